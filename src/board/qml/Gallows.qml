@@ -1,0 +1,298 @@
+import QtQuick
+import QtQuick.Shapes
+
+// The gallows clip: a chalk drawing that is a pure function of `frame`.
+// Whoever owns the clip advances the frame; nothing here ticks by itself.
+Item {
+    id: root
+
+    // Frames run from 1 to 96; 96 is the wiped board shown between games.
+    property int frame: 96
+
+    objectName: "galgenAni"
+    implicitWidth: 250
+    implicitHeight: 230
+
+    Accessible.role: Accessible.Graphic
+    Accessible.name: view.stage === 0 ? "Horca vacía"
+                                      : "Horca: " + view.stage + " de 10 fallos"
+
+    // Chalk on the green board.
+    readonly property color chalk: "#F5F5EE"
+    readonly property real gallowsWidth: 6.5
+    readonly property real figureWidth: 5
+    readonly property real faceWidth: 2.6
+    // The board shows through the grain of the chalk.
+    property color boardColor: "#004D40"
+    readonly property color grainColor: Qt.rgba(boardColor.r, boardColor.g, boardColor.b, 0.4)
+
+    function chalkAt(alpha) {
+        return Qt.rgba(chalk.r, chalk.g, chalk.b, alpha)
+    }
+
+    // Where each stage's drawing starts; a stage lasts until the frame before
+    // the next one starts, and the last stage until the blank frame.
+    readonly property var stageStarts: [1, 10, 18, 28, 38, 47, 57, 67, 77, 86]
+    readonly property int blankFrame: 96
+
+    // Which stage `f` shows and how far its stroke has grown, in (0, 1]
+    // (0 on the blank frame).
+    // The last frame of a stage gives exactly 1, so the drawing that stays
+    // on screen when the clip halts is the finished one.
+    function stageAt(f) {
+        const starts = stageStarts
+        f = Math.max(1, Math.min(blankFrame, f))
+        if (f === blankFrame)
+            return { stage: 0, progress: 0 }
+        let k = starts.length
+        while (starts[k - 1] > f)
+            --k
+        const first = starts[k - 1]
+        const next = k < starts.length ? starts[k] : blankFrame
+        return { stage: k, progress: (f - first + 1) / (next - first) }
+    }
+
+    QtObject {
+        id: view
+
+        readonly property var at: root.stageAt(root.frame)
+        readonly property int stage: at.stage
+
+        // How much of stage k is drawn: earlier stages are complete,
+        // later ones not started.
+        function done(k) {
+            if (stage === 0 || k > stage)
+                return 0
+            return k < stage ? 1 : at.progress
+        }
+
+        // Stage 3 draws the beam and then its brace; stage 10 the second leg
+        // and then the crossed-out eyes, each piece in proportion to its share.
+        function part(k, from, to) {
+            return Math.max(0, Math.min(1, (done(k) - from) / (to - from)))
+        }
+
+        readonly property real beam: part(3, 0, root.beamShare)
+        readonly property real brace: part(3, root.beamShare, 1)
+        readonly property real lastLeg: part(10, 0, 0.7)
+        readonly property real leftCross: part(10, 0.7, 0.85)
+        readonly property real rightCross: part(10, 0.85, 1)
+        readonly property bool eyesOpen: done(5) >= 1
+    }
+
+    // Board coordinates inside the 250 x 230 box. Lines are
+    // [x0, y0, x1, y1, bend]: a slight sideways bow makes them look hand-drawn.
+    readonly property var ground: [14, 214, 236, 216, 1.6]
+    readonly property var post: [60, 215, 58, 18, -2.2]
+    readonly property var beamLine: [45, 20, 188, 17, 1.8]
+    readonly property var braceLine: [59, 64, 104, 19, 1.2]
+    readonly property var rope: [173, 18, 172, 51, 1.1]
+    readonly property point headCentre: Qt.point(172, 71)
+    readonly property real headRadius: 20
+    readonly property var body: [172, 91, 171, 150, -1.4]
+    readonly property var leftArm: [171, 104, 141, 133, 1.6]
+    readonly property var rightArm: [171, 104, 201, 132, -1.6]
+    readonly property var leftLeg: [171, 150, 148, 195, -1.8]
+    readonly property var rightLeg: [171, 150, 195, 194, 1.8]
+    readonly property point leftEye: Qt.point(165, 68)
+    readonly property point rightEye: Qt.point(179, 68)
+    readonly property real eyeCross: 3.6
+
+    readonly property real beamShare: length(beamLine) / (length(beamLine) + length(braceLine))
+
+    function length(l) {
+        return Math.hypot(l[2] - l[0], l[3] - l[1])
+    }
+
+    function num(v) {
+        return v.toFixed(2)
+    }
+
+    // The first u of a bowed line as an SVG quadratic, shifted by (dx, dy).
+    // Splitting the curve at u keeps the drawn part exactly on the final line.
+    function lineSvg(l, u, dx, dy, bendScale) {
+        if (u <= 0)
+            return ""
+        const x0 = l[0], y0 = l[1], x1 = l[2], y1 = l[3]
+        const len = Math.hypot(x1 - x0, y1 - y0)
+        const bend = l[4] * bendScale
+        const cx = (x0 + x1) / 2 - (y1 - y0) / len * bend
+        const cy = (y0 + y1) / 2 + (x1 - x0) / len * bend
+        const qx = x0 + (cx - x0) * u, qy = y0 + (cy - y0) * u
+        const a = (1 - u) * (1 - u), b = 2 * u * (1 - u), c = u * u
+        const ex = a * x0 + b * cx + c * x1, ey = a * y0 + b * cy + c * y1
+        return "M " + num(x0 + dx) + " " + num(y0 + dy)
+                + " Q " + num(qx + dx) + " " + num(qy + dy)
+                + " " + num(ex + dx) + " " + num(ey + dy) + " "
+    }
+
+    // The head as a growing, slightly wobbly circle that starts at the rope
+    // and overshoots its start a little, like a circle drawn in one go.
+    function headSvg(u, dx, dy, wobble) {
+        if (u <= 0)
+            return ""
+        const sweep = 2 * Math.PI * 1.05 * u
+        const steps = Math.max(2, Math.ceil(56 * u))
+        let d = ""
+        for (let i = 0; i <= steps; ++i) {
+            const t = i / steps
+            const angle = -Math.PI / 2 + sweep * t
+            const r = headRadius * (1 + wobble * Math.sin(2 * angle + 0.7)) - 1.3 * t * u
+            const x = headCentre.x + dx + r * Math.cos(angle)
+            const y = headCentre.y + dy + r * Math.sin(angle)
+            d += (i === 0 ? "M " : "L ") + num(x) + " " + num(y) + " "
+        }
+        return d
+    }
+
+    function crossSvg(eye, u, dx, dy, bendScale) {
+        const e = eyeCross
+        return lineSvg([eye.x - e, eye.y - e, eye.x + e, eye.y + e, 0.4],
+                       Math.min(1, u * 2), dx, dy, bendScale)
+                + lineSvg([eye.x + e, eye.y - e, eye.x - e, eye.y + e, -0.4],
+                          Math.max(0, u * 2 - 1), dx, dy, bendScale)
+    }
+
+    function gallowsSvg(dx, dy, bendScale) {
+        return lineSvg(ground, view.done(1), dx, dy, bendScale)
+                + lineSvg(post, view.done(2), dx, dy, bendScale)
+                + lineSvg(beamLine, view.beam, dx, dy, bendScale)
+                + lineSvg(braceLine, view.brace, dx, dy, bendScale)
+                + lineSvg(rope, view.done(4), dx, dy, bendScale)
+    }
+
+    function figureSvg(dx, dy, bendScale, wobble) {
+        return headSvg(view.done(5), dx, dy, wobble)
+                + lineSvg(body, view.done(6), dx, dy, bendScale)
+                + lineSvg(leftArm, view.done(7), dx, dy, bendScale)
+                + lineSvg(rightArm, view.done(8), dx, dy, bendScale)
+                + lineSvg(leftLeg, view.done(9), dx, dy, bendScale)
+                + lineSvg(rightLeg, view.lastLeg, dx, dy, bendScale)
+    }
+
+    function faceSvg(dx, dy, bendScale) {
+        return crossSvg(leftEye, view.leftCross, dx, dy, bendScale)
+                + crossSvg(rightEye, view.rightCross, dx, dy, bendScale)
+    }
+
+    // The drawing is made for the native box and stretched to whatever size
+    // the layout gives; it is vector work, so it stays sharp.
+    Item {
+        width: root.implicitWidth
+        height: root.implicitHeight
+        transform: Scale {
+            xScale: root.width / root.implicitWidth
+            yScale: root.height / root.implicitHeight
+        }
+
+        Shape {
+            anchors.fill: parent
+
+            // What is left of an earlier, wiped drawing: barely there.
+            ShapePath {
+                strokeColor: root.chalkAt(0.045)
+                strokeWidth: 10
+                fillColor: "transparent"
+                capStyle: ShapePath.RoundCap
+                PathSvg { path: root.lineSvg(root.ground, 1, 0, 1, -0.5) }
+            }
+
+            // Each stroke is laid several times: a wide faint dust halo, a thin
+            // offset second pass, the main line and its grain, for a rough edge.
+            ChalkPass {
+                strokeColor: root.chalkAt(0.08)
+                strokeWidth: root.gallowsWidth + 5
+                PathSvg { path: root.gallowsSvg(0, 0, 1) }
+            }
+            ChalkPass {
+                strokeColor: root.chalkAt(0.45)
+                strokeWidth: root.gallowsWidth * 0.55
+                PathSvg { path: root.gallowsSvg(1.5, 1.2, -0.8) }
+            }
+            ChalkPass {
+                strokeColor: root.chalkAt(0.92)
+                strokeWidth: root.gallowsWidth
+                PathSvg { path: root.gallowsSvg(0, 0, 1) }
+            }
+            GrainPass {
+                strokeColor: root.grainColor
+                strokeWidth: 1.3
+                PathSvg { path: root.gallowsSvg(2, 1.8, 1) }
+            }
+            GrainPass {
+                strokeColor: root.grainColor
+                strokeWidth: 1.1
+                dashOffset: 3
+                PathSvg { path: root.gallowsSvg(-1.9, -2, 1) }
+            }
+
+            ChalkPass {
+                strokeColor: root.chalkAt(0.08)
+                strokeWidth: root.figureWidth + 5
+                PathSvg { path: root.figureSvg(0, 0, 1, 0.03) }
+            }
+            ChalkPass {
+                strokeColor: root.chalkAt(0.45)
+                strokeWidth: root.figureWidth * 0.55
+                PathSvg { path: root.figureSvg(1.3, 1.0, -0.8, -0.02) }
+            }
+            ChalkPass {
+                strokeColor: root.chalkAt(0.92)
+                strokeWidth: root.figureWidth
+                PathSvg { path: root.figureSvg(0, 0, 1, 0.03) }
+            }
+            GrainPass {
+                strokeColor: root.grainColor
+                strokeWidth: 1.1
+                PathSvg { path: root.figureSvg(1.5, 1.4, 1, 0.03) }
+            }
+            GrainPass {
+                strokeColor: root.grainColor
+                strokeWidth: 1
+                dashOffset: 5
+                PathSvg { path: root.figureSvg(-1.4, -1.5, 1, 0.03) }
+            }
+
+            ChalkPass {
+                strokeColor: root.chalkAt(0.4)
+                strokeWidth: root.faceWidth * 0.6
+                PathSvg { path: root.faceSvg(0.7, 0.6, -1) }
+            }
+            ChalkPass {
+                strokeColor: root.chalkAt(0.92)
+                strokeWidth: root.faceWidth
+                PathSvg { path: root.faceSvg(0, 0, 1) }
+            }
+        }
+
+        // Open eyes appear with the finished head and give way to the crosses.
+        EyeDot { color: root.chalkAt(0.9); at: root.leftEye; shown: view.eyesOpen && view.leftCross === 0 }
+        EyeDot { color: root.chalkAt(0.9); at: root.rightEye; shown: view.eyesOpen && view.rightCross === 0 }
+    }
+
+    component ChalkPass: ShapePath {
+        fillColor: "transparent"
+        capStyle: ShapePath.RoundCap
+        joinStyle: ShapePath.RoundJoin
+    }
+
+    // Short broken dashes of board colour near the edges of each line: the
+    // ragged grain of chalk dragged over a board.
+    component GrainPass: ShapePath {
+        fillColor: "transparent"
+        strokeStyle: ShapePath.DashLine
+        dashPattern: [0.6, 3, 1.2, 5.5, 0.4, 2.2, 2, 7, 0.8, 4]
+        capStyle: ShapePath.FlatCap
+    }
+
+    component EyeDot: Rectangle {
+        property point at
+        property bool shown
+        visible: shown
+        x: at.x - width / 2
+        y: at.y - height / 2
+        width: 4.2
+        height: 4.2
+        radius: width / 2
+    }
+}
