@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the command line of the game asks for.
+struct CommandLine
+{
+    QString dataDir;                 // empty: the platform's app data location
+    QSize windowSize{540, 960};
+    std::optional<int> densityClass; // empty: from the screen
+    bool selfTest = false;
+    QString screenshotFile;
+    bool reportFirstFrame = false;
+
+    // Parses the arguments (the program name first). On a fault returns
+    // nothing and fills error with one line for the player.
+    static std::optional<CommandLine> parse(const QStringList &arguments, QString *error);
+};
+
+// The screen density class nearest to a measured density.
+int densityClassFor(double dotsPerInch);

@@ -1,0 +1,136 @@
+#include "Launcher.h"
+
+#include "CommandLine.h"
+#include "Config.h"
+#include "PersistentStore.h"
+#include "ProcessClock.h"
+#include "ScreenCatalog.h"
+#include "ScreenStack.h"
+#include "Termination.h"
+#include "tolvinka_es.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+int qmlWarnings = 0;
+QtMessageHandler previousHandler = nullptr;
+
+void countWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        ++qmlWarnings;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+// Shows every screen once, one after the other, then quits.
+void runSelfTest(ScreenStack &stack, QQuickWindow *window)
+{
+    auto entries = std::make_shared<std::vector<CatalogEntry>>(screenCatalog());
+    auto next = std::make_shared<std::function<void(size_t)>>();
+    *next = [&stack, window, entries, next](size_t index) {
+        if (index == entries->size()) {
+            std::fprintf(stdout, "self-test: %zu screens, %d warnings\n", entries->size(), qmlWarnings);
+            QCoreApplication::exit(qmlWarnings == 0 && window ? 0 : 1);
+            return;
+        }
+        const CatalogEntry &entry = entries->at(index);
+        stack.replaceWith(entry.factory, entry.sampleValue);
+        QTimer::singleShot(50, [next, index] { (*next)(index + 1); });
+    };
+    QTimer::singleShot(0, [next] { (*next)(0); });
+}
+
+} // namespace
+
+void loadGameFonts()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    static constexpr const char *fonts[] = {":/fonts/CabinSketch-Regular.ttf", ":/fonts/Cabin-Regular.otf"};
+    for (const char *font : fonts)
+        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+}
+
+int runGame(QApplication &app)
+{
+    QString error;
+    const auto line = CommandLine::parse(app.arguments(), &error);
+    if (!line) {
+        std::fprintf(stderr, "ahorcado: %s\n", qPrintable(error));
+        return 2;
+    }
+
+    if (line->selfTest)
+        previousHandler = qInstallMessageHandler(countWarnings);
+    quitOnTerminationSignals();
+    loadGameFonts();
+
+    tolvinka_es::Options options;
+    // The self-test plays with a store that never reaches the disk.
+    options.dataDir = line->selfTest ? QString()
+                      : !line->dataDir.isEmpty() ? line->dataDir
+                                                 : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    options.densityClass = line->densityClass.value_or(
+        app.primaryScreen() ? densityClassFor(app.primaryScreen()->physicalDotsPerInch()) : 160);
+    options.animated = !line->selfTest;
+    options.socialPage = QUrl(QString::fromUtf8(Config::socialPage));
+
+    tolvinka_es game(options, tolvinka_es::systemServices(options));
+    game.metrics()->setSize(line->windowSize.width(), line->windowSize.height());
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.setInitialProperties({{QStringLiteral("deviceWidth"), line->windowSize.width()},
+                                 {QStringLiteral("deviceHeight"), line->windowSize.height()}});
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Ahorcado/Main.qml")));
+    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    if (!window)
+        return 1;
+
+    game.start();
+
+    if (line->reportFirstFrame || !line->screenshotFile.isEmpty()) {
+        const QString shot = line->screenshotFile;
+        const bool report = line->reportFirstFrame;
+        // The first frame that was started after the home page exists.
+        auto done = std::make_shared<bool>(false);
+        auto homeReady = std::make_shared<bool>(false);
+        QObject::connect(game.stack(), &ScreenStack::depthChanged, window, [homeReady, window] {
+            *homeReady = true;
+            window->update();
+        });
+        auto synced = std::make_shared<bool>(false);
+        QObject::connect(window, &QQuickWindow::afterSynchronizing, window, [homeReady, synced] {
+            if (*homeReady)
+                *synced = true;
+        }, Qt::DirectConnection);
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [window, shot, report, done, synced] {
+            if (*done || !*synced)
+                return;
+            *done = true;
+            if (report)
+                std::fprintf(stdout, "first-frame-ms %.1f\n", msSinceProcessStart());
+            int code = 0;
+            if (!shot.isEmpty() && !window->grabWindow().save(shot))
+                code = 1;
+            std::fflush(stdout);
+            QMetaObject::invokeMethod(qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+        });
+    }
+    if (line->selfTest)
+        runSelfTest(*game.stack(), window);
+
+    return app.exec();
+}

@@ -1,0 +1,141 @@
+#include "RatingService.h"
+
+#include "Browser.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+void RatingService::setDialogTitle(const QString &title)
+{
+    m_title = title;
+    emit textsChanged();
+}
+
+void RatingService::setDialogMessage(const QString &message)
+{
+    m_message = message;
+    emit textsChanged();
+}
+
+void RatingService::setButtonLabels(const QString &rate, const QString &decline, const QString &later)
+{
+    m_rate = rate;
+    m_decline = decline;
+    m_later = later;
+    emit textsChanged();
+}
+
+void RatingService::showDialog()
+{
+    if (m_dialogVisible)
+        return;
+    m_dialogVisible = true;
+    emit dialogVisibleChanged();
+    emit dialogShown();
+}
+
+void RatingService::choose(Choice choice)
+{
+    if (!m_dialogVisible)
+        return;
+    m_dialogVisible = false;
+    emit dialogVisibleChanged();
+    recordChoice(choice);
+    switch (choice) {
+    case Choice::Rate: emit chosenRate(); break;
+    case Choice::Decline: emit chosenDecline(); break;
+    case Choice::Later: emit chosenLater(); break;
+    }
+}
+
+void RatingService::cancel()
+{
+    if (!m_dialogVisible)
+        return;
+    m_dialogVisible = false;
+    emit dialogVisibleChanged();
+    emit dialogCancelled();
+}
+
+LocalRatingService::LocalRatingService(QString stateFile, QString storePageTemplate, Browser &browser, QObject *parent)
+    : RatingService(parent), m_stateFile(std::move(stateFile)), m_storePageTemplate(std::move(storePageTemplate)),
+      m_browser(browser)
+{
+}
+
+void LocalRatingService::initialize()
+{
+    m_initialized = true;
+    if (m_stateFile.isEmpty())
+        return;
+    QFile file(m_stateFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return; // first run: nothing counted yet
+    const QJsonObject state = QJsonDocument::fromJson(file.readAll()).object();
+    m_events = qMax(0, state.value(QStringLiteral("events")).toInt());
+    m_launches = qMax(0, state.value(QStringLiteral("launches")).toInt());
+    m_rated = state.value(QStringLiteral("rated")).toBool();
+    m_declined = state.value(QStringLiteral("declined")).toBool();
+}
+
+void LocalRatingService::launched()
+{
+    ++m_launches;
+    persist();
+}
+
+void LocalRatingService::significantEvent()
+{
+    ++m_events;
+    persist();
+    if (m_automatic && conditionsMet())
+        showDialog();
+}
+
+bool LocalRatingService::conditionsMet() const
+{
+    if (!m_initialized)
+        return false;
+    if (m_debug)
+        return true;
+    return !m_rated && !m_declined && m_events >= m_threshold;
+}
+
+QUrl LocalRatingService::storePage() const
+{
+    return QUrl(m_storePageTemplate.arg(QString::fromLatin1(QUrl::toPercentEncoding(m_storeId))));
+}
+
+void LocalRatingService::recordChoice(Choice choice)
+{
+    switch (choice) {
+    case Choice::Rate:
+        m_rated = true;
+        m_browser.open(storePage());
+        break;
+    case Choice::Decline:
+        m_declined = true;
+        break;
+    case Choice::Later:
+        m_events = 0; // ask again after as many events as the first time
+        break;
+    }
+    persist();
+}
+
+void LocalRatingService::persist() const
+{
+    if (m_stateFile.isEmpty())
+        return;
+    QJsonObject state{{QStringLiteral("events"), m_events},
+                      {QStringLiteral("launches"), m_launches},
+                      {QStringLiteral("rated"), m_rated},
+                      {QStringLiteral("declined"), m_declined}};
+    QSaveFile file(m_stateFile);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(QJsonDocument(state).toJson(QJsonDocument::Compact));
+        file.commit();
+    }
+}

@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls
+import Ahorcado
+
+// The window stands for the device's full screen. Its StackView mirrors the
+// game's screen stack: one page per screen object.
+ApplicationWindow {
+    id: window
+    required property int deviceWidth
+    required property int deviceHeight
+
+    width: deviceWidth
+    height: deviceHeight
+    visible: true
+    title: "Ahorcado"
+    color: Theme.background
+    font.family: Theme.textFont
+
+    onWidthChanged: App.metrics.setSize(width, height)
+    onHeightChanged: App.metrics.setSize(width, height)
+
+    function pageUrl(screen) { return Qt.resolvedUrl(screen.pageName + ".qml") }
+    function settle() { if (!stackView.busy) Qt.callLater(App.stack.releaseRetired) }
+
+    StackView {
+        id: stackView
+        objectName: "screenStack"
+        anchors.fill: parent
+        focus: true
+
+        readonly property int slide: 260
+        pushEnter: Transition { XAnimator { from: stackView.width; to: 0; duration: stackView.slide; easing.type: Easing.OutCubic } }
+        pushExit: Transition { XAnimator { from: 0; to: -stackView.width / 3; duration: stackView.slide; easing.type: Easing.OutCubic } }
+        popEnter: Transition { XAnimator { from: -stackView.width / 3; to: 0; duration: stackView.slide; easing.type: Easing.OutCubic } }
+        popExit: Transition { XAnimator { from: 0; to: stackView.width; duration: stackView.slide; easing.type: Easing.OutCubic } }
+        // A screen that replaces itself slides away to the left.
+        replaceEnter: Transition { XAnimator { from: stackView.width; to: 0; duration: stackView.slide; easing.type: Easing.OutCubic } }
+        replaceExit: Transition { XAnimator { from: 0; to: -stackView.width; duration: stackView.slide; easing.type: Easing.OutCubic } }
+
+        onBusyChanged: window.settle()
+    }
+
+    Connections {
+        target: App.stack
+        function onOpened(screen) {
+            // The first screen is simply there; later ones slide in.
+            stackView.push(window.pageUrl(screen), { screen: screen },
+                           App.animated && stackView.depth > 0 ? StackView.PushTransition : StackView.Immediate)
+            window.settle()
+        }
+        function onReplaced(screen) {
+            if (stackView.depth === 0)
+                stackView.push(window.pageUrl(screen), { screen: screen }, StackView.Immediate)
+            else
+                stackView.replace(window.pageUrl(screen), { screen: screen },
+                                  App.animated ? StackView.ReplaceTransition : StackView.Immediate)
+            window.settle()
+        }
+        function onWentBack() {
+            stackView.pop(App.animated ? StackView.PopTransition : StackView.Immediate)
+            window.settle()
+        }
+    }
+
+    // The device's back key; on the desktop, Escape.
+    Shortcut {
+        sequences: ["Esc", "Back"]
+        onActivated: App.stack.backKey()
+    }
+
+    RatingDialog {}
+}

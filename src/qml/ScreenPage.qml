@@ -1,0 +1,21 @@
+import QtQuick
+import QtQuick.Controls
+import Ahorcado
+
+// The frame every screen page shares: the green background and, for screens
+// that show one, the action bar. The screen object holds the state.
+Page {
+    id: page
+    required property QtObject screen
+    readonly property real s: screen ? screen.scaleFactor : 1
+    readonly property bool landscape: width > height
+
+    objectName: screen ? screen.pageName : ""
+    padding: 0
+    background: Rectangle { color: Theme.background }
+    header: ActionBar {
+        visible: page.screen !== null && page.screen.actionBarVisible
+        title: page.screen ? page.screen.title : ""
+        onBack: page.screen.actionBarBack()
+    }
+}

@@ -1,0 +1,14 @@
+import QtQuick
+import Ahorcado
+
+// A button's fill: one rounded rectangle over the whole button, its corners
+// 15 x 15 px ellipses.
+Rectangle {
+    property color chromeColor: Theme.buttonChromeColor
+    property real backgroundAlpha: Theme.buttonBackgroundAlpha
+
+    radius: 7.5
+    color: chromeColor
+    opacity: backgroundAlpha
+    border.width: 0
+}

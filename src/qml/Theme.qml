@@ -1,0 +1,24 @@
+pragma Singleton
+import QtQuick
+
+// The look every screen shares: chalk on a green board.
+QtObject {
+    readonly property color background: "#004D40"
+    readonly property color label: "#ffffff"
+    readonly property color chalk: "#F5F5EE"
+    readonly property color accent: "#FFD54F"
+
+    // The two embedded faces: a chalk display face for the game's big texts
+    // and a plain one for lists and labels.
+    readonly property string displayFont: "Cabin Sketch"
+    readonly property string textFont: "Cabin"
+
+    // Style values the skins read.
+    readonly property color chromeColor: "#00695C"
+    readonly property real backgroundAlpha: 1.0
+    readonly property color buttonChromeColor: "#00796B"
+    readonly property real buttonBackgroundAlpha: 0.9
+
+    readonly property int bodySize: 20
+    readonly property int titleSize: 22
+}

@@ -1,0 +1,70 @@
+#include "Categories.h"
+#include "StoreKeys.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr BuiltInCategory table[] = {
+    {u"Laender", u"Países", u"Los países del mundo", u"laender", 164},
+    {u"Tiere", u"Animales", u"Todo sobre los animales", u"tiere", 50},
+    {u"Promis", u"Celebridad", u"Apellido de las celebridades", u"business", 95},
+    {u"Marken", u"Marcas", u"Nombres de marcas famosas", u"gegenstaende", 114},
+    {u"Nahrung", u"Alimento", u"Comer y beber", u"nahrung", 53},
+    {u"Staedte", u"Ciudades", u"Ciudades famosas", u"staedte", 118},
+    {u"Chemie", u"Química", u"Elementos químicos", u"chemie", 86},
+    {u"Sportler", u"Atletas", u"Deportistas famosos", u"sportler", 44},
+    {u"Comics", u"Historietas", u"Personajes de dibujos animados", u"comics", 40},
+    {u"Musiker", u"Músicos", u"Músicos famosos", u"musiker", 83},
+};
+
+} // namespace
+
+QString BuiltInCategory::wordListKey() const
+{
+    return StoreKeys::wordList(key);
+}
+
+namespace Categories {
+
+std::span<const BuiltInCategory> builtIn()
+{
+    return table;
+}
+
+const BuiltInCategory *byKey(QStringView key)
+{
+    for (const BuiltInCategory &c : table)
+        if (c.key == key)
+            return &c;
+    return nullptr;
+}
+
+const BuiltInCategory *byTitle(QStringView title)
+{
+    for (const BuiltInCategory &c : table)
+        if (c.title == title)
+            return &c;
+    return nullptr;
+}
+
+QStringList seededWords(QStringView key)
+{
+    QFile file(QStringLiteral(":/words/").append(key).append(QStringLiteral(".txt")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList words;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QString word = QString::fromUtf8(line).trimmed();
+        if (!word.isEmpty())
+            words.append(word);
+    }
+    return words;
+}
+
+QString iconUrl(QStringView icon)
+{
+    return QStringLiteral("qrc:/images/icons/").append(icon).append(QStringLiteral(".svg"));
+}
+
+} // namespace Categories

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <span>
+
+// One of the ten categories that come with the game.
+struct BuiltInCategory
+{
+    QStringView key;         // internal key, joined to the store prefixes
+    QStringView title;       // what the player sees
+    QStringView description; // second line of the category rows
+    QStringView icon;        // picture name under images/icons
+    int seededCount;         // words of its built-in list
+
+    QString wordListKey() const;
+};
+
+namespace Categories {
+
+// In the order in which the category lists show them.
+std::span<const BuiltInCategory> builtIn();
+
+const BuiltInCategory *byKey(QStringView key);
+const BuiltInCategory *byTitle(QStringView title);
+
+// The picture of user categories.
+inline constexpr QStringView ownIcon = u"eigene";
+
+// The built-in words of a category, in their order, as shipped with the game.
+QStringList seededWords(QStringView key);
+
+// Path of a category picture, for the pages.
+QString iconUrl(QStringView icon);
+
+} // namespace Categories

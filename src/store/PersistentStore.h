@@ -1,0 +1,50 @@
+#pragma once
+
+#include "StoreValue.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class StoreWriter;
+
+// The one key/value store of the game. get hands out the stored value itself
+// (lists are shared); set changes memory only; save writes every key.
+//
+// On disk it is one JSON object in <dir>/store.json, replaced atomically by a
+// writer thread so that saving never blocks the screen. A file that is not a
+// JSON object is moved aside, never overwritten.
+class PersistentStore : public QObject
+{
+    Q_OBJECT
+public:
+    // An empty directory keeps the store in memory only (self-test, tests).
+    explicit PersistentStore(const QString &directory = {}, QObject *parent = nullptr);
+    ~PersistentStore() override;
+
+    StoreValue get(QStringView key) const;
+    bool has(QStringView key) const { return m_values.contains(key.toString()); }
+    void set(QStringView key, const StoreValue &value);
+    void save();
+
+    // Waits until everything handed to the writer is on disk.
+    void flush();
+
+    QString filePath() const { return m_filePath; }
+    // Where an unreadable file was moved at load, or empty.
+    QString setAsidePath() const { return m_setAsidePath; }
+
+    // The bytes a save writes; public for the benchmark.
+    QByteArray serialize() const;
+
+private:
+    void load();
+
+    QHash<QString, StoreValue> m_values;
+    QString m_filePath;
+    QString m_setAsidePath;
+    bool m_writable = false;
+    std::unique_ptr<StoreWriter> m_writer;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// Every key of the persistent store, and how composed keys are built.
+// No other file spells a key as a string literal.
+namespace StoreKeys {
+
+inline constexpr QStringView soundOn = u"soundAn";
+inline constexpr QStringView ownCategoryNames = u"ownCategoryNames";
+
+inline constexpr QStringView gamesPlayed = u"gespielteRundenInsgesamt";
+inline constexpr QStringView gamesWon = u"gewonneneRundenInsgesamt";
+inline constexpr QStringView gamesLost = u"verloreneRundenInsgesamt";
+
+inline constexpr QStringView matchGames = u"insgesamteRundenMultiplayer";
+inline constexpr QStringView matchWonPlayer1 = u"gewonneneSpieler1";
+inline constexpr QStringView matchWonPlayer2 = u"gewonneneSpieler2";
+inline constexpr QStringView matchTurn = u"SpieleranderReihe";
+
+inline constexpr QStringView editSelectionList = u"ausgewaehlteEditKategorie";
+inline constexpr QStringView editSelectionName = u"ausgewaehlteEditKategorieName";
+
+// Prefixes joined to a category key or a user category's name.
+inline constexpr QStringView wordListPrefix = u"Woerter";
+inline constexpr QStringView recordPrefix = u"aktuellerRekord";
+inline constexpr QStringView usedWordsPrefix = u"succeeded";
+
+// Values of the sound setting.
+inline constexpr QStringView soundOnValue = u"ja";
+inline constexpr QStringView soundOffValue = u"nein";
+
+inline QString wordList(QStringView categoryKey) { return wordListPrefix.toString().append(categoryKey); }
+inline QString record(QStringView categoryOrName) { return recordPrefix.toString().append(categoryOrName); }
+inline QString usedWords(QStringView categoryOrName) { return usedWordsPrefix.toString().append(categoryOrName); }
+
+// The fixed keys, for code that must keep user names from colliding with them.
+inline constexpr QStringView fixedKeys[] = {
+    soundOn, ownCategoryNames, gamesPlayed, gamesWon, gamesLost, matchGames,
+    matchWonPlayer1, matchWonPlayer2, matchTurn, editSelectionList, editSelectionName,
+};
+inline constexpr QStringView prefixes[] = {wordListPrefix, recordPrefix, usedWordsPrefix};
+
+} // namespace StoreKeys

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <variant>
+
+// A stored list is shared, not copied: every reader gets the list itself,
+// so a change through one key is seen through every key that names it.
+using StoredList = std::shared_ptr<QStringList>;
+
+inline StoredList makeList(QStringList words = {}) { return std::make_shared<QStringList>(std::move(words)); }
+
+// One value of the store: nothing, a text, a whole number, a shared list of
+// texts, or something else found on disk that we keep untouched.
+class StoreValue
+{
+public:
+    StoreValue() = default;
+    StoreValue(const QString &text) : m_value(text) {}
+    StoreValue(QStringView text) : m_value(text.toString()) {}
+    StoreValue(const char16_t *text) : m_value(QString::fromUtf16(text)) {}
+    StoreValue(qint64 number) : m_value(number) {}
+    StoreValue(int number) : m_value(qint64(number)) {}
+    StoreValue(StoredList list) : m_value(list ? Value(std::move(list)) : Value()) {}
+    static StoreValue foreign(const QJsonValue &raw) { StoreValue v; v.m_value = raw; return v; }
+
+    bool isNothing() const { return std::holds_alternative<std::monostate>(m_value); }
+    bool isText() const { return std::holds_alternative<QString>(m_value); }
+    bool isNumber() const { return std::holds_alternative<qint64>(m_value); }
+    bool isList() const { return std::holds_alternative<StoredList>(m_value); }
+    bool isForeign() const { return std::holds_alternative<QJsonValue>(m_value); }
+
+    // Safe readers: a value of another kind reads as empty, never crashes.
+    QString text() const { return isText() ? std::get<QString>(m_value) : QString(); }
+    std::optional<qint64> number() const
+    {
+        return isNumber() ? std::optional<qint64>(std::get<qint64>(m_value)) : std::nullopt;
+    }
+    StoredList list() const { return isList() ? std::get<StoredList>(m_value) : StoredList(); }
+    QJsonValue raw() const { return isForeign() ? std::get<QJsonValue>(m_value) : QJsonValue(); }
+
+    // Compare as stored: a text with a text, a number with a number.
+    bool equals(QStringView text) const { return isText() && std::get<QString>(m_value) == text; }
+    bool equals(qint64 number) const { return isNumber() && std::get<qint64>(m_value) == number; }
+
+private:
+    using Value = std::variant<std::monostate, QString, qint64, StoredList, QJsonValue>;
+    Value m_value;
+};

@@ -1,0 +1,115 @@
+#include "tolvinka_es.h"
+
+#include "Browser.h"
+#include "Config.h"
+#include "KeepAwake.h"
+#include "PersistentStore.h"
+#include "RandomSource.h"
+#include "RatingService.h"
+#include "Scheduler.h"
+#include "ScreenStack.h"
+#include "SoundPlayer.h"
+#include "tolvinka_esHomeView.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QJSEngine>
+
+#include <exception>
+
+tolvinka_es *tolvinka_es::s_instance = nullptr;
+
+tolvinka_es::Services tolvinka_es::systemServices(const Options &options, Browser **browserOut)
+{
+    Services s;
+    s.store = std::make_unique<PersistentStore>(options.dataDir);
+    s.scheduler = std::make_unique<QtScheduler>();
+    s.random = std::make_unique<SystemRandomSource>();
+    s.sound = std::make_unique<QtSoundPlayer>();
+    s.browser = std::make_unique<SystemBrowser>();
+    const QString ratingFile = options.dataDir.isEmpty() ? QString() : QDir(options.dataDir).filePath(QStringLiteral("rating.json"));
+    s.rating = std::make_unique<LocalRatingService>(ratingFile, QString::fromUtf8(Config::storePageTemplate), *s.browser);
+    s.keepAwake = makeSystemKeepAwake();
+    if (browserOut)
+        *browserOut = s.browser.get();
+    return s;
+}
+
+tolvinka_es::tolvinka_es(Options options, Services services, QObject *parent)
+    : QObject(parent), m_options(std::move(options)), m_services(std::move(services)),
+      m_stack(std::make_unique<ScreenStack>()), m_metrics(std::make_unique<ScreenMetrics>())
+{
+    Q_ASSERT(!s_instance);
+    s_instance = this;
+    m_metrics->setDensityClass(m_options.densityClass);
+    m_context.reset(new AppContext{*m_services.store, *m_stack, *m_services.scheduler, *m_services.random,
+                                   *m_services.sound, *m_services.rating, *m_services.browser, *m_metrics,
+                                   m_options.socialPage});
+    m_stack->setContext(m_context.get());
+
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state != Qt::ApplicationActive)
+                theDeactivateHandler();
+        });
+    }
+    // Closing the window or a termination signal ends the app like going to
+    // the background does on a phone: nothing set is lost.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+        theDeactivateHandler();
+        m_services.store->flush();
+    });
+}
+
+tolvinka_es::~tolvinka_es()
+{
+    m_stack.reset(); // screens go before the services they use
+    if (m_services.store)
+        m_services.store->flush();
+    s_instance = nullptr;
+}
+
+tolvinka_es *tolvinka_es::create(QQmlEngine *, QJSEngine *)
+{
+    QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);
+    return s_instance;
+}
+
+void tolvinka_es::start()
+{
+    m_stack->open<tolvinka_esHomeView>();
+
+    // Initialisation, in this order: keep the screen awake, then the rating service.
+    m_services.keepAwake->hold();
+    configureRating();
+}
+
+void tolvinka_es::configureRating()
+{
+    // One guarded block: a failure ends it at that step and start-up goes on.
+    try {
+        RatingService &r = *m_services.rating;
+        r.initialize();
+        r.setEventsUntilPrompt(7);
+        r.setStoreIdentifier(QString::fromUtf8(Config::storeIdentifier));
+        r.setDebugMode(false);
+        r.setAutomaticPrompt(true);
+        r.setDialogTitle(QStringLiteral("Revisión"));
+        r.setDialogMessage(QStringLiteral("App opinión? Sería muy feliz."));
+        r.setButtonLabels(QStringLiteral("Sí"), QStringLiteral("No"), QStringLiteral("No ahora"));
+        r.launched();
+    } catch (const std::exception &) {
+    } catch (...) {
+    }
+}
+
+void tolvinka_es::theDeactivateHandler()
+{
+    m_services.store->save();
+}
+
+ScreenStack *tolvinka_es::stack() const { return m_stack.get(); }
+RatingService *tolvinka_es::rating() const { return m_services.rating.get(); }
+ScreenMetrics *tolvinka_es::metrics() const { return m_metrics.get(); }
+PersistentStore &tolvinka_es::store() const { return *m_services.store; }
+AppContext &tolvinka_es::context() const { return *m_context; }

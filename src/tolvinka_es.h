@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+#include "AppContext.h"
+#include "Browser.h"
+#include "KeepAwake.h"
+#include "PersistentStore.h"
+#include "RandomSource.h"
+#include "RatingService.h"
+#include "Scheduler.h"
+#include "ScreenStack.h"
+#include "SoundPlayer.h"
+
+class QJSEngine;
+class QQmlEngine;
+
+// The application: owns the store, the screen stack and the platform
+// services, opens the home screen, keeps the screen awake, sets up the rating
+// service and saves the store whenever the game goes to the background.
+class tolvinka_es : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(App)
+    QML_SINGLETON
+    Q_PROPERTY(ScreenStack *stack READ stack CONSTANT)
+    Q_PROPERTY(RatingService *rating READ rating CONSTANT)
+    Q_PROPERTY(ScreenMetrics *metrics READ metrics CONSTANT)
+    Q_PROPERTY(bool animated READ animated CONSTANT)
+public:
+    // The services a phone gives; tests hand in their doubles.
+    struct Services
+    {
+        std::unique_ptr<PersistentStore> store;
+        std::unique_ptr<Scheduler> scheduler;
+        std::unique_ptr<RandomSource> random;
+        std::unique_ptr<SoundPlayer> sound;
+        std::unique_ptr<RatingService> rating;
+        std::unique_ptr<Browser> browser;
+        std::unique_ptr<KeepAwake> keepAwake;
+    };
+
+    struct Options
+    {
+        QString dataDir;     // empty: memory only
+        int densityClass = 160;
+        bool animated = true; // slide transitions; tests turn them off
+        QUrl socialPage;
+    };
+
+    // The real services over the given data directory.
+    static Services systemServices(const Options &options, Browser **browserOut = nullptr);
+
+    tolvinka_es(Options options, Services services, QObject *parent = nullptr);
+    ~tolvinka_es() override;
+
+    static tolvinka_es *instance() { return s_instance; }
+    static tolvinka_es *create(QQmlEngine *, QJSEngine *);
+
+    // Opens the home screen and runs the initialisation steps.
+    void start();
+
+    // Sent to the background (or quitting on the desktop): save.
+    void theDeactivateHandler();
+
+    ScreenStack *stack() const;
+    RatingService *rating() const;
+    ScreenMetrics *metrics() const;
+    PersistentStore &store() const;
+    AppContext &context() const;
+    bool animated() const { return m_options.animated; }
+
+private:
+    void configureRating();
+
+    static tolvinka_es *s_instance;
+    Options m_options;
+    Services m_services;
+    std::unique_ptr<ScreenStack> m_stack;
+    std::unique_ptr<ScreenMetrics> m_metrics;
+    std::unique_ptr<AppContext> m_context;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+
+class Browser;
+class PersistentStore;
+class RandomSource;
+class RatingService;
+class Scheduler;
+class ScreenStack;
+class SoundPlayer;
+
+// The device's full screen as the game sees it; the window keeps it current.
+class ScreenMetrics : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int width READ width NOTIFY changed)
+    Q_PROPERTY(int height READ height NOTIFY changed)
+    Q_PROPERTY(int densityClass READ densityClass NOTIFY changed)
+public:
+    using QObject::QObject;
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    int densityClass() const { return m_density; }
+
+    Q_INVOKABLE void setSize(int width, int height)
+    {
+        if (width == m_width && height == m_height)
+            return;
+        m_width = width;
+        m_height = height;
+        emit changed();
+    }
+    void setDensityClass(int dpi)
+    {
+        m_density = dpi;
+        emit changed();
+    }
+
+signals:
+    void changed();
+
+private:
+    int m_width = 540;
+    int m_height = 960;
+    int m_density = 160;
+};
+
+// Everything a screen may reach: the store, the stack and the platform services.
+struct AppContext
+{
+    PersistentStore &store;
+    ScreenStack &stack;
+    Scheduler &scheduler;
+    RandomSource &random;
+    SoundPlayer &sound;
+    RatingService &rating;
+    Browser &browser;
+    ScreenMetrics &metrics;
+    QUrl socialPage;
+};

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "AppContext.h"
+
+class TimerHandle;
+
+// Base of every screen: its frame (title, action bar, scale factor), the one
+// value it was opened with, and its life-cycle steps, which the stack calls in
+// this order: constructed, initialize(), created(), addedToDisplay().
+//
+// The screen holds the state and the handlers; its QML page only binds to it
+// and forwards taps. When the screen leaves the stack, leave() ends its timers
+// at once, so nothing acts on a screen the player has left.
+class Screen : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(bool actionBarVisible READ actionBarVisible CONSTANT)
+    Q_PROPERTY(QString pageName READ pageName CONSTANT)
+    Q_PROPERTY(qreal scaleFactor READ scaleFactor NOTIFY scaleFactorChanged)
+    Q_PROPERTY(bool active READ isActive NOTIFY activeChanged)
+public:
+    // How the screen scales what it places by hand, from the full screen size.
+    enum class ScaleRule { None, GameHeight, InputWidth, ListWidth };
+
+    struct Frame
+    {
+        QString title;
+        bool actionBar = false;
+        ScaleRule scale = ScaleRule::None;
+    };
+
+    Screen(AppContext &context, QVariant value, Frame frame);
+    ~Screen() override;
+
+    QString title() const { return m_frame.title; }
+    bool actionBarVisible() const { return m_frame.actionBar; }
+    QString pageName() const;
+    qreal scaleFactor() const { return m_scale; }
+    bool isActive() const { return m_active; }
+    const QVariant &value() const { return m_value; }
+
+    virtual void initialize();
+    virtual void created() {}
+    virtual void addedToDisplay() {}
+
+    // The device's back key: true when the screen handled it; otherwise the
+    // stack's default (back) runs.
+    virtual bool backKey() { return false; }
+
+    // The action bar's back button.
+    Q_INVOKABLE virtual void actionBarBack() {}
+
+    // Called by the stack when the screen is removed.
+    void leave();
+
+signals:
+    void scaleFactorChanged();
+    void activeChanged();
+
+protected:
+    PersistentStore &store() const { return m_context.store; }
+    ScreenStack &stack() const { return m_context.stack; }
+    AppContext &context() const { return m_context; }
+
+    // A timer that can only fire while this screen is on the stack.
+    [[nodiscard]] std::unique_ptr<TimerHandle> startSingleShot(std::chrono::milliseconds delay, std::function<void()> callback);
+    [[nodiscard]] std::unique_ptr<TimerHandle> startRepeating(std::chrono::milliseconds interval, std::function<void()> callback);
+
+    // Subclasses drop their timer handles here.
+    virtual void stopTimers() {}
+
+private:
+    AppContext &m_context;
+    QVariant m_value;
+    Frame m_frame;
+    qreal m_scale = 1.0;
+    bool m_active = true;
+};

@@ -1,0 +1,101 @@
+#include "ScreenStack.h"
+
+#include "Screen.h"
+
+ScreenStack::ScreenStack(QObject *parent) : QObject(parent) {}
+
+ScreenStack::~ScreenStack()
+{
+    for (Screen *s : m_screens)
+        s->leave();
+    qDeleteAll(m_screens);
+    qDeleteAll(m_retired);
+}
+
+void ScreenStack::back()
+{
+    request(Operation::Back, {}, {});
+}
+
+void ScreenStack::backKey()
+{
+    Screen *screen = top();
+    if (screen && !screen->backKey())
+        back();
+}
+
+void ScreenStack::request(Operation operation, Factory factory, QVariant value)
+{
+    m_queue.push_back({operation, std::move(factory), std::move(value)});
+    if (!m_processingPosted) {
+        m_processingPosted = true;
+        // A posted call, never a direct one: the asking handler finishes first.
+        QMetaObject::invokeMethod(this, &ScreenStack::processQueue, Qt::QueuedConnection);
+    }
+}
+
+Screen *ScreenStack::build(const Request &request)
+{
+    Q_ASSERT(m_context);
+    Screen *screen = request.factory(*m_context, request.value);
+    screen->setParent(this);
+    return screen;
+}
+
+void ScreenStack::processQueue()
+{
+    m_processingPosted = false;
+    // Requests made by a screen's life-cycle steps join the end of the queue.
+    while (!m_queue.empty()) {
+        Request next = std::move(m_queue.front());
+        m_queue.erase(m_queue.begin());
+
+        switch (next.operation) {
+        case Operation::Back:
+            // With one screen left there is nothing to go back to.
+            if (m_screens.size() > 1) {
+                Screen *leaving = m_screens.back();
+                m_screens.pop_back();
+                retire(leaving);
+                emit depthChanged();
+                emit wentBack();
+            }
+            break;
+        case Operation::Open:
+        case Operation::Replace: {
+            Screen *screen = build(next);
+            if (next.operation == Operation::Replace && !m_screens.empty()) {
+                Screen *leaving = m_screens.back();
+                m_screens.pop_back();
+                retire(leaving);
+            }
+            m_screens.push_back(screen);
+            screen->initialize();
+            screen->created();
+            emit depthChanged();
+            if (next.operation == Operation::Replace)
+                emit replaced(screen);
+            else
+                emit opened(screen);
+            screen->addedToDisplay();
+            break;
+        }
+        }
+    }
+}
+
+void ScreenStack::retire(Screen *screen)
+{
+    screen->leave();
+    if (m_hostAttached)
+        m_retired.push_back(screen);
+    else
+        screen->deleteLater();
+}
+
+void ScreenStack::releaseRetired()
+{
+    for (Screen *s : m_retired)
+        s->deleteLater();
+    m_retired.clear();
+}

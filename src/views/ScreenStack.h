@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QObject>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+#include "AppContext.h"
+
+class Screen;
+
+// The stack of full-screen screens. Requests (open on top, replace, back) are
+// queued and carried out after the handler that made them has returned, in
+// the order made; the new screen reads its value and the store only then.
+// The window's StackView mirrors it through the signals.
+class ScreenStack : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
+    Q_PROPERTY(Screen *top READ top NOTIFY depthChanged)
+public:
+    using Factory = std::function<Screen *(AppContext &, QVariant)>;
+
+    explicit ScreenStack(QObject *parent = nullptr);
+    ~ScreenStack() override;
+
+    void setContext(AppContext *context) { m_context = context; }
+
+    template<class S>
+    void open(QVariant value = {}) { request(Operation::Open, make<S>(), std::move(value)); }
+    template<class S>
+    void replace(QVariant value = {}) { request(Operation::Replace, make<S>(), std::move(value)); }
+    void openWith(Factory factory, QVariant value = {}) { request(Operation::Open, std::move(factory), std::move(value)); }
+    void replaceWith(Factory factory, QVariant value = {}) { request(Operation::Replace, std::move(factory), std::move(value)); }
+    void back();
+
+    // The device's back key: the top screen handles it or gets the default.
+    Q_INVOKABLE void backKey();
+
+    int depth() const { return int(m_screens.size()); }
+    Screen *top() const { return m_screens.empty() ? nullptr : m_screens.back(); }
+    Screen *at(int index) const { return m_screens.at(size_t(index)); }
+    bool hasPendingRequests() const { return !m_queue.empty(); }
+
+    // With a window attached, removed screens live until their pages have
+    // finished sliding away; the window then calls releaseRetired().
+    void setHostAttached(bool attached) { m_hostAttached = attached; }
+    Q_INVOKABLE void releaseRetired();
+
+    template<class S>
+    static Factory make()
+    {
+        return [](AppContext &c, QVariant v) -> Screen * { return new S(c, std::move(v)); };
+    }
+
+signals:
+    void depthChanged();
+    // What the window mirrors: a page pushed on top, the top page replaced,
+    // the top page removed.
+    void opened(Screen *screen);
+    void replaced(Screen *screen);
+    void wentBack();
+
+private:
+    enum class Operation { Open, Replace, Back };
+    struct Request
+    {
+        Operation operation;
+        Factory factory;
+        QVariant value;
+    };
+
+    void request(Operation operation, Factory factory, QVariant value);
+    void processQueue();
+    Screen *build(const Request &request);
+    void retire(Screen *screen);
+
+    AppContext *m_context = nullptr;
+    std::vector<Screen *> m_screens;
+    std::vector<Screen *> m_retired;
+    std::vector<Request> m_queue;
+    bool m_processingPosted = false;
+    bool m_hostAttached = false;
+};

@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Ahorcado
+
+// The home screen: the game's picture, the five ways into the game and the
+// social page. A column when the device is upright, a row when it lies.
+ScreenPage {
+    id: page
+
+    readonly property var entries: [
+        { name: "playButton", text: "Jugar", icon: "qrc:/images/buttons/Play.svg", act: function() { page.screen.play() } },
+        { name: "twoPlayerButton", text: "Dos jugadores", icon: "qrc:/images/buttons/2spieler.svg", act: function() { page.screen.twoPlayers() } },
+        { name: "statisticsButton", text: "Estadística", icon: "qrc:/images/buttons/statistik.svg", act: function() { page.screen.statistics() } },
+        { name: "categoriesButton", text: "Categorías", icon: "qrc:/images/icons/eigene.svg", act: function() { page.screen.categories() } },
+        { name: "settingsButton", text: "Configuración", icon: "qrc:/images/buttons/settings.svg", act: function() { page.screen.settings() } }
+    ]
+    readonly property int buttonWidth: landscape ? 170 : Math.min(width - 64, 420)
+    readonly property int buttonHeight: landscape ? 150 : 68
+    // The social picture comes in three sizes; the screen's density picks one.
+    readonly property string socialPicture: App.metrics.densityClass >= 320 ? "fb360"
+                                            : App.metrics.densityClass >= 240 ? "fb240" : "fb"
+
+    Flickable {
+        id: area
+        objectName: "homeScroll"
+        anchors.fill: parent
+        contentWidth: Math.max(width, vgroup1.width + 32)
+        contentHeight: Math.max(height, vgroup1.height + 32)
+        flickableDirection: page.landscape ? Flickable.HorizontalFlick : Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollIndicator.vertical: ScrollIndicator {}
+        ScrollIndicator.horizontal: ScrollIndicator {}
+
+        Grid {
+            id: vgroup1
+            objectName: "vgroup1"
+            // The group is a column in "portrait" and a row in "landscape".
+            readonly property string state: page.landscape ? "landscape" : "portrait"
+            columns: page.landscape ? children.length : 1
+            spacing: page.landscape ? 20 : 14
+            horizontalItemAlignment: Grid.AlignHCenter
+            verticalItemAlignment: Grid.AlignVCenter
+            x: Math.max(16, (area.width - width) / 2)
+            y: Math.max(16, (area.height - height) / 2)
+
+            Image {
+                id: myImage
+                objectName: "myImage"
+                source: "qrc:/images/test.svg"
+                readonly property real w: page.landscape ? Math.min(320, page.width * 0.3) : Math.min(page.width - 48, 480)
+                width: w
+                height: w / 2
+                sourceSize.width: width * 2
+                sourceSize.height: height * 2
+                fillMode: Image.PreserveAspectFit
+                Accessible.role: Accessible.Graphic
+                Accessible.name: "Ahorcado"
+            }
+
+            Repeater {
+                model: page.entries
+                delegate: Button {
+                    id: button
+                    required property var modelData
+                    objectName: modelData.name
+                    width: page.buttonWidth
+                    height: page.buttonHeight
+                    text: modelData.text
+                    icon.source: modelData.icon
+                    icon.color: "transparent"
+                    icon.width: page.landscape ? 72 : 44
+                    icon.height: page.landscape ? 72 : 44
+                    display: page.landscape ? AbstractButton.TextUnderIcon : AbstractButton.TextBesideIcon
+                    font.family: Theme.displayFont
+                    font.pixelSize: page.landscape ? 22 : 28
+                    palette.buttonText: Theme.label
+                    background: SolidButtonSkin {}
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData.text
+                    onClicked: modelData.act()
+                }
+            }
+
+            Image {
+                id: fb
+                objectName: "fb"
+                source: "qrc:/images/buttons/" + page.socialPicture + ".svg"
+                width: page.landscape ? 96 : 80
+                height: width
+                sourceSize.width: width * 2
+                sourceSize.height: height * 2
+                Accessible.role: Accessible.Link
+                Accessible.name: "Página social"
+                Accessible.onPressAction: page.screen.socialPage()
+                TapHandler { onTapped: page.screen.socialPage() }
+            }
+        }
+    }
+}

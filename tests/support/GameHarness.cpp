@@ -1,0 +1,163 @@
+#include "GameHarness.h"
+
+#include "Launcher.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(AhorcadoPlugin)
+
+GameHarness::GameHarness() : GameHarness(Setup{}) {}
+
+GameHarness::GameHarness(Setup setup) : m_setup(std::move(setup))
+{
+    loadGameFonts();
+    if (!m_setup.memoryOnly) {
+        if (m_setup.dataDir.isEmpty()) {
+            m_tempDir = std::make_unique<QTemporaryDir>();
+            m_dataDir = m_tempDir->path();
+        } else {
+            m_dataDir = m_setup.dataDir;
+        }
+    }
+
+    tolvinka_es::Options options;
+    options.dataDir = m_dataDir;
+    options.densityClass = m_setup.densityClass;
+    options.animated = false;
+    options.socialPage = QUrl(QStringLiteral("https://social.test/ahorcado"));
+
+    tolvinka_es::Services services;
+    services.store = std::make_unique<PersistentStore>(m_dataDir);
+    auto scheduler = std::make_unique<ManualScheduler>();
+    m_scheduler = scheduler.get();
+    services.scheduler = std::move(scheduler);
+    auto random = std::make_unique<FixedRandomSource>();
+    m_random = random.get();
+    services.random = std::move(random);
+    auto sound = std::make_unique<RecordingSoundPlayer>();
+    m_sound = sound.get();
+    services.sound = std::move(sound);
+    auto browser = std::make_unique<RecordingBrowser>();
+    m_browser = browser.get();
+    if (m_setup.realRating) {
+        services.rating = std::make_unique<LocalRatingService>(
+            m_dataDir.isEmpty() ? QString() : m_dataDir + QStringLiteral("/rating.json"),
+            QStringLiteral("https://store.test/app?id=%1"), *browser);
+    } else {
+        auto rating = std::make_unique<RecordingRatingService>();
+        m_recordingRating = rating.get();
+        services.rating = std::move(rating);
+    }
+    services.browser = std::move(browser);
+    auto keepAwake = std::make_unique<RecordingKeepAwake>();
+    m_keepAwake = keepAwake.get();
+    services.keepAwake = std::move(keepAwake);
+
+    m_app = std::make_unique<tolvinka_es>(options, std::move(services));
+    m_app->metrics()->setSize(m_setup.size.width(), m_setup.size.height());
+
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_engine->setInitialProperties({{QStringLiteral("deviceWidth"), m_setup.size.width()},
+                                    {QStringLiteral("deviceHeight"), m_setup.size.height()}});
+    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Ahorcado/Main.qml")));
+    if (!m_engine->rootObjects().isEmpty())
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+}
+
+GameHarness::~GameHarness()
+{
+    m_engine.reset();
+    m_app.reset();
+}
+
+void GameHarness::start()
+{
+    m_app->start();
+    settle();
+}
+
+void GameHarness::settle()
+{
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        if (!stack().hasPendingRequests())
+            break;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void GameHarness::advance(std::chrono::milliseconds by)
+{
+    m_scheduler->advance(by);
+    settle();
+}
+
+QQuickItem *GameHarness::page() const
+{
+    if (!m_window)
+        return nullptr;
+    auto *stackView = m_window->findChild<QQuickItem *>(QStringLiteral("screenStack"));
+    return stackView ? stackView->property("currentItem").value<QQuickItem *>() : nullptr;
+}
+
+QList<QQuickItem *> GameHarness::items(const QString &objectName) const
+{
+    QQuickItem *p = page();
+    if (!p)
+        return {};
+    QList<QQuickItem *> found;
+    if (p->objectName() == objectName)
+        found.append(p);
+    // Pages and their headers: look through the QObject tree and the visual one.
+    for (QQuickItem *i : p->findChildren<QQuickItem *>(objectName))
+        if (!found.contains(i))
+            found.append(i);
+    QList<QQuickItem *> queue = p->childItems();
+    while (!queue.isEmpty()) {
+        QQuickItem *i = queue.takeFirst();
+        if (i->objectName() == objectName && !found.contains(i))
+            found.append(i);
+        queue.append(i->childItems());
+    }
+    return found;
+}
+
+QQuickItem *GameHarness::item(const QString &objectName) const
+{
+    const QList<QQuickItem *> all = items(objectName);
+    return all.isEmpty() ? nullptr : all.first();
+}
+
+bool GameHarness::tap(QQuickItem *item)
+{
+    if (!item || !item->isVisible() || !m_window)
+        return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    settle();
+    return true;
+}
+
+void GameHarness::type(const QString &text)
+{
+    for (const QChar c : text) {
+        // Qt's key codes for letters are their capitals' code points.
+        const int key = c.toUpper().unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(m_window, &press);
+        QCoreApplication::sendEvent(m_window, &release);
+    }
+    settle();
+}
+
+void GameHarness::pressBack()
+{
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    settle();
+}

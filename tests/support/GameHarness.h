@@ -1,0 +1,85 @@
+#pragma once
+
+#include "tolvinka_es.h"
+
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSize>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <memory>
+
+// Starts the game as the player meets it (the real window, stack and pages)
+// with a manual clock, fixed random numbers, and recording doubles for sound,
+// the rating service, the browser and keep-awake.
+class GameHarness
+{
+public:
+    struct Setup
+    {
+        QString dataDir;            // empty: a fresh temporary directory
+        QSize size{540, 960};
+        int densityClass = 320;
+        bool memoryOnly = false;    // a store that never touches the disk
+        bool realRating = false;    // the real rating service over the data dir
+    };
+
+    GameHarness();
+    explicit GameHarness(Setup setup);
+    ~GameHarness();
+
+    // Builds the app and the window; start() then opens the home screen.
+    void start();
+
+    tolvinka_es &app() { return *m_app; }
+    PersistentStore &store() { return m_app->store(); }
+    ScreenStack &stack() { return *m_app->stack(); }
+    ManualScheduler &scheduler() { return *m_scheduler; }
+    FixedRandomSource &random() { return *m_random; }
+    RecordingSoundPlayer &sound() { return *m_sound; }
+    RatingService &rating() { return *m_app->rating(); }
+    RecordingRatingService *recordingRating() { return m_recordingRating; }
+    RecordingBrowser &browser() { return *m_browser; }
+    RecordingKeepAwake &keepAwake() { return *m_keepAwake; }
+    QQuickWindow *window() const { return m_window; }
+    QString dataDir() const { return m_dataDir; }
+
+    // Carries out pending stack requests and events, so the top page is current.
+    void settle();
+    // Moves the manual clock and settles.
+    void advance(std::chrono::milliseconds by);
+
+    template<class S>
+    S *top() { return qobject_cast<S *>(stack().top()); }
+
+    // The page of the top screen, and an item in it by objectName.
+    QQuickItem *page() const;
+    QQuickItem *item(const QString &objectName) const;
+    QList<QQuickItem *> items(const QString &objectName) const;
+
+    // A tap in the middle of the item, as a finger would; fails the test if
+    // the item is missing or not visible.
+    bool tap(QQuickItem *item);
+    bool tap(const QString &objectName) { return tap(item(objectName)); }
+    // Types text into the focused input, one key at a time.
+    void type(const QString &text);
+    // The device's back key.
+    void pressBack();
+
+private:
+    Setup m_setup;
+    std::unique_ptr<QTemporaryDir> m_tempDir;
+    QString m_dataDir;
+    ManualScheduler *m_scheduler = nullptr;
+    FixedRandomSource *m_random = nullptr;
+    RecordingSoundPlayer *m_sound = nullptr;
+    RecordingRatingService *m_recordingRating = nullptr;
+    RecordingBrowser *m_browser = nullptr;
+    RecordingKeepAwake *m_keepAwake = nullptr;
+    std::unique_ptr<tolvinka_es> m_app;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QPointer<QQuickWindow> m_window;
+};
