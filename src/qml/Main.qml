@@ -68,5 +68,10 @@ ApplicationWindow {
         onActivated: App.stack.backKey()
     }
 
-    RatingDialog {}
+    // Made only when the rating service asks, so start-up does not pay for it.
+    Loader {
+        active: App.rating.dialogVisible
+        anchors.fill: parent
+        sourceComponent: RatingDialog {}
+    }
 }

@@ -13,9 +13,13 @@ Page {
     objectName: screen ? screen.pageName : ""
     padding: 0
     background: Rectangle { color: Theme.background }
-    header: ActionBar {
-        visible: page.screen !== null && page.screen.actionBarVisible
-        title: page.screen ? page.screen.title : ""
-        onBack: page.screen.actionBarBack()
+    // Only screens that show an action bar make one.
+    header: Loader {
+        active: page.screen !== null && page.screen.actionBarVisible
+        visible: active
+        sourceComponent: ActionBar {
+            title: page.screen.title
+            onBack: page.screen.actionBarBack()
+        }
     }
 }
