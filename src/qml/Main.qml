@@ -25,6 +25,8 @@ ApplicationWindow {
     StackView {
         id: stackView
         objectName: "screenStack"
+        Accessible.role: Accessible.LayeredPane
+        Accessible.name: "Pantallas"
         anchors.fill: parent
         focus: true
 

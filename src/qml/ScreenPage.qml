@@ -12,6 +12,9 @@ Page {
 
     objectName: screen ? screen.pageName : ""
     padding: 0
+    // Screens without a bar keep a technical title; readers hear the game's name.
+    Accessible.role: Accessible.Pane
+    Accessible.name: screen && screen.actionBarVisible ? screen.title : "Ahorcado"
     background: Rectangle { color: Theme.background }
     // Only screens that show an action bar make one.
     header: Loader {

@@ -29,8 +29,8 @@ ScreenPage {
         flickableDirection: page.landscape ? Flickable.HorizontalFlick : Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollIndicator.vertical: ScrollIndicator {}
-        ScrollIndicator.horizontal: ScrollIndicator {}
+        ScrollIndicator.vertical: ScrollIndicator { Accessible.ignored: true }
+        ScrollIndicator.horizontal: ScrollIndicator { Accessible.ignored: true }
 
         Grid {
             id: vgroup1
