@@ -16,7 +16,7 @@ BoardScreen::BoardScreen(AppContext &context, QVariant value, Frame frame)
     m_keyShown.fill(true);
     m_letterShown.fill(false);
     // The keyboard is centred on the full screen, which may change its width.
-    connect(&context.metrics, &ScreenMetrics::changed, this, &BoardScreen::keyboardChanged);
+    connect(&context.metrics, &ScreenMetrics::changed, this, &BoardScreen::keyboardXChanged);
 }
 
 BoardScreen::~BoardScreen() = default;
@@ -59,6 +59,7 @@ void BoardScreen::setDPI()
     m_keyboard = KeyboardLayout::layout(m.height(), m.densityClass());
     m_keyboardShown = true;
     emit keyboardChanged();
+    emit keyboardXChanged();
 }
 
 // --- the word -------------------------------------------------------------
@@ -78,6 +79,8 @@ void BoardScreen::buildWordBoard()
         m_letterText[size_t(i)] = i < characters.size() ? characters.at(i) : QString();
         m_letterShown[size_t(i)] = false;
     }
+    // The slots are made anew for each word.
+    emit slotsChanged();
     emit lettersChanged();
 }
 

@@ -40,14 +40,14 @@ class BoardScreen : public Screen, private HangmanListener
     Q_PROPERTY(QStringList letterTexts READ letterTexts NOTIFY lettersChanged)
     Q_PROPERTY(QVariantList letterVisible READ letterVisible NOTIFY lettersChanged)
     Q_PROPERTY(QString wordAccessibleName READ wordAccessibleName NOTIFY lettersChanged)
-    Q_PROPERTY(int slotCount READ slotCount NOTIFY lettersChanged)
+    Q_PROPERTY(int slotCount READ slotCount NOTIFY slotsChanged)
 
     // Keys, in key order.
     Q_PROPERTY(QStringList keyLetters READ keyLetters CONSTANT)
     Q_PROPERTY(QStringList keyClipNames READ keyClipNames CONSTANT)
     Q_PROPERTY(QVariantList keyVisible READ keyVisible NOTIFY keysChanged)
     Q_PROPERTY(QVariantList keyRects READ keyRects NOTIFY keyboardChanged)
-    Q_PROPERTY(qreal keyboardX READ keyboardX NOTIFY keyboardChanged)
+    Q_PROPERTY(qreal keyboardX READ keyboardX NOTIFY keyboardXChanged)
     Q_PROPERTY(qreal keyboardY READ keyboardY NOTIFY keyboardChanged)
     Q_PROPERTY(qreal keyboardWidth READ keyboardWidth NOTIFY keyboardChanged)
     Q_PROPERTY(qreal keyboardHeight READ keyboardHeight NOTIFY keyboardChanged)
@@ -69,8 +69,8 @@ class BoardScreen : public Screen, private HangmanListener
     Q_PROPERTY(QRectF gallowsRect READ gallowsRect NOTIFY scaleFactorChanged)
     Q_PROPERTY(QVariantList letterRects READ letterRects NOTIFY scaleFactorChanged)
     Q_PROPERTY(qreal letterFontSize READ letterFontSize NOTIFY scaleFactorChanged)
-    Q_PROPERTY(QVariantList slotRects READ slotRects NOTIFY lettersChanged)
-    Q_PROPERTY(QRectF wordRowRect READ wordRowRect NOTIFY lettersChanged)
+    Q_PROPERTY(QVariantList slotRects READ slotRects NOTIFY slotsChanged)
+    Q_PROPERTY(QRectF wordRowRect READ wordRowRect NOTIFY slotsChanged)
     Q_PROPERTY(QRectF messageRect READ messageRect NOTIFY scaleFactorChanged)
     Q_PROPERTY(qreal messageFontSize READ messageFontSize NOTIFY scaleFactorChanged)
 
@@ -152,6 +152,8 @@ public:
 signals:
     void boardChanged();
     void keyboardChanged();
+    void keyboardXChanged();
+    void slotsChanged();
     void keysChanged();
     void lettersChanged();
     void headChanged();
