@@ -29,8 +29,12 @@ Dialog {
         text: App.rating.dialogMessage
         color: Theme.label
         font.family: Theme.textFont
-        font.pixelSize: Theme.bodySize
+        font.pixelSize: Theme.bodySize + 2
         wrapMode: Text.WordWrap
+        topPadding: 4
+        leftPadding: 16
+        rightPadding: 16
+        bottomPadding: 16
         Accessible.role: Accessible.Dialog
         Accessible.name: App.rating.dialogTitle + ": " + App.rating.dialogMessage
     }
@@ -54,7 +58,13 @@ Dialog {
                 Layout.rightMargin: 4
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.label
-                background: SolidButtonSkin {}
+                implicitWidth: Math.max(88, contentItem.implicitWidth + 32)
+                implicitHeight: 48
+                background: SolidButtonSkin {
+                    chromeColor: Theme.background
+                    border.color: Theme.chalk
+                    border.width: 2
+                }
                 palette.buttonText: Theme.label
                 onClicked: modelData.act()
             }

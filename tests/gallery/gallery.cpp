@@ -1,0 +1,107 @@
+// The screen gallery: every screen of the game, a game in progress, a lost
+// game showing its word and the rating prompt, rendered to PNG from a store
+// prepared here, at the phone and tablet sizes we design for.
+//
+// usage: ahorcado_gallery OUTPUT_DIR
+#include "BoardScreen.h"
+#include "GameHarness.h"
+#include "ScreenCatalog.h"
+#include "StoreKeys.h"
+#include "chooseGame.h"
+#include "gameView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <cstdio>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+void prepare(PersistentStore &store)
+{
+    store.set(StoreKeys::gamesPlayed, 23);
+    store.set(StoreKeys::gamesWon, 15);
+    store.set(StoreKeys::gamesLost, 8);
+    store.set(StoreKeys::record(u"Laender"), 4);
+    const QString own = QStringLiteral("Mis palabras");
+    store.get(StoreKeys::ownCategoryNames).list()->append(own);
+    store.set(own, makeList({QStringLiteral("Ejemplo"), QStringLiteral("murciélago"), QStringLiteral("Guitarra")}));
+    store.set(StoreKeys::editSelectionName, own);
+    store.set(StoreKeys::editSelectionList, store.get(own));
+    store.set(StoreKeys::matchGames, 3);
+    store.set(StoreKeys::matchWonPlayer1, 2);
+    store.set(StoreKeys::matchWonPlayer2, 1);
+    store.set(StoreKeys::matchTurn, 1);
+}
+
+// Taps letters of the alphabet in order: those in the word when hits is set,
+// the others otherwise, until count taps are made.
+void tapLetters(GameHarness &h, BoardScreen *board, bool hits, int count)
+{
+    const QStringList letters = board->keyLetters();
+    for (int i = 0; i < letters.size() && count > 0; ++i) {
+        const bool inWord = board->engine().my_str().contains(letters.at(i).toLower());
+        if (inWord == hits && board->keyVisible().at(i).toBool()) {
+            board->tapKey(i);
+            h.settle();
+            --count;
+        }
+    }
+    h.advance(1s); // let the gallows finish drawing its stage
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
+    QDir().mkpath(out);
+    int shots = 0;
+
+    for (const QSize size : {QSize(540, 960), QSize(1280, 800)}) {
+        const QString tag = size.width() < size.height() ? QStringLiteral("phone") : QStringLiteral("tablet");
+        GameHarness h({.size = size, .densityClass = size.width() < size.height() ? 320 : 160});
+        h.start();
+        prepare(h.store());
+        h.random().setValues({0.42});
+
+        auto shoot = [&](const QString &name) {
+            h.settle();
+            const QString file = QStringLiteral("%1/%2-%3.png").arg(out, tag, name);
+            if (!h.window()->grabWindow().save(file))
+                std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+            ++shots;
+        };
+
+        int n = 0;
+        for (const CatalogEntry &entry : screenCatalog()) {
+            h.stack().replaceWith(entry.factory, entry.sampleValue);
+            h.settle();
+            shoot(QStringLiteral("%1-%2").arg(++n, 2, 10, QChar(u'0')).arg(entry.name));
+        }
+
+        // The rating prompt over the chooser.
+        h.stack().replace<chooseGame>();
+        h.settle();
+        h.rating().showDialog();
+        shoot(QStringLiteral("20-rating-dialog"));
+        h.rating().cancel();
+
+        // A game in progress, then lost with its word shown.
+        h.stack().open<gameView>(QStringLiteral("Laender"));
+        h.settle();
+        if (auto *board = h.top<BoardScreen>()) {
+            tapLetters(h, board, true, 2);
+            tapLetters(h, board, false, 4);
+            shoot(QStringLiteral("21-game-in-progress"));
+            tapLetters(h, board, false, 6);
+            shoot(QStringLiteral("22-game-lost"));
+            h.advance(3s);
+            shoot(QStringLiteral("23-after-the-loss"));
+        }
+    }
+    std::printf("%d pictures in %s\n", shots, qPrintable(out));
+    return 0;
+}
