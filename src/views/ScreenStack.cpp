@@ -1,6 +1,9 @@
 #include "ScreenStack.h"
 
+#include "LeaveApp.h"
 #include "Screen.h"
+
+#include <algorithm>
 
 ScreenStack::ScreenStack(QObject *parent) : QObject(parent) {}
 
@@ -52,8 +55,11 @@ void ScreenStack::processQueue()
 
         switch (next.operation) {
         case Operation::Back:
-            // With one screen left there is nothing to go back to.
-            if (m_screens.size() > 1) {
+            // With one screen left there is nothing to go back to: the game
+            // steps aside where the platform expects it.
+            if (m_screens.size() <= 1) {
+                leaveToBackground();
+            } else {
                 Screen *leaving = m_screens.back();
                 m_screens.pop_back();
                 retire(leaving);
@@ -93,9 +99,11 @@ void ScreenStack::retire(Screen *screen)
         screen->deleteLater();
 }
 
-void ScreenStack::releaseRetired()
+void ScreenStack::release(QObject *screen)
 {
-    for (Screen *s : m_retired)
-        s->deleteLater();
-    m_retired.clear();
+    const auto it = std::find(m_retired.begin(), m_retired.end(), screen);
+    if (it == m_retired.end())
+        return; // still on the stack, or never handed to a page
+    m_retired.erase(it);
+    screen->deleteLater();
 }

@@ -1,0 +1,55 @@
+// The start-up baseline: the least a Qt Quick Controls game window costs.
+#include "ProcessClock.h"
+
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include <QTimer>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+static double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const bool report = app.arguments().contains(QStringLiteral("--report-first-frame"));
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Baseline/baseline/Main.qml")));
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
+        return 1;
+    if (report) {
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
+            static bool done = false;
+            if (done)
+                return;
+            done = true;
+            std::printf("first-frame-ms %.1f\n", msSinceProcessStart());
+            std::fflush(stdout);
+            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        });
+    }
+    // --idle-seconds N: CPU time used over N quiet seconds after start-up.
+    const qsizetype idle = app.arguments().indexOf(QStringLiteral("--idle-seconds"));
+    if (idle > 0 && idle + 1 < app.arguments().size()) {
+        const int seconds = app.arguments().at(idle + 1).toInt();
+        static double start = 0;
+        QTimer::singleShot(3000, [] { start = cpuSeconds(); });
+        QTimer::singleShot(3000 + seconds * 1000, [] {
+            std::printf("idle-cpu-ms %.1f\n", (cpuSeconds() - start) * 1000.0);
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
+    }
+    return app.exec();
+}
