@@ -35,21 +35,21 @@ ScreenPage {
             objectName: "lbl2"
             s: page.s
             y: 200 * page.s - height
-            text: page.screen?.lbl2 ?? ""
+            text: page.screen.lbl2
         }
         ScoreLabel {
             id: lbl3
             objectName: "lbl3"
             s: page.s
             y: lbl2.y + lbl2.height + 50 * page.s
-            text: page.screen?.lbl3 ?? ""
+            text: page.screen.lbl3
         }
         ScoreLabel {
             id: lbl4
             objectName: "lbl4"
             s: page.s
             y: lbl3.y + lbl3.height + 50 * page.s
-            text: page.screen?.lbl4 ?? ""
+            text: page.screen.lbl4
         }
 
         ResultButton {

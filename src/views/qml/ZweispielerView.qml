@@ -32,7 +32,7 @@ ScreenPage {
                 id: lbl1
                 objectName: "lbl1"
                 Layout.fillWidth: true
-                text: page.screen?.lbl1 ?? ""
+                text: page.screen.lbl1
                 color: Theme.accent
                 font.family: Theme.displayFont
                 font.pixelSize: 56
@@ -44,7 +44,7 @@ ScreenPage {
                 id: lbl2
                 objectName: "lbl2"
                 Layout.fillWidth: true
-                text: page.screen?.lbl2 ?? ""
+                text: page.screen.lbl2
                 color: Theme.label
                 font.family: Theme.displayFont
                 font.pixelSize: 32
@@ -57,7 +57,7 @@ ScreenPage {
                 id: lbl3
                 objectName: "lbl3"
                 Layout.fillWidth: true
-                text: page.screen?.lbl3 ?? ""
+                text: page.screen.lbl3
                 color: Theme.label
                 opacity: 0.8
                 font.family: Theme.textFont
@@ -79,8 +79,8 @@ ScreenPage {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 64
                     focus: true
-                    validator: page.screen?.validator ?? null
-                    echoMode: !!page.screen?.wordShown ? TextInput.Normal : TextInput.Password
+                    validator: page.screen.validator
+                    echoMode: page.screen.wordShown ? TextInput.Normal : TextInput.Password
                     // No suggestions: they would learn and show the secret word.
                     inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
                     font.family: Theme.textFont
@@ -105,8 +105,6 @@ ScreenPage {
                     // The filter sees every change, also text that came in
                     // past the validator (an input method, a paste).
                     onTextChanged: {
-                        if (!page.screen)
-                            return
                         page.screen.word = text
                         if (text !== page.screen.word)
                             text = page.screen.word
@@ -120,7 +118,7 @@ ScreenPage {
                     Layout.preferredWidth: 64
                     Layout.preferredHeight: 64
                     focusPolicy: Qt.NoFocus
-                    text: !!page.screen?.wordShown ? "Ocultar palabra" : "Mostrar palabra"
+                    text: page.screen.wordShown ? "Ocultar palabra" : "Mostrar palabra"
                     display: AbstractButton.IconOnly
                     background: SolidButtonSkin {}
                     contentItem: Item {
@@ -144,7 +142,7 @@ ScreenPage {
                                 PathAngleArc { centerX: 20; centerY: 20; radiusX: 6; radiusY: 6; startAngle: 0; sweepAngle: 360 }
                             }
                             ShapePath {
-                                strokeColor: !!page.screen?.wordShown ? "transparent" : Theme.accent
+                                strokeColor: page.screen.wordShown ? "transparent" : Theme.accent
                                 strokeWidth: 4
                                 fillColor: "transparent"
                                 capStyle: ShapePath.RoundCap
