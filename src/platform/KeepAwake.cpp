@@ -4,7 +4,6 @@
 
 #if defined(Q_OS_ANDROID)
 #include <QJniObject>
-#include <QtCore/private/qandroidextras_p.h>
 #elif defined(AHORCADO_HAVE_DBUS)
 #include <QDBusConnection>
 #include <QDBusInterface>
@@ -22,7 +21,7 @@ public:
     {
         // FLAG_KEEP_SCREEN_ON on the activity's window, set on the UI thread.
         QNativeInterface::QAndroidApplication::runOnAndroidMainThread([] {
-            QJniObject activity = QNativeInterface::QAndroidApplication::context();
+            QJniObject activity(QNativeInterface::QAndroidApplication::context());
             QJniObject window = activity.callObjectMethod("getWindow", "()Landroid/view/Window;");
             if (window.isValid())
                 window.callMethod<void>("addFlags", "(I)V", 0x00000080);

@@ -25,6 +25,8 @@ ApplicationWindow {
     StackView {
         id: stackView
         objectName: "screenStack"
+        Accessible.role: Accessible.LayeredPane
+        Accessible.name: "Pantallas"
         anchors.fill: parent
         focus: true
 
@@ -68,5 +70,10 @@ ApplicationWindow {
         onActivated: App.stack.backKey()
     }
 
-    RatingDialog {}
+    // Made only when the rating service asks, so start-up does not pay for it.
+    Loader {
+        active: App.rating.dialogVisible
+        anchors.fill: parent
+        sourceComponent: RatingDialog {}
+    }
 }

@@ -8,7 +8,7 @@ Dialog {
     id: dialog
     objectName: "ratingDialog"
     modal: true
-    visible: App.rating.dialogVisible
+    visible: true
     anchors.centerIn: parent
     width: Math.min(parent.width - 48, 420)
     title: App.rating.dialogTitle

@@ -12,10 +12,17 @@ Page {
 
     objectName: screen ? screen.pageName : ""
     padding: 0
+    // Screens without a bar keep a technical title; readers hear the game's name.
+    Accessible.role: Accessible.Pane
+    Accessible.name: screen && screen.actionBarVisible ? screen.title : "Ahorcado"
     background: Rectangle { color: Theme.background }
-    header: ActionBar {
-        visible: page.screen !== null && page.screen.actionBarVisible
-        title: page.screen ? page.screen.title : ""
-        onBack: page.screen.actionBarBack()
+    // Only screens that show an action bar make one.
+    header: Loader {
+        active: page.screen !== null && page.screen.actionBarVisible
+        visible: active
+        sourceComponent: ActionBar {
+            title: page.screen.title
+            onBack: page.screen.actionBarBack()
+        }
     }
 }

@@ -5,51 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
-namespace {
 
 const QString fileName = QStringLiteral("store.json");
-
-StoreValue fromJson(const QJsonValue &json)
-{
-    if (json.isString())
-        return json.toString();
-    if (json.isDouble()) {
-        const double d = json.toDouble();
-        const auto n = qint64(d);
-        if (double(n) == d)
-            return n;
-        return StoreValue::foreign(json);
-    }
-    if (json.isArray()) {
-        const QJsonArray array = json.toArray();
-        QStringList words;
-        words.reserve(array.size());
-        for (const QJsonValue &item : array) {
-            if (!item.isString())
-                return StoreValue::foreign(json); // keep it as found
-            words.append(item.toString());
-        }
-        return makeList(std::move(words));
-    }
-    return StoreValue::foreign(json);
-}
-
-QJsonValue toJson(const StoreValue &value)
-{
-    if (value.isText())
-        return value.text();
-    if (const auto n = value.number())
-        return double(*n);
-    if (const StoredList list = value.list())
-        return QJsonArray::fromStringList(*list);
-    return value.raw();
-}
-
-} // namespace
 
 PersistentStore::PersistentStore(const QString &directory, QObject *parent) : QObject(parent)
 {
@@ -79,12 +36,7 @@ void PersistentStore::load()
     const QByteArray bytes = file.readAll();
     file.close();
 
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error == QJsonParseError::NoError && document.isObject()) {
-        const QJsonObject object = document.object();
-        for (auto it = object.begin(); it != object.end(); ++it)
-            m_values.insert(it.key(), fromJson(it.value()));
+    if (StoreFormat::parse(bytes, m_values)) {
         m_writable = true;
         return;
     }
@@ -112,20 +64,28 @@ void PersistentStore::set(QStringView key, const StoreValue &value)
     m_values.insert(key.toString(), value);
 }
 
-QByteArray PersistentStore::serialize() const
+StoreFormat::Snapshot PersistentStore::snapshot() const
 {
-    QJsonObject object;
+    StoreFormat::Snapshot snapshot;
+    snapshot.reserve(size_t(m_values.size()));
     for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
-        if (!it.value().isNothing())
-            object.insert(it.key(), toJson(it.value()));
+        const StoreValue &v = it.value();
+        if (v.isText())
+            snapshot.emplace_back(it.key(), v.text());
+        else if (const auto n = v.number())
+            snapshot.emplace_back(it.key(), *n);
+        else if (const StoredList list = v.list())
+            snapshot.emplace_back(it.key(), *list); // shares the words until either side changes them
+        else if (v.isForeign())
+            snapshot.emplace_back(it.key(), v.raw());
     }
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+    return snapshot;
 }
 
 void PersistentStore::save()
 {
     if (m_writer)
-        m_writer->write(serialize());
+        m_writer->write(snapshot());
 }
 
 void PersistentStore::flush()

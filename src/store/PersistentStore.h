@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StoreFormat.h"
 #include "StoreValue.h"
 
 #include <QHash>
@@ -36,8 +37,9 @@ public:
     // Where an unreadable file was moved at load, or empty.
     QString setAsidePath() const { return m_setAsidePath; }
 
-    // The bytes a save writes; public for the benchmark.
-    QByteArray serialize() const;
+    // What a save hands to the writer, and the bytes it becomes.
+    StoreFormat::Snapshot snapshot() const;
+    QByteArray serialize() const { return StoreFormat::serialize(snapshot()); }
 
 private:
     void load();

@@ -17,11 +17,11 @@ StoreWriter::~StoreWriter()
     m_thread.join(); // the thread writes what is pending before it stops
 }
 
-void StoreWriter::write(QByteArray bytes)
+void StoreWriter::write(StoreFormat::Snapshot snapshot)
 {
     {
         std::lock_guard lock(m_mutex);
-        m_pending = std::move(bytes);
+        m_pending = std::move(snapshot);
     }
     m_wake.notify_one();
 }
@@ -56,11 +56,11 @@ void StoreWriter::run()
                 return;
             continue;
         }
-        QByteArray bytes = std::move(*m_pending);
+        StoreFormat::Snapshot snapshot = std::move(*m_pending);
         m_pending.reset();
         m_busy = true;
         lock.unlock();
-        writeAtomically(m_filePath, bytes); // a failed write is retried at the next save
+        writeAtomically(m_filePath, StoreFormat::serialize(std::move(snapshot))); // a failed write is retried at the next save
         lock.lock();
         m_busy = false;
         if (!m_pending)

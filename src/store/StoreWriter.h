@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StoreFormat.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,15 +10,15 @@
 #include <optional>
 #include <thread>
 
-// Writes whole store files on one thread of its own. Saves that pile up while
-// a write is running collapse into the newest one.
+// Turns snapshots into store files on one thread of its own. Saves that pile
+// up while a write is running collapse into the newest one.
 class StoreWriter
 {
 public:
     explicit StoreWriter(QString filePath);
     ~StoreWriter();
 
-    void write(QByteArray bytes);
+    void write(StoreFormat::Snapshot snapshot);
     void flush();
 
     static bool writeAtomically(const QString &filePath, const QByteArray &bytes);
@@ -28,7 +30,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
-    std::optional<QByteArray> m_pending;
+    std::optional<StoreFormat::Snapshot> m_pending;
     bool m_busy = false;
     bool m_stopping = false;
     std::thread m_thread;

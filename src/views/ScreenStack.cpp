@@ -1,5 +1,6 @@
 #include "ScreenStack.h"
 
+#include "LeaveApp.h"
 #include "Screen.h"
 
 ScreenStack::ScreenStack(QObject *parent) : QObject(parent) {}
@@ -52,8 +53,11 @@ void ScreenStack::processQueue()
 
         switch (next.operation) {
         case Operation::Back:
-            // With one screen left there is nothing to go back to.
-            if (m_screens.size() > 1) {
+            // With one screen left there is nothing to go back to: the game
+            // steps aside where the platform expects it.
+            if (m_screens.size() <= 1) {
+                leaveToBackground();
+            } else {
                 Screen *leaving = m_screens.back();
                 m_screens.pop_back();
                 retire(leaving);

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Ahorcado
 
 // The home screen: the game's picture, the five ways into the game and the
@@ -30,8 +29,8 @@ ScreenPage {
         flickableDirection: page.landscape ? Flickable.HorizontalFlick : Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollIndicator.vertical: ScrollIndicator {}
-        ScrollIndicator.horizontal: ScrollIndicator {}
+        ScrollIndicator.vertical: ScrollIndicator { Accessible.ignored: true }
+        ScrollIndicator.horizontal: ScrollIndicator { Accessible.ignored: true }
 
         Grid {
             id: vgroup1
@@ -52,8 +51,8 @@ ScreenPage {
                 readonly property real w: page.landscape ? Math.min(320, page.width * 0.3) : Math.min(page.width - 48, 480)
                 width: w
                 height: w / 2
-                sourceSize.width: width * 2
-                sourceSize.height: height * 2
+                sourceSize.width: width
+                sourceSize.height: height
                 fillMode: Image.PreserveAspectFit
                 Accessible.role: Accessible.Graphic
                 Accessible.name: "Ahorcado"
@@ -89,8 +88,8 @@ ScreenPage {
                 source: "qrc:/images/buttons/" + page.socialPicture + ".svg"
                 width: page.landscape ? 96 : 80
                 height: width
-                sourceSize.width: width * 2
-                sourceSize.height: height * 2
+                sourceSize.width: width
+                sourceSize.height: height
                 Accessible.role: Accessible.Link
                 Accessible.name: "Página social"
                 Accessible.onPressAction: page.screen.socialPage()

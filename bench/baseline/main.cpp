@@ -1,0 +1,32 @@
+// The start-up baseline: the least a Qt Quick Controls game window costs.
+#include "ProcessClock.h"
+
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const bool report = app.arguments().contains(QStringLiteral("--report-first-frame"));
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Baseline/baseline/Main.qml")));
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
+        return 1;
+    if (report) {
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
+            static bool done = false;
+            if (done)
+                return;
+            done = true;
+            std::printf("first-frame-ms %.1f\n", msSinceProcessStart());
+            std::fflush(stdout);
+            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        });
+    }
+    return app.exec();
+}

@@ -1,0 +1,123 @@
+// Store benchmark: how long save() holds the UI thread for the seeded store,
+// and load and save of stores 1x to 1000x that size against reading and
+// writing the same bytes to a file with the same flush.
+#include "PersistentStore.h"
+#include "Seeding.h"
+#include "StoreKeys.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void fill(PersistentStore &store, int copies)
+{
+    setWords(store);
+    // Larger stores: the built-in lists again under user category names.
+    for (int c = 1; c < copies; ++c)
+        for (QStringView key : {u"Laender", u"Tiere", u"Promis", u"Marken", u"Nahrung", u"Staedte", u"Chemie",
+                                u"Sportler", u"Comics", u"Musiker"}) {
+            const StoredList words = store.get(StoreKeys::wordList(key)).list();
+            store.set(QStringLiteral("Mis %1 %2").arg(key).arg(c), makeList(*words));
+        }
+}
+
+// What the store's writer does, without the store: write, sync, rename.
+void rawWrite(const QString &path, const QByteArray &bytes)
+{
+    const QString temp = path + QStringLiteral(".raw");
+    const int fd = ::open(QFile::encodeName(temp).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    [[maybe_unused]] const auto written = ::write(fd, bytes.constData(), size_t(bytes.size()));
+    ::fsync(fd);
+    ::close(fd);
+    ::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData());
+}
+
+QByteArray rawRead(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int rounds = 15;
+
+    {
+        PersistentStore store;
+        fill(store, 1);
+        std::vector<double> ui;
+        QTemporaryDir dir;
+        PersistentStore onDisk(dir.path());
+        fill(onDisk, 1);
+        for (int i = 0; i < 200; ++i) {
+            QElapsedTimer t;
+            t.start();
+            onDisk.save();
+            ui.push_back(double(t.nsecsElapsed()) / 1e6);
+            onDisk.flush();
+        }
+        std::printf("save() on the UI thread, seeded store (%lld bytes): median %.3f ms\n",
+                    qlonglong(onDisk.serialize().size()), median(ui));
+    }
+
+    std::printf("%-6s %10s %10s %10s %7s %10s %10s %7s\n", "size", "bytes", "save ms", "raw ms", "ratio",
+                "load ms", "raw ms", "ratio");
+    for (int copies : {1, 10, 100, 1000}) {
+        QTemporaryDir dir;
+        std::vector<double> save, raw, load, rawLoad;
+        QByteArray bytes;
+        {
+            PersistentStore store(dir.path());
+            fill(store, copies);
+            bytes = store.serialize();
+            for (int i = 0; i < rounds; ++i) {
+                // Side by side: the store's save with its flush, then the same bytes raw.
+                QElapsedTimer t;
+                t.start();
+                store.save();
+                store.flush();
+                save.push_back(double(t.nsecsElapsed()) / 1e6);
+                t.restart();
+                rawWrite(dir.filePath(QStringLiteral("raw.json")), bytes);
+                raw.push_back(double(t.nsecsElapsed()) / 1e6);
+            }
+        }
+        for (int i = 0; i < rounds; ++i) {
+            QElapsedTimer t;
+            t.start();
+            {
+                PersistentStore loaded(dir.path());
+            }
+            load.push_back(double(t.nsecsElapsed()) / 1e6);
+            t.restart();
+            const QByteArray again = rawRead(dir.filePath(QStringLiteral("raw.json")));
+            rawLoad.push_back(double(t.nsecsElapsed()) / 1e6);
+            if (again.size() != bytes.size())
+                return 1;
+        }
+        std::printf("%-6s %10lld %10.2f %10.2f %7.2f %10.2f %10.2f %7.2f\n", qPrintable(QStringLiteral("%1x").arg(copies)),
+                    qlonglong(bytes.size()), median(save), median(raw), median(save) / median(raw), median(load),
+                    median(rawLoad), median(load) / median(rawLoad));
+    }
+    return 0;
+}

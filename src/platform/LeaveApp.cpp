@@ -1,0 +1,16 @@
+#include "LeaveApp.h"
+
+#include <QCoreApplication>
+
+#if defined(Q_OS_ANDROID)
+#include <QJniObject>
+
+void leaveToBackground()
+{
+    QJniObject activity(QNativeInterface::QAndroidApplication::context());
+    if (activity.isValid())
+        activity.callMethod<jboolean>("moveTaskToBack", "(Z)Z", jboolean(true));
+}
+#else
+void leaveToBackground() {}
+#endif
