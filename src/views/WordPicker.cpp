@@ -45,7 +45,7 @@ void WordPicker::createZufallsZahl()
     } while (outcome == Outcome::DrawAgain);
 
     if (m_current.size() <= maxWordLength && !m_gefunden)
-        m_host.buildWordBoard();
+        m_host.wordAccepted();
 }
 
 WordPicker::Outcome WordPicker::selectWord(int index)
@@ -81,7 +81,7 @@ WordPicker::Outcome WordPicker::selectWord(int index)
             used->erase(used->begin() + 1, used->end());
         m_store.set(m_usedKey, used);
         m_store.save();
-        m_host.deferDraw(deferredDelay);
+        m_host.drawLater(deferredDelay);
         return Outcome::Deferred;
     }
     return Outcome::DrawAgain;

@@ -27,10 +27,10 @@ public:
         // The drawn word, in lower case, becomes the current word of the game,
         // also when the picker goes on to reject it.
         virtual void takeWord(const QString &word) = 0;
-        // The current word was accepted: lay out its board.
-        virtual void buildWordBoard() = 0;
+        // The current word was accepted: lay out its board and play it.
+        virtual void wordAccepted() = 0;
         // The used-word list was reset: call preventErrore() after the delay.
-        virtual void deferDraw(std::chrono::milliseconds delay) = 0;
+        virtual void drawLater(std::chrono::milliseconds delay) = 0;
         // No word of the category can ever be accepted: drawing has stopped.
         virtual void noWordToPlay() = 0;
     };

@@ -15,8 +15,8 @@ struct RecordingHost : WordPicker::Host
     int deferrals = 0;
     int stops = 0;
     void takeWord(const QString &word) override { taken << word; }
-    void buildWordBoard() override { ++boards; }
-    void deferDraw(std::chrono::milliseconds delay) override
+    void wordAccepted() override { ++boards; }
+    void drawLater(std::chrono::milliseconds delay) override
     {
         QCOMPARE(delay.count(), 800);
         ++deferrals;
