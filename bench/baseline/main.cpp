@@ -5,7 +5,18 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
+#include <QTimer>
+
 #include <cstdio>
+#include <sys/resource.h>
+
+static double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 int main(int argc, char *argv[])
 {
@@ -26,6 +37,18 @@ int main(int argc, char *argv[])
             std::printf("first-frame-ms %.1f\n", msSinceProcessStart());
             std::fflush(stdout);
             QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        });
+    }
+    // --idle-seconds N: CPU time used over N quiet seconds after start-up.
+    const qsizetype idle = app.arguments().indexOf(QStringLiteral("--idle-seconds"));
+    if (idle > 0 && idle + 1 < app.arguments().size()) {
+        const int seconds = app.arguments().at(idle + 1).toInt();
+        static double start = 0;
+        QTimer::singleShot(3000, [] { start = cpuSeconds(); });
+        QTimer::singleShot(3000 + seconds * 1000, [] {
+            std::printf("idle-cpu-ms %.1f\n", (cpuSeconds() - start) * 1000.0);
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
         });
     }
     return app.exec();

@@ -5,6 +5,23 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+namespace {
+
+void ignoreMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+// Asking for the outputs makes Qt Multimedia connect to the sound server,
+// and where there is none it says so on the console. A game without sound
+// simply plays silently, so that notice is kept quiet.
+bool hasAudioOutput()
+{
+    const QtMessageHandler previous = qInstallMessageHandler(ignoreMessage);
+    const bool found = !QMediaDevices::audioOutputs().isEmpty();
+    qInstallMessageHandler(previous);
+    return found;
+}
+
+} // namespace
+
 struct QtSoundPlayer::Private
 {
     std::unique_ptr<QSoundEffect> win;
@@ -21,7 +38,7 @@ void QtSoundPlayer::play(Sound sound)
     // Effects are made on first use, so start-up pays nothing for them.
     if (!d->checked) {
         d->checked = true;
-        d->hasOutput = !QMediaDevices::audioOutputs().isEmpty();
+        d->hasOutput = hasAudioOutput();
     }
     if (!d->hasOutput)
         return;

@@ -20,7 +20,6 @@ ApplicationWindow {
     onHeightChanged: App.metrics.setSize(width, height)
 
     function pageUrl(screen) { return Qt.resolvedUrl(screen.pageName + ".qml") }
-    function settle() { if (!stackView.busy) Qt.callLater(App.stack.releaseRetired) }
 
     StackView {
         id: stackView
@@ -38,9 +37,10 @@ ApplicationWindow {
         // A screen that replaces itself slides away to the left.
         replaceEnter: Transition { XAnimator { from: stackView.width; to: 0; duration: stackView.slide; easing.type: Easing.OutCubic } }
         replaceExit: Transition { XAnimator { from: 0; to: -stackView.width; duration: stackView.slide; easing.type: Easing.OutCubic } }
-
-        onBusyChanged: window.settle()
     }
+
+    // Pages now say when a removed screen may go.
+    Component.onCompleted: App.stack.setHostAttached(true)
 
     Connections {
         target: App.stack
@@ -48,7 +48,6 @@ ApplicationWindow {
             // The first screen is simply there; later ones slide in.
             stackView.push(window.pageUrl(screen), { screen: screen },
                            App.animated && stackView.depth > 0 ? StackView.PushTransition : StackView.Immediate)
-            window.settle()
         }
         function onReplaced(screen) {
             if (stackView.depth === 0)
@@ -56,11 +55,9 @@ ApplicationWindow {
             else
                 stackView.replace(window.pageUrl(screen), { screen: screen },
                                   App.animated ? StackView.ReplaceTransition : StackView.Immediate)
-            window.settle()
         }
         function onWentBack() {
             stackView.pop(App.animated ? StackView.PopTransition : StackView.Immediate)
-            window.settle()
         }
     }
 

@@ -16,6 +16,8 @@ Page {
     Accessible.role: Accessible.Pane
     Accessible.name: screen && screen.actionBarVisible ? screen.title : "Ahorcado"
     background: Rectangle { color: Theme.background }
+    // The screen object outlives its page, never the other way round.
+    Component.onDestruction: App.stack.release(screen)
     // Only screens that show an action bar make one.
     header: Loader {
         active: page.screen !== null && page.screen.actionBarVisible

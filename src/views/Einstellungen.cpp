@@ -1,6 +1,8 @@
 #include "Einstellungen.h"
 
+#include "PersistentStore.h"
 #include "ScreenStack.h"
+#include "StoreKeys.h"
 #include "tolvinka_esHomeView.h"
 
 Einstellungen::Einstellungen(AppContext &context, QVariant value)
@@ -11,4 +13,29 @@ Einstellungen::Einstellungen(AppContext &context, QVariant value)
 void Einstellungen::actionBarBack()
 {
     stack().replace<tolvinka_esHomeView>();
+}
+
+void Einstellungen::addedToDisplay()
+{
+    // Anything but "ja", a missing setting included, means sound is off.
+    showFrame(store().get(StoreKeys::soundOn).equals(StoreKeys::soundOnValue) ? onFrame : offFrame);
+}
+
+void Einstellungen::toggleSound()
+{
+    if (store().get(StoreKeys::soundOn).equals(StoreKeys::soundOnValue)) {
+        showFrame(offFrame);
+        store().set(StoreKeys::soundOn, StoreKeys::soundOffValue);
+    } else {
+        store().set(StoreKeys::soundOn, StoreKeys::soundOnValue);
+        showFrame(onFrame);
+    }
+}
+
+void Einstellungen::showFrame(int frame)
+{
+    if (frame == m_frame)
+        return;
+    m_frame = frame;
+    emit soundAnAusFrameChanged();
 }

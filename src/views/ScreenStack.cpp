@@ -3,6 +3,8 @@
 #include "LeaveApp.h"
 #include "Screen.h"
 
+#include <algorithm>
+
 ScreenStack::ScreenStack(QObject *parent) : QObject(parent) {}
 
 ScreenStack::~ScreenStack()
@@ -97,9 +99,11 @@ void ScreenStack::retire(Screen *screen)
         screen->deleteLater();
 }
 
-void ScreenStack::releaseRetired()
+void ScreenStack::release(QObject *screen)
 {
-    for (Screen *s : m_retired)
-        s->deleteLater();
-    m_retired.clear();
+    const auto it = std::find(m_retired.begin(), m_retired.end(), screen);
+    if (it == m_retired.end())
+        return; // still on the stack, or never handed to a page
+    m_retired.erase(it);
+    screen->deleteLater();
 }

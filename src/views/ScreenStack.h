@@ -43,10 +43,10 @@ public:
     Screen *at(int index) const { return m_screens.at(size_t(index)); }
     bool hasPendingRequests() const { return !m_queue.empty(); }
 
-    // With a window attached, removed screens live until their pages have
-    // finished sliding away; the window then calls releaseRetired().
-    void setHostAttached(bool attached) { m_hostAttached = attached; }
-    Q_INVOKABLE void releaseRetired();
+    // With a window attached, a removed screen lives until its page is gone
+    // (it may still be sliding away); the page then calls release().
+    Q_INVOKABLE void setHostAttached(bool attached) { m_hostAttached = attached; }
+    Q_INVOKABLE void release(QObject *screen);
 
     template<class S>
     static Factory make()

@@ -1,11 +1,52 @@
 #include "addNewCategory.h"
 
+#include "Categories.h"
+#include "PersistentStore.h"
 #include "ScreenStack.h"
+#include "StoreKeys.h"
 #include "editKategorien.h"
 
 addNewCategory::addNewCategory(AppContext &context, QVariant value)
-    : Screen(context, std::move(value), {QStringLiteral("Nueva categoría"), true, ScaleRule::InputWidth})
+    : EditorInputScreen(context, std::move(value), {QStringLiteral("Nueva categoría"), true, ScaleRule::InputWidth},
+                        InputFilter::Blank::Allowed, nameLength),
+      m_names(store().get(StoreKeys::ownCategoryNames).list())
 {
+}
+
+bool addNewCategory::taken(const QString &name) const
+{
+    if (m_names && presentIn(name, *m_names))
+        return true;
+
+    // The name becomes a store key and a title in the category lists: it
+    // must not stand for one of the game's own keys, nor read like another row.
+    QStringList reserved{QStringLiteral("Categoría separada")};
+    for (const BuiltInCategory &c : Categories::builtIn())
+        reserved.append(c.title.toString());
+    for (QStringView key : StoreKeys::fixedKeys)
+        reserved.append(key.toString());
+    if (presentIn(name, reserved))
+        return true;
+    const QString lowered = name.toLower();
+    for (QStringView prefix : StoreKeys::prefixes)
+        if (lowered.startsWith(prefix.toString().toLower()))
+            return true;
+    return false;
+}
+
+void addNewCategory::submit(const QString &name)
+{
+    if (taken(name)) {
+        refuse();
+        return;
+    }
+    if (!m_names)
+        m_names = makeList();
+    m_names->append(name);
+    store().set(StoreKeys::ownCategoryNames, m_names);
+    store().set(name, makeList({QStringLiteral("Ejemplo")}));
+    store().save();
+    stack().open<editKategorien>();
 }
 
 void addNewCategory::actionBarBack()

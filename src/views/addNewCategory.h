@@ -1,13 +1,27 @@
 #pragma once
 
-#include "Screen.h"
+#include "EditorInput.h"
+#include "StoreValue.h"
 
-// Creates a category of the player's own.
-class addNewCategory : public Screen
+// Creates a category of the player's own, with one word to start from.
+class addNewCategory : public EditorInputScreen
 {
     Q_OBJECT
 public:
+    // The longest name the input takes.
+    static constexpr int nameLength = 30;
+
     addNewCategory(AppContext &context, QVariant value);
     void actionBarBack() override;
     bool backKey() override;
+
+    // Whether name would be refused as already there: another category of
+    // the player's, a category's title, or a key the game uses itself.
+    bool taken(const QString &name) const;
+
+protected:
+    void submit(const QString &name) override;
+
+private:
+    StoredList m_names;
 };

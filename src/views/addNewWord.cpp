@@ -1,11 +1,34 @@
 #include "addNewWord.h"
 
+#include "PersistentStore.h"
 #include "ScreenStack.h"
+#include "StoreKeys.h"
 #include "editWords.h"
 
 addNewWord::addNewWord(AppContext &context, QVariant value)
-    : Screen(context, std::move(value), {QStringLiteral("Agregar palabra"), true, ScaleRule::InputWidth})
+    : EditorInputScreen(context, std::move(value), {QStringLiteral("Agregar palabra"), true, ScaleRule::InputWidth},
+                        InputFilter::Blank::Refused, wordLength),
+      m_key(store().get(StoreKeys::editSelectionName).text()),
+      m_compared(store().get(m_key).list()),
+      m_selection(store().get(StoreKeys::editSelectionList).list())
 {
+}
+
+void addNewWord::submit(const QString &word)
+{
+    // A key without a list has nothing to add to.
+    if (!m_compared || !m_selection)
+        return;
+    if (presentIn(word, *m_compared)) {
+        refuse();
+        return;
+    }
+    // Appending to the shared list keeps every earlier change made through
+    // either key; setting it again under the key makes that explicit.
+    m_selection->append(word);
+    store().set(m_key, m_selection);
+    store().save();
+    stack().open<editWords>();
 }
 
 void addNewWord::actionBarBack()

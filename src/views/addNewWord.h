@@ -1,13 +1,27 @@
 #pragma once
 
-#include "Screen.h"
+#include <QString>
 
-// Adds a word to the category being edited.
-class addNewWord : public Screen
+#include "EditorInput.h"
+#include "StoreValue.h"
+
+// Adds a word to the end of the category being edited.
+class addNewWord : public EditorInputScreen
 {
     Q_OBJECT
 public:
+    // Longer words would be dropped from the list when the category is played.
+    static constexpr int wordLength = 10;
+
     addNewWord(AppContext &context, QVariant value);
     void actionBarBack() override;
     bool backKey() override;
+
+protected:
+    void submit(const QString &word) override;
+
+private:
+    QString m_key;          // the key of the list being edited
+    StoredList m_compared;  // the list under that key
+    StoredList m_selection; // the same list, as the editor handed it over
 };

@@ -1,13 +1,26 @@
 #pragma once
 
-#include "Screen.h"
+#include <QString>
 
-// Changes one word of the category being edited.
-class editTheWord : public Screen
+#include "EditorInput.h"
+#include "StoreValue.h"
+
+// Changes one word of the category being edited, in its place.
+class editTheWord : public EditorInputScreen
 {
     Q_OBJECT
 public:
     editTheWord(AppContext &context, QVariant value);
+
+    void created() override;
     void actionBarBack() override;
     bool backKey() override;
+
+protected:
+    void submit(const QString &word) override;
+
+private:
+    QString m_key;         // the key of the list being edited
+    StoredList m_compared; // the list under that key
+    QString m_old;         // the word of the chosen row
 };

@@ -31,8 +31,9 @@ Item {
     }
 
     // Where each stage's drawing starts; a stage lasts until the frame before
-    // the next one starts, and the last stage until the blank frame.
-    readonly property var stageStarts: [1, 10, 18, 28, 38, 47, 57, 67, 77, 86]
+    // the next one starts, and the last stage until the blank frame. The board
+    // hands in the table its clip plays by.
+    property var stageStarts: [1, 10, 18, 28, 38, 47, 57, 67, 77, 86]
     readonly property int blankFrame: 96
 
     // Which stage `f` shows and how far its stroke has grown, in (0, 1]

@@ -1,3 +1,14 @@
+import QtQuick
 import Ahorcado
 
-ScreenPage {}
+// A new category of the player's own: its name, which may hold blanks.
+ScreenPage {
+    id: page
+
+    EditorInput {
+        screen: page.screen
+        s: page.s
+        inputName: "neueKategorie"
+        accessibleName: "Nueva categoría"
+    }
+}

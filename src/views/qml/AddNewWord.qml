@@ -1,3 +1,15 @@
+import QtQuick
 import Ahorcado
 
-ScreenPage {}
+// A new word for the category being edited: one word, no blanks.
+ScreenPage {
+    id: page
+
+    EditorInput {
+        screen: page.screen
+        s: page.s
+        inputName: "neuesWort"
+        accessibleName: "Nueva palabra"
+        inputMethodHints: Qt.ImhNoPredictiveText
+    }
+}

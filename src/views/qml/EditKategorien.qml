@@ -1,3 +1,37 @@
+import QtQuick
+import QtQuick.Controls
 import Ahorcado
 
-ScreenPage {}
+// The editor's list of every category; a row opens its words, the last row
+// makes a new category.
+ScreenPage {
+    id: page
+
+    ListView {
+        id: myList
+        objectName: "myList"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20 * page.s
+        anchors.horizontalCenter: parent.horizontalCenter
+        // Rows stay readable on a wide tablet.
+        width: Math.min(parent.width, 860)
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: page.screen ? page.screen.rows : []
+        ScrollIndicator.vertical: ScrollIndicator {}
+        Accessible.role: Accessible.List
+        Accessible.name: "Categorías"
+
+        delegate: CategoryRowDelegate {
+            required property var modelData
+            required property int index
+            objectName: "editKategorienInnerClass0"
+            picture: modelData.picture
+            title: modelData.highscoreName
+            description: modelData.highscoreNameDesc
+            onClicked: page.screen.choose(index)
+            Accessible.onPressAction: page.screen.choose(index)
+        }
+    }
+}

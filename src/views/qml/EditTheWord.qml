@@ -1,3 +1,15 @@
+import QtQuick
 import Ahorcado
 
-ScreenPage {}
+// Changes the chosen word; the input starts with it.
+ScreenPage {
+    id: page
+
+    EditorInput {
+        screen: page.screen
+        s: page.s
+        inputName: "deutschesWort"
+        accessibleName: "Palabra"
+        inputMethodHints: Qt.ImhNoPredictiveText
+    }
+}

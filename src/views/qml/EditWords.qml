@@ -1,3 +1,34 @@
+import QtQuick
+import QtQuick.Controls
 import Ahorcado
 
-ScreenPage {}
+// The words of the category being edited, below the row that adds one.
+ScreenPage {
+    id: page
+
+    ListView {
+        id: myList
+        objectName: "myList"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20 * page.s
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, 860)
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: page.screen ? page.screen.rows : []
+        ScrollIndicator.vertical: ScrollIndicator {}
+        Accessible.role: Accessible.List
+        Accessible.name: "Palabras"
+
+        delegate: CategoryRowDelegate {
+            required property var modelData
+            required property int index
+            objectName: "editWordsInnerClass0"
+            title: modelData.deutsch
+            highlighted: index === 0
+            onClicked: page.screen.choose(index)
+            Accessible.onPressAction: page.screen.choose(index)
+        }
+    }
+}

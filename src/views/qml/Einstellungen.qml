@@ -1,3 +1,72 @@
+import QtQuick
+import QtQuick.Controls
 import Ahorcado
 
-ScreenPage {}
+// The settings: the sound switch, centred below the action bar and scaled
+// with the screen's width. The screen decides; the page shows its frame.
+ScreenPage {
+    id: page
+
+    Item {
+        id: container
+        objectName: "container"
+        anchors.fill: parent
+
+        // A check box to the player's hands and to a screen reader, drawn as
+        // the two-frame switch clip.
+        CheckBox {
+            id: soundAnAus
+            objectName: "soundAnAus"
+            // The screen may go before its page has finished sliding away.
+            readonly property int frame: page.screen ? page.screen.soundAnAusFrame : 0
+
+            // The clip is there once the screen has set its frame.
+            visible: frame > 0
+            width: 300 * page.s
+            height: 150 * page.s
+            x: (page.width - width) / 2
+            y: 70 * page.s
+            padding: 0
+            spacing: 0
+            focus: true
+            text: "Sonido"
+            checked: page.screen ? page.screen.soundOn : false
+            // The screen flips the setting; the box only shows the outcome.
+            nextCheckState: function() {
+                page.screen.toggleSound()
+                return page.screen.soundOn ? Qt.Checked : Qt.Unchecked
+            }
+
+            indicator: Image {
+                width: soundAnAus.width
+                height: soundAnAus.height
+                source: soundAnAus.frame === 1 ? "qrc:/images/clips/soundAnAus_on.svg"
+                                               : "qrc:/images/clips/soundAnAus_off.svg"
+                sourceSize.width: width
+                sourceSize.height: height
+            }
+            contentItem: Item {}
+            // A ring while the switch was reached with the keyboard.
+            background: Rectangle {
+                x: -6 * page.s
+                y: x
+                width: soundAnAus.width - 2 * x
+                height: soundAnAus.height - 2 * y
+                radius: height / 2
+                color: "transparent"
+                border.color: Theme.accent
+                border.width: Math.max(2, 3 * page.s)
+                visible: soundAnAus.visualFocus
+            }
+
+            // Space works as on any check box; Enter does the same.
+            Keys.onReturnPressed: page.screen.toggleSound()
+            Keys.onEnterPressed: page.screen.toggleSound()
+
+            Accessible.role: Accessible.CheckBox
+            Accessible.name: "Sonido"
+            Accessible.checkable: true
+            Accessible.checked: checked
+        }
+    }
+}

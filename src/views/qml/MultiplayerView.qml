@@ -1,3 +1,9 @@
 import Ahorcado
 
-ScreenPage {}
+ScreenPage {
+    id: page
+    Board {
+        anchors.fill: parent
+        screen: page.screen
+    }
+}

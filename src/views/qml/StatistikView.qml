@@ -1,3 +1,92 @@
+import QtQuick
+import QtCharts
 import Ahorcado
 
-ScreenPage {}
+// The statistics: one column for each of games played, won and lost, in
+// chalk on the green board. The screen read the counts; the page draws them.
+ScreenPage {
+    id: page
+
+    // The screen may go before its page has finished sliding away.
+    readonly property var items: screen ? screen.items : []
+    readonly property bool wide: width > 700
+    readonly property int labelSize: wide ? 20 : 18
+    function faintChalk(alpha) { return Qt.rgba(Theme.chalk.r, Theme.chalk.g, Theme.chalk.b, alpha) }
+    readonly property font valueFont: Qt.font({ family: Theme.displayFont, pixelSize: labelSize + 6, bold: true })
+
+    ChartView {
+        id: columnchart1
+        objectName: "columnchart1"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 16, 960)
+        height: Math.min(parent.height - 24, Math.max(width * 1.35, 320))
+
+        antialiasing: true
+        backgroundColor: "transparent"
+        plotAreaColor: Qt.rgba(1, 1, 1, 0.04)
+        backgroundRoundness: 0
+        dropShadowEnabled: false
+        legend.visible: false
+        animationOptions: ChartView.NoAnimation
+        margins { left: 8; right: 16; top: 24; bottom: 8 }
+
+        Accessible.role: Accessible.Chart
+        Accessible.name: page.screen ? page.screen.summary : ""
+
+        BarSeries {
+            barWidth: 0.62
+            labelsVisible: true
+            labelsPosition: AbstractBarSeries.LabelsOutsideEnd
+            // Whole counts in full, never in exponent form.
+            labelsPrecision: 18
+
+            axisX: BarCategoryAxis {
+                // On a narrow screen each name takes two lines, so none is cut short.
+                categories: page.items.map(item => page.wide ? item.winLostName
+                                                             : "<center>" + item.winLostName.replace(" ", "<br>") + "</center>")
+                labelsColor: Theme.chalk
+                labelsFont { family: Theme.textFont; pixelSize: page.labelSize }
+                color: page.faintChalk(0.7)
+                gridVisible: false
+            }
+            axisY: ValueAxis {
+                min: 0
+                max: page.screen ? page.screen.axisMax : 5
+                tickCount: page.screen ? page.screen.axisTickCount : 6
+                labelFormat: "%d"
+                minorGridVisible: false
+                labelsColor: Theme.chalk
+                labelsFont { family: Theme.textFont; pixelSize: page.labelSize - 2 }
+                color: page.faintChalk(0.7)
+                gridLineColor: page.faintChalk(0.18)
+            }
+
+            BarSet {
+                label: "Partidas"
+                values: page.items.map(item => item.winRounds)
+                color: Qt.rgba(1.0, 0.835, 0.31, 0.85)
+                borderColor: Theme.chalk
+                borderWidth: 2
+                labelColor: Theme.label
+                labelFont: page.valueFont
+            }
+        }
+
+        // The chart draws no label on an empty column; a player still wants to read its 0.
+        Repeater {
+            model: page.items
+            delegate: Text {
+                required property var modelData
+                required property int index
+                readonly property rect area: columnchart1.plotArea
+                visible: modelData.winRounds === 0
+                x: area.x + area.width * (index + 0.5) / page.items.length - width / 2
+                y: area.y + area.height - height - 4
+                text: "0"
+                color: Theme.label
+                font: page.valueFont
+                Accessible.ignored: true
+            }
+        }
+    }
+}

@@ -1,0 +1,56 @@
+// Idle cost: CPU time the game uses over a stretch with no input, on the home
+// screen or on a game screen, run under the window system like the game.
+//
+// usage: bench_idle home|game SECONDS
+#include "Launcher.h"
+#include "ScreenStack.h"
+#include "gameView.h"
+#include "tolvinka_es.h"
+
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+Q_IMPORT_QML_PLUGIN(AhorcadoPlugin)
+
+static double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QString where = argc > 1 ? QString::fromLatin1(argv[1]) : QStringLiteral("home");
+    const int seconds = argc > 2 ? QByteArray(argv[2]).toInt() : 30;
+    loadGameFonts();
+
+    tolvinka_es::Options options; // a store in memory only
+    options.densityClass = 240;
+    tolvinka_es game(options, tolvinka_es::systemServices(options));
+    game.metrics()->setSize(540, 960);
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.setInitialProperties({{QStringLiteral("deviceWidth"), 540}, {QStringLiteral("deviceHeight"), 960}});
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Ahorcado/Main.qml")));
+    game.start();
+    if (where == u"game")
+        game.stack()->open<gameView>(QStringLiteral("Laender"));
+
+    // Let start-up and the slide settle, then measure a quiet stretch.
+    double start = 0;
+    QTimer::singleShot(3000, [&] { start = cpuSeconds(); });
+    QTimer::singleShot(3000 + seconds * 1000, [&] {
+        std::printf("idle-cpu-ms %.1f\n", (cpuSeconds() - start) * 1000.0);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
+    return app.exec();
+}

@@ -1,0 +1,100 @@
+#include "KeyboardLayout.h"
+
+#include <array>
+
+namespace KeyboardLayout {
+
+namespace {
+
+struct Key
+{
+    const char16_t *letter;
+    const char16_t *clip;
+};
+
+constexpr std::array<Key, keyCount> keys{{
+    {u"A", u"buchstabeA"}, {u"B", u"buchstabeB"}, {u"C", u"buchstabeC"},
+    {u"D", u"buchstabeD"}, {u"E", u"buchstabeE"}, {u"F", u"buchstabeF"},
+    {u"G", u"buchstabeG"}, {u"H", u"buchstabeH"}, {u"I", u"buchstabeI"},
+    {u"J", u"buchstabeJ"}, {u"K", u"buchstabeK"}, {u"L", u"buchstabeL"},
+    {u"M", u"buchstabeM"}, {u"N", u"buchstabeN"}, {u"O", u"buchstabeO"},
+    {u"P", u"buchstabeP"}, {u"Q", u"buchstabeQ"}, {u"R", u"buchstabeR"},
+    {u"S", u"buchstabeS"}, {u"T", u"buchstabeT"}, {u"U", u"buchstabeU"},
+    {u"V", u"buchstabeV"}, {u"W", u"buchstabeW"}, {u"X", u"buchstabeX"},
+    {u"Y", u"buchstabeY"}, {u"Z", u"buchstabeZ"},
+    {u"\u00C1", u"buchstabeAStrichRechts"}, {u"\u00C9", u"buchstabeEStrichRechts"},
+    {u"\u00DC", u"buchstabeUE"}, {u"\u00CD", u"buchstabeIStrichRechts"},
+    {u"\u00D1", u"buchstabeNWelle"}, {u"\u00D3", u"buchstabeOStrichRechts"},
+    {u"\u00DA", u"buchstabeUStrichRechts"},
+}};
+
+// Each later row starts below one named key of the row above: A, L, R, X, É.
+constexpr std::array<int, 5> rowAnchors{0, 11, 17, 23, 27};
+
+} // namespace
+
+QString letter(int index)
+{
+    return index >= 0 && index < keyCount ? QString::fromUtf16(keys[size_t(index)].letter) : QString();
+}
+
+QString clipName(int index)
+{
+    return index >= 0 && index < keyCount ? QString::fromUtf16(keys[size_t(index)].clip) : QString();
+}
+
+int indexOfLetter(const QString &text)
+{
+    // Compared in lower case, as the engine compares: a dotless ı is not I.
+    const QString lower = text.normalized(QString::NormalizationForm_C).toLower();
+    for (int i = 0; i < keyCount; ++i)
+        if (lower == QString::fromUtf16(keys[size_t(i)].letter).toLower())
+            return i;
+    return -1;
+}
+
+Geometry layout(int screenHeight, int densityClass, QSizeF nativeKey)
+{
+    Geometry g;
+    const qreal s = screenHeight / 1300.0;
+    g.scale = s;
+    if (screenHeight <= 500) {
+        g.horizontalScale = s + 1 * s;
+        g.verticalScale = s + 0.78 * s;
+    } else if (densityClass < 200 && screenHeight >= 1200) {
+        g.horizontalScale = s + 0.9 * s;
+        g.verticalScale = s + 0.6 * s;
+    } else {
+        g.horizontalScale = s + 1 * s;
+        g.verticalScale = s + 0.55 * s;
+    }
+    const QSizeF size(nativeKey.width() * g.horizontalScale, nativeKey.height() * g.verticalScale);
+
+    // Row 1 stands 55 s below the letter labels' container (438 s).
+    const qreal firstRowY = 438 * s + 55 * s;
+    g.keys.reserve(keyCount);
+    for (int i = 0; i < keyCount; ++i) {
+        const int row = i / rowLength;
+        qreal x, y;
+        if (i % rowLength == 0) {
+            x = 10; // a fixed margin, not scaled
+            if (row == 0) {
+                y = firstRowY;
+            } else {
+                const QRectF &anchor = g.keys.at(rowAnchors[size_t(row - 1)]);
+                y = anchor.y() + anchor.height() + 12 * s;
+            }
+        } else {
+            const QRectF &previous = g.keys.at(i - 1);
+            x = previous.x() + previous.width() + 8 * s;
+            y = previous.y();
+        }
+        g.keys.append(QRectF(QPointF(x, y), size));
+    }
+    g.containerY = 1 * s;
+    const QRectF &f = g.keys.at(rowLength - 1);
+    g.containerWidth = f.x() + f.width();
+    return g;
+}
+
+} // namespace KeyboardLayout

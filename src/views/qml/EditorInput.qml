@@ -1,0 +1,102 @@
+import QtQuick
+import QtQuick.Controls
+import Ahorcado
+
+// What the three input screens share: a text input that takes only the
+// letters allowed (the screen's filter mends typed and pasted text alike),
+// the picture that saves, and the notice shown once a text is refused.
+Item {
+    id: form
+    // Null for a moment when the screen has left before its page.
+    required property QtObject screen
+    required property real s
+    property string inputName
+    property string accessibleName
+    property int inputMethodHints: Qt.ImhNone
+
+    anchors.fill: parent
+
+    function submit() {
+        if (!form.screen)
+            return
+        // A word still being composed by the on-screen keyboard counts too.
+        Qt.inputMethod.commit()
+        form.screen.save(input.text)
+    }
+
+    Component.onCompleted: {
+        if (form.screen.initialText.length > 0)
+            input.text = form.screen.initialText
+        input.forceActiveFocus()
+    }
+
+    Column {
+        id: content
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.max(24, 90 * form.s)
+        spacing: 26 * form.s
+
+        Row {
+            spacing: 24 * form.s
+
+            TextField {
+                id: input
+                objectName: form.inputName
+                width: 350 * form.s
+                height: Math.max(44, 64 * form.s)
+                focus: true
+                validator: form.screen ? form.screen.inputFilter : null
+                inputMethodHints: form.inputMethodHints
+                placeholderText: form.accessibleName
+                placeholderTextColor: Qt.rgba(1, 1, 1, 0.5)
+                color: Theme.label
+                selectionColor: Theme.accent
+                selectedTextColor: Theme.background
+                font.family: Theme.textFont
+                font.pixelSize: Math.max(18, 30 * form.s)
+                leftPadding: 14 * form.s
+                rightPadding: 14 * form.s
+                verticalAlignment: TextInput.AlignVCenter
+                background: Rectangle {
+                    radius: 10 * form.s
+                    color: Qt.rgba(0, 0, 0, 0.18)
+                    border.width: input.activeFocus ? 2 : 1
+                    border.color: input.activeFocus ? Theme.accent : Qt.rgba(1, 1, 1, 0.45)
+                }
+                Accessible.role: Accessible.EditableText
+                Accessible.name: form.accessibleName
+                onAccepted: form.submit()
+            }
+
+            Image {
+                id: save
+                objectName: "save"
+                source: "qrc:/images/buttons/save.svg"
+                width: input.height
+                height: input.height
+                sourceSize.width: width * 2
+                sourceSize.height: height * 2
+                scale: saveTap.pressed ? 0.92 : 1
+                Accessible.role: Accessible.Button
+                Accessible.name: "Guardar"
+                Accessible.onPressAction: form.submit()
+                TapHandler {
+                    id: saveTap
+                    onTapped: form.submit()
+                }
+            }
+        }
+
+        Label {
+            id: vorhanden
+            objectName: "vorhanden"
+            visible: form.screen !== null && form.screen.noticeVisible
+            text: "Ya existe"
+            color: Theme.accent
+            font.family: Theme.textFont
+            font.pixelSize: Math.max(16, 26 * form.s)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+}

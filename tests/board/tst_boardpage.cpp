@@ -1,0 +1,211 @@
+#include "BoardScreen.h"
+#include "Browser.h"
+#include "Launcher.h"
+#include "PersistentStore.h"
+#include "RandomSource.h"
+#include "RatingService.h"
+#include "Scheduler.h"
+#include "ScreenStack.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(AhorcadoPlugin)
+
+namespace {
+
+class PageBoard final : public BoardScreen
+{
+    Q_OBJECT
+public:
+    PageBoard(AppContext &context, QVariant value)
+        : BoardScreen(context, std::move(value), {QStringLiteral("Test"), false, ScaleRule::GameHeight})
+    {
+    }
+    void initialize() override
+    {
+        BoardScreen::initialize();
+        setUpBoardContainers();
+        setUpBackButton();
+        setCategoryText(QStringLiteral("Animales"));
+        setHeadTexts(QStringLiteral("Partida: 0"), QStringLiteral("Récord: 0"));
+        startWord(value().toString());
+        buildWordBoard();
+    }
+    void created() override { setDPI(); }
+    void onGameWon() override {}
+    void onGameLost() override { showAnswer(); }
+    void loadVerlorenView() override {}
+    void backAction() override { ++backs; }
+    int backs = 0;
+};
+
+// The board drawn in a window of the device's size, bound to a board screen.
+struct Page
+{
+    PersistentStore store;
+    ScreenStack stack;
+    ManualScheduler scheduler;
+    FixedRandomSource random;
+    RecordingSoundPlayer sound;
+    RecordingRatingService rating;
+    RecordingBrowser browser;
+    ScreenMetrics metrics;
+    AppContext context{store, stack, scheduler, random, sound, rating, browser, metrics, {}};
+    std::unique_ptr<PageBoard> screen;
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = nullptr;
+
+    Page(QSize size, const QString &word)
+    {
+        metrics.setSize(size.width(), size.height());
+        metrics.setDensityClass(240);
+        screen = std::make_unique<PageBoard>(context, word);
+        screen->initialize();
+        screen->created();
+
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.setInitialProperties({{QStringLiteral("screen"), QVariant::fromValue<QObject *>(screen.get())},
+                                     {QStringLiteral("width"), size.width()},
+                                     {QStringLiteral("height"), size.height()}});
+        engine.loadData(R"(
+            import QtQuick
+            import Ahorcado
+            Window {
+                id: w
+                required property QtObject screen
+                visible: true
+                color: Theme.background
+                Board { anchors.fill: parent; screen: w.screen }
+            })");
+        window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        if (window)
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    // By objectName, through the visual tree.
+    QList<QQuickItem *> items(const QString &name) const
+    {
+        QList<QQuickItem *> found;
+        QList<QQuickItem *> queue{window->contentItem()};
+        while (!queue.isEmpty()) {
+            QQuickItem *i = queue.takeFirst();
+            if (i->objectName() == name)
+                found.append(i);
+            queue.append(i->childItems());
+        }
+        return found;
+    }
+    QQuickItem *item(const QString &name) const
+    {
+        const QList<QQuickItem *> all = window ? items(name) : QList<QQuickItem *>();
+        return all.isEmpty() ? nullptr : all.first();
+    }
+    void tap(QQuickItem *i) const
+    {
+        const QPointF centre = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+    QString accessibleName(QQuickItem *i) const
+    {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(i);
+        return a ? a->text(QAccessible::Name) : QString();
+    }
+};
+
+} // namespace
+
+class tst_boardpage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        loadGameFonts();
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    }
+    void itemsInPlace_data();
+    void itemsInPlace();
+    void tapsAndTyping();
+};
+
+void tst_boardpage::itemsInPlace_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("phone") << QSize(540, 960);
+    QTest::newRow("tablet") << QSize(1280, 800);
+}
+
+void tst_boardpage::itemsInPlace()
+{
+    QFETCH(QSize, size);
+    Page page(size, QStringLiteral("casa"));
+    QVERIFY(page.window);
+
+    // The five containers, front to back in this order.
+    const QStringList order{"_bgContainer", "_strichContainer", "_galgenaniContainer", "_wortContainer", "_uiContainer"};
+    QQuickItem *first = page.item(order.first());
+    QVERIFY(first);
+    QList<QQuickItem *> siblings = first->parentItem()->childItems();
+    QStringList names;
+    for (QQuickItem *i : siblings)
+        if (order.contains(i->objectName()))
+            names << i->objectName();
+    QCOMPARE(names, order);
+
+    QCOMPARE(page.items(QStringLiteral("img")).size(), 4);
+    const QRectF screenRect(QPointF(0, 0), QSizeF(size));
+    for (int i = 0; i < KeyboardLayout::keyCount; ++i) {
+        QQuickItem *key = page.item(KeyboardLayout::clipName(i));
+        QVERIFY2(key && key->isVisible(), qPrintable(KeyboardLayout::clipName(i)));
+        QCOMPARE(page.accessibleName(key), KeyboardLayout::letter(i));
+        QVERIFY(screenRect.contains(key->mapRectToScene(key->boundingRect())));
+    }
+    QQuickItem *back = page.item(QStringLiteral("backBtn"));
+    QVERIFY(back && back->isVisible());
+    QCOMPARE(page.accessibleName(back), QStringLiteral("Atrás"));
+    QCOMPARE(page.item(QStringLiteral("categoryLbl"))->property("text").toString(), QStringLiteral("Animales"));
+    QQuickItem *row = page.item(QStringLiteral("wordRow"));
+    QVERIFY(row->isVisible() && row->width() > 0 && row->height() > 0);
+    QCOMPARE(page.accessibleName(row), QStringLiteral("Palabra: _ _ _ _"));
+    QVERIFY(!page.item(QStringLiteral("galgenAni"))->isVisible());
+}
+
+void tst_boardpage::tapsAndTyping()
+{
+    Page page(QSize(540, 960), QStringLiteral("casa"));
+    QQuickItem *c = page.item(QStringLiteral("buchstabeC"));
+    const QPointF where = c->mapToScene(QPointF(c->width() / 2, c->height() / 2));
+    page.tap(c);
+    QVERIFY(!c->isVisible());
+    QVERIFY(page.item(QStringLiteral("wort1"))->isVisible());
+    QCOMPARE(page.item(QStringLiteral("wort1"))->property("text").toString(), QStringLiteral("C"));
+    QCOMPARE(page.accessibleName(page.item(QStringLiteral("wordRow"))), QStringLiteral("Palabra: C _ _ _"));
+
+    // Where the hidden key stood nothing answers.
+    QTest::mouseClick(page.window, Qt::LeftButton, Qt::NoModifier, where.toPoint());
+    QCOMPARE(page.screen->engine().countMistakes(), 0);
+
+    // Keys typed on a hardware keyboard, a dead accent included.
+    QTest::keyClick(page.window, Qt::Key_B, Qt::NoModifier);
+    QVERIFY(!page.item(QStringLiteral("buchstabeB"))->isVisible());
+    QVERIFY(page.item(QStringLiteral("galgenAni"))->isVisible());
+    QKeyEvent dead(QEvent::KeyPress, Qt::Key_Dead_Acute, Qt::NoModifier, QString());
+    QCoreApplication::sendEvent(page.window, &dead);
+    QTest::keyClick(page.window, Qt::Key_A, Qt::NoModifier);
+    QVERIFY(!page.item(QStringLiteral("buchstabeAStrichRechts"))->isVisible());
+    QVERIFY(page.item(QStringLiteral("buchstabeA"))->isVisible());
+    QCOMPARE(page.screen->engine().countMistakes(), 2);
+
+    page.tap(page.item(QStringLiteral("backBtn")));
+    page.tap(page.item(QStringLiteral("backBtn")));
+    QCOMPARE(page.screen->backs, 1);
+}
+
+QTEST_MAIN(tst_boardpage)
+#include "tst_boardpage.moc"

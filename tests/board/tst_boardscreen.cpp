@@ -1,0 +1,303 @@
+#include "BoardScreen.h"
+#include "Browser.h"
+#include "PersistentStore.h"
+#include "RandomSource.h"
+#include "RatingService.h"
+#include "Scheduler.h"
+#include "ScreenStack.h"
+#include "StoreKeys.h"
+
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// A game screen as small as can be: one word, its hooks written down.
+class TestBoard final : public BoardScreen
+{
+    Q_OBJECT
+public:
+    TestBoard(AppContext &context, QVariant value)
+        : BoardScreen(context, std::move(value), {QStringLiteral("Test"), false, ScaleRule::GameHeight})
+    {
+    }
+
+    void initialize() override
+    {
+        BoardScreen::initialize();
+        setUpBoardContainers();
+        setUpBackButton();
+        setCategoryText(QStringLiteral("Animales"));
+        setHeadTexts(QStringLiteral("Partida: 0"), QStringLiteral("Récord: 0"));
+        startWord(value().toString());
+        buildWordBoard();
+    }
+    void created() override { setDPI(); }
+
+    void onGameWon() override
+    {
+        hooks << QStringLiteral("won");
+        playSound(Sound::Win);
+    }
+    void onGameLost() override
+    {
+        hooks << QStringLiteral("lost");
+        playSound(Sound::Lose);
+        showAnswer();
+    }
+    void loadVerlorenView() override { hooks << QStringLiteral("result"); }
+    void backAction() override { hooks << QStringLiteral("back"); }
+
+    using BoardScreen::setLettersBlocked;
+    using BoardScreen::startWord;
+    using BoardScreen::buildWordBoard;
+
+    QStringList hooks;
+};
+
+struct Fixture
+{
+    PersistentStore store;
+    ScreenStack stack;
+    ManualScheduler scheduler;
+    FixedRandomSource random;
+    RecordingSoundPlayer sound;
+    RecordingRatingService rating;
+    RecordingBrowser browser;
+    ScreenMetrics metrics;
+    AppContext context{store, stack, scheduler, random, sound, rating, browser, metrics, {}};
+
+    std::unique_ptr<TestBoard> open(const QString &word)
+    {
+        metrics.setSize(800, 1300);
+        auto board = std::make_unique<TestBoard>(context, word);
+        board->initialize();
+        board->created();
+        return board;
+    }
+};
+
+void tapLetters(BoardScreen &board, QStringView letters)
+{
+    for (const QChar c : letters)
+        board.tapKey(KeyboardLayout::indexOfLetter(QString(c)));
+}
+
+QStringList shownLetters(const BoardScreen &board)
+{
+    QStringList shown;
+    for (int i = 0; i < WordBoardGeometry::letterLabelCount; ++i)
+        shown << (board.isLetterShown(i) ? board.letterTexts().at(i) : QStringLiteral("."));
+    return shown;
+}
+
+} // namespace
+
+class tst_boardscreen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void freshBoard();
+    void revealCapitalisesFirstLetter();
+    void longWordGetsNoBoard();
+    void showAnswer_data();
+    void showAnswer();
+    void leavingDropsTheResult();
+    void soundFollowsTheSwitch_data();
+    void soundFollowsTheSwitch();
+    void hiddenKeyTakesNoTap();
+    void hardwareKeyboard();
+    void blockedLetters();
+    void backButtonAnswersOnce();
+};
+
+void tst_boardscreen::freshBoard()
+{
+    Fixture f;
+    auto board = f.open(QStringLiteral("casa"));
+    QCOMPARE(board->slotCount(), 4);
+    QCOMPARE(board->letterTexts(), (QStringList{"c", "a", "s", "a", "", "", "", "", "", "", ""}));
+    QCOMPARE(shownLetters(*board).join(QString()), QStringLiteral("..........."));
+    QCOMPARE(board->wordAccessibleName(), QStringLiteral("Palabra: _ _ _ _"));
+    // No gallows until the first miss, which plays stage 1 from frame 1.
+    QVERIFY(!board->gallowsShown());
+    tapLetters(*board, u"B");
+    QVERIFY(board->gallowsShown());
+    QCOMPARE(board->gallows().currentFrame(), 1);
+    QVERIFY(board->gallows().isPlaying());
+    QVERIFY(!board->isKeyShown(1));
+    QCOMPARE(board->keyboardX(), (800 - board->keyboardWidth()) / 2);
+}
+
+void tst_boardscreen::revealCapitalisesFirstLetter()
+{
+    Fixture f;
+    auto board = f.open(QStringLiteral("mamá"));
+    tapLetters(*board, u"M");
+    QCOMPARE(shownLetters(*board).mid(0, 4), (QStringList{"M", ".", "m", "."}));
+    tapLetters(*board, u"Á");
+    QCOMPARE(board->wordAccessibleName(), QStringLiteral("Palabra: M _ m á"));
+    tapLetters(*board, u"A");
+    QCOMPARE(board->wordAccessibleName(), QStringLiteral("Palabra: M a m á"));
+    QCOMPARE(board->hooks, QStringList{"won"});
+}
+
+void tst_boardscreen::longWordGetsNoBoard()
+{
+    Fixture f;
+    auto board = f.open(QStringLiteral("sol"));
+    board->startWord(QStringLiteral("paralelepípedo"));
+    board->buildWordBoard();
+    // The old word's slots and letters stay as they were.
+    QCOMPARE(board->slotCount(), 3);
+    QCOMPARE(board->letterTexts().mid(0, 4), (QStringList{"s", "o", "l", ""}));
+}
+
+void tst_boardscreen::showAnswer_data()
+{
+    QTest::addColumn<QString>("taps");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("first letter never guessed") << "OBDEFGHIJKL" << "casa";
+    QTest::newRow("first letter guessed") << "CBDEFGHIJKL" << "Casa";
+}
+
+void tst_boardscreen::showAnswer()
+{
+    QFETCH(QString, taps);
+    QFETCH(QString, shown);
+
+    Fixture f;
+    auto board = f.open(QStringLiteral("casa"));
+    tapLetters(*board, taps);
+    QCOMPARE(board->hooks, QStringList{"lost"});
+    QCOMPARE(board->engine().countMistakes(), 10);
+
+    // Every key gone, the whole word at once, nothing past its end.
+    for (int i = 0; i < KeyboardLayout::keyCount; ++i)
+        QVERIFY(!board->isKeyShown(i));
+    QCOMPARE(shownLetters(*board).mid(0, 4).join(QString()), shown);
+    QCOMPARE(board->letterTexts().mid(4), QStringList(7, QString()));
+
+    f.scheduler.advance(2499ms);
+    QCOMPARE(board->hooks, QStringList{"lost"});
+    f.scheduler.advance(1ms);
+    QCOMPARE(board->hooks, (QStringList{"lost", "result"}));
+}
+
+void tst_boardscreen::leavingDropsTheResult()
+{
+    Fixture f;
+    auto board = f.open(QStringLiteral("sol"));
+    tapLetters(*board, u"ABCDEFGHIJ");
+    QCOMPARE(board->hooks, QStringList{"lost"});
+    board->leave();
+    f.scheduler.advance(5s);
+    QCOMPARE(board->hooks, QStringList{"lost"});
+    QCOMPARE(f.scheduler.pendingCount(), 0);
+}
+
+void tst_boardscreen::soundFollowsTheSwitch_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("heard");
+    QTest::newRow("ja") << QVariant(QStringLiteral("ja")) << true;
+    QTest::newRow("nein") << QVariant(QStringLiteral("nein")) << false;
+    QTest::newRow("nothing stored") << QVariant() << false;
+    QTest::newRow("Ja") << QVariant(QStringLiteral("Ja")) << false;
+}
+
+void tst_boardscreen::soundFollowsTheSwitch()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(bool, heard);
+
+    Fixture f;
+    if (stored.isValid())
+        f.store.set(StoreKeys::soundOn, stored.toString());
+    auto board = f.open(QStringLiteral("a"));
+    tapLetters(*board, u"A");
+    auto lost = f.open(QStringLiteral("sol"));
+    tapLetters(*lost, u"ABCDEFGHIJ");
+    const QList<Sound> expected = heard ? QList<Sound>{Sound::Win, Sound::Lose} : QList<Sound>{};
+    QCOMPARE(f.sound.played, expected);
+
+    // Read at the moment it plays.
+    f.store.set(StoreKeys::soundOn, StoreKeys::soundOnValue);
+    f.sound.played.clear();
+    auto next = f.open(QStringLiteral("a"));
+    tapLetters(*next, u"A");
+    QCOMPARE(f.sound.played, QList<Sound>{Sound::Win});
+}
+
+void tst_boardscreen::hiddenKeyTakesNoTap()
+{
+    Fixture f;
+    auto board = f.open(QStringLiteral("casa"));
+    tapLetters(*board, u"BB");
+    QCOMPARE(board->engine().countMistakes(), 1);
+    tapLetters(*board, u"AA");
+    QCOMPARE(board->engine().checkAllNumber(), 2);
+    // Neighbours stay.
+    QVERIFY(board->isKeyShown(2));
+    QCOMPARE(board->keyboardGeometry().keys.at(2).x(), board->keyboardGeometry().keys.at(1).right() + 8);
+}
+
+void tst_boardscreen::hardwareKeyboard()
+{
+    Fixture f;
+    auto board = f.open(QStringLiteral("mamá"));
+    board->typeText(QStringLiteral("m"));
+    QVERIFY(!board->isKeyShown(12));
+    QCOMPARE(board->engine().checkAllNumber(), 2);
+    board->typeText(QStringLiteral("M")); // its key is gone
+    board->typeText(QStringLiteral("ä")); // no key for it
+    board->typeText(QStringLiteral("1"));
+    QCOMPARE(board->engine().countMistakes(), 0);
+
+    // A dead accent waits for its letter; a shift in between changes nothing.
+    QVERIFY(board->typeKey(Qt::Key_Dead_Acute, QString()));
+    QVERIFY(!board->typeKey(Qt::Key_Shift, QString()));
+    QVERIFY(board->typeKey(Qt::Key_A, QStringLiteral("a")));
+    QVERIFY(!board->isKeyShown(26));
+    QVERIFY(board->isKeyShown(0));
+    QCOMPARE(board->wordAccessibleName(), QStringLiteral("Palabra: M _ m á"));
+    // An accent that makes no key's letter leaves the plain one.
+    QVERIFY(board->typeKey(Qt::Key_Dead_Tilde, QString()));
+    QVERIFY(board->typeKey(Qt::Key_X, QStringLiteral("x")));
+    QVERIFY(!board->isKeyShown(23));
+    QVERIFY(!board->typeKey(Qt::Key_Space, QStringLiteral(" ")));
+
+    board->typeText(QStringLiteral("a"));
+    QCOMPARE(board->hooks, QStringList{"won"});
+    // With the game over, typing does nothing.
+    board->typeText(QStringLiteral("b"));
+    QVERIFY(board->isKeyShown(1));
+}
+
+void tst_boardscreen::blockedLetters()
+{
+    Fixture f;
+    auto board = f.open(QStringLiteral("casa"));
+    board->setLettersBlocked(true);
+    board->tapKey(0);
+    board->typeText(QStringLiteral("c"));
+    QVERIFY(board->isKeyShown(0));
+    QVERIFY(board->isKeyShown(2));
+    QCOMPARE(board->engine().checkAllNumber(), 0);
+    board->setLettersBlocked(false);
+    board->typeText(QStringLiteral("c"));
+    QCOMPARE(board->engine().checkAllNumber(), 1);
+}
+
+void tst_boardscreen::backButtonAnswersOnce()
+{
+    Fixture f;
+    auto board = f.open(QStringLiteral("casa"));
+    board->tapBackButton();
+    board->tapBackButton();
+    QCOMPARE(board->hooks, QStringList{"back"});
+}
+
+QTEST_GUILESS_MAIN(tst_boardscreen)
+#include "tst_boardscreen.moc"

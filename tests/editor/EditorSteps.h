@@ -1,0 +1,67 @@
+#pragma once
+
+#include "GameHarness.h"
+#include "editKategorien.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QQuickItem>
+#include <QTest>
+
+// The player's steps through the editor's pages.
+namespace EditorSteps {
+
+// Starts the game and goes to the editor's category list.
+inline bool openEditor(GameHarness &h)
+{
+    h.start();
+    return h.tap("categoriesButton") && h.top<editKategorien>();
+}
+
+// The row of the top page's list at index, scrolled into view.
+inline QQuickItem *row(GameHarness &h, int index)
+{
+    QQuickItem *list = h.item(QStringLiteral("myList"));
+    if (!list)
+        return nullptr;
+    constexpr int contain = 4; // ListView.Contain
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, contain));
+    QQuickItem *item = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+    return item;
+}
+
+inline bool tapRow(GameHarness &h, int index)
+{
+    return h.tap(row(h, index));
+}
+
+// The text of the input named name on the top page.
+inline QString inputText(GameHarness &h, const QString &name)
+{
+    QQuickItem *input = h.item(name);
+    return input ? input->property("text").toString() : QStringLiteral("<missing>");
+}
+
+inline void clearInput(GameHarness &h, const QString &name)
+{
+    if (QQuickItem *input = h.item(name))
+        input->setProperty("text", QString());
+}
+
+inline bool noticeShown(GameHarness &h)
+{
+    QQuickItem *notice = h.item(QStringLiteral("vorhanden"));
+    return notice && notice->isVisible();
+}
+
+// Pastes text into the focused input, as the player would from elsewhere.
+inline void paste(GameHarness &h, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keySequence(h.window(), QKeySequence::Paste);
+    h.settle();
+}
+
+} // namespace EditorSteps

@@ -1,0 +1,270 @@
+#include "EditorSteps.h"
+#include "StoreKeys.h"
+#include "addNewCategory.h"
+#include "editKategorien.h"
+#include "editWords.h"
+#include "tolvinka_esHomeView.h"
+
+#include <QAccessible>
+#include <QFile>
+#include <QTest>
+
+using namespace EditorSteps;
+
+// The list of every category, the edit selection it hands to the word
+// screens, and the screen that makes a new category.
+class tst_category_editor : public QObject
+{
+    Q_OBJECT
+
+    static QStringList titles(editKategorien *screen)
+    {
+        QStringList out;
+        for (const QVariant &row : screen->rows())
+            out << row.toMap().value(QStringLiteral("highscoreName")).toString();
+        return out;
+    }
+
+private slots:
+    void initTestCase() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
+    void rows()
+    {
+        GameHarness h;
+        QVERIFY(openEditor(h));
+        QCOMPARE(h.top<editKategorien>()->rows().size(), 11);
+
+        h.store().get(StoreKeys::ownCategoryNames).list()->append({"Tiere", "Mis cosas"});
+        QVERIFY(h.tap("Back"));
+        QVERIFY(h.tap("categoriesButton"));
+        auto *screen = h.top<editKategorien>();
+        QCOMPARE(titles(screen), QStringList({"Países", "Animales", "Celebridad", "Marcas", "Alimento", "Ciudades",
+                                              "Química", "Atletas", "Historietas", "Músicos", "Tiere", "Mis cosas",
+                                              "Categoría separada"}));
+        const QVariantMap first = screen->rows().at(0).toMap();
+        QCOMPARE(first.value("highscoreNameDesc").toString(), QStringLiteral("Los países del mundo"));
+        QCOMPARE(first.value("picture").toString(), QStringLiteral("qrc:/images/icons/laender.svg"));
+        const QVariantMap own = screen->rows().at(11).toMap();
+        QCOMPARE(own.value("highscoreNameDesc").toString(), QStringLiteral("Categoría separada: Mis cosas"));
+        QCOMPARE(own.value("picture").toString(), QStringLiteral("qrc:/images/icons/eigene.svg"));
+        const QVariantMap last = screen->rows().at(12).toMap();
+        QCOMPARE(last.value("highscoreNameDesc").toString(), QStringLiteral("Añade tu propia categoría"));
+        QCOMPARE(last.value("picture").toString(), QStringLiteral("qrc:/images/icons/eigene.svg"));
+
+        // What the player and a screen reader meet on the page.
+        QQuickItem *ownRow = row(h, 11);
+        QVERIFY(ownRow);
+        QCOMPARE(ownRow->property("title").toString(), QStringLiteral("Mis cosas"));
+        QCOMPARE(ownRow->property("description").toString(), QStringLiteral("Categoría separada: Mis cosas"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(ownRow)->text(QAccessible::Name), QStringLiteral("Mis cosas"));
+        QQuickItem *list = h.item("myList");
+        QCOMPARE(list->parentItem()->height() - (list->y() + list->height()), 20 * 540 / 1080.0);
+    }
+
+    // Each row opens its own list, even when an older store holds a name that
+    // reads like a built-in title or like the last row.
+    void choosingARow_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("first built-in") << 0 << "WoerterLaender";
+        QTest::newRow("last built-in") << 9 << "WoerterMusiker";
+        QTest::newRow("named like a category key") << 10 << "Tiere";
+        QTest::newRow("built-in with a clashing own name") << 1 << "WoerterTiere";
+        QTest::newRow("own name like a built-in title") << 11 << "Animales";
+        QTest::newRow("own name like the last row") << 12 << "Categoría separada";
+    }
+    void choosingARow()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, key);
+        GameHarness h;
+        h.start();
+        h.store().set(StoreKeys::ownCategoryNames, makeList({"Tiere", "Animales", "Categoría separada"}));
+        for (const char *name : {"Tiere", "Animales", "Categoría separada"})
+            h.store().set(QString::fromUtf8(name), makeList({QStringLiteral("Propia")}));
+        // A selection left from before, which the word list must not show.
+        h.store().set(StoreKeys::editSelectionName, StoreKeys::wordList(u"Chemie"));
+        QVERIFY(h.tap("categoriesButton"));
+
+        QVERIFY(tapRow(h, row));
+        QVERIFY(h.top<editWords>());
+        QCOMPARE(h.stack().depth(), 2);
+        QVERIFY(h.store().get(StoreKeys::editSelectionName).equals(key));
+        const StoredList list = h.store().get(key).list();
+        QVERIFY(list);
+        QCOMPARE(h.store().get(StoreKeys::editSelectionList).list(), list); // the very list, not a copy
+        const QVariantList rows = h.top<editWords>()->rows();
+        QCOMPARE(rows.size(), list->size() + 1);
+        QCOMPARE(rows.at(1).toMap().value("deutsch").toString(), list->first());
+
+        // Chosen, not saved.
+        h.store().flush();
+        QVERIFY(!QFile::exists(h.store().filePath()));
+    }
+
+    void editSelectionIsSetBeforeTheWordListOpens()
+    {
+        GameHarness h;
+        QVERIFY(openEditor(h));
+        h.store().set(StoreKeys::editSelectionName, StoreKeys::wordList(u"Chemie"));
+        auto *screen = h.top<editKategorien>();
+        screen->choose(1);
+        // Within the handler's turn: both entries set, the word list only asked for.
+        QCOMPARE(h.stack().top(), screen);
+        QVERIFY(h.stack().hasPendingRequests());
+        QVERIFY(h.store().get(StoreKeys::editSelectionName).equals(StoreKeys::wordList(u"Tiere")));
+        QCOMPARE(h.store().get(StoreKeys::editSelectionList).list(), h.store().get(StoreKeys::wordList(u"Tiere")).list());
+        h.settle();
+        QCOMPARE(h.top<editWords>()->rows().at(1).toMap().value("deutsch"),
+                 QVariant(h.store().get(StoreKeys::wordList(u"Tiere")).list()->first()));
+    }
+
+    void lastRowOpensTheNewCategoryScreen()
+    {
+        GameHarness h;
+        QVERIFY(openEditor(h));
+        h.store().set(StoreKeys::editSelectionName, QStringLiteral("kept"));
+        QVERIFY(tapRow(h, 10));
+        QVERIFY(h.top<addNewCategory>());
+        QCOMPARE(h.stack().depth(), 2);
+        QVERIFY(h.store().get(StoreKeys::editSelectionName).equals(u"kept"));
+        QVERIFY(h.store().get(StoreKeys::editSelectionList).isNothing());
+        // The input is ready for typing at once.
+        h.type("Cosas");
+        QCOMPARE(inputText(h, "neueKategorie"), QStringLiteral("Cosas"));
+    }
+
+    void newCategory_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("new") << "Mis Cosas" << true;
+        QTest::newRow("blanks only") << "   " << true;
+        QTest::newRow("a category key") << "Tiere" << true;
+        QTest::newRow("own name in capitals") << "VIEJOS AMIGOS" << false;
+        QTest::newRow("own name, accented capital") << "árboles" << false;
+        QTest::newRow("built-in title") << "aNIMALES" << false;
+        QTest::newRow("the last row's title") << "categoría separada" << false;
+        QTest::newRow("a fixed key") << "SOUNDAN" << false;
+        QTest::newRow("an edit selection key") << "ausgewaehlteEditKategorie" << false;
+        QTest::newRow("a word list key") << "WoerterTiere" << false;
+        QTest::newRow("a record key") << "aktuellerrekord" << false;
+        QTest::newRow("a used-word key") << "Succeeded Mis Cosas" << false;
+    }
+    void newCategory()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, accepted);
+        GameHarness h;
+        h.start();
+        h.store().get(StoreKeys::ownCategoryNames).list()->append({"Viejos amigos", "Árboles"});
+        const StoreValue before = h.store().get(name);
+        QVERIFY(h.tap("categoriesButton"));
+        QVERIFY(tapRow(h, 12));
+        QVERIFY(h.top<addNewCategory>());
+        QVERIFY(!noticeShown(h));
+
+        h.type(name);
+        QCOMPARE(inputText(h, "neueKategorie"), name);
+        QVERIFY(h.tap("save"));
+        h.store().flush();
+        const StoredList names = h.store().get(StoreKeys::ownCategoryNames).list();
+
+        if (!accepted) {
+            QVERIFY(h.top<addNewCategory>());
+            QVERIFY(noticeShown(h));
+            QCOMPARE(inputText(h, "neueKategorie"), name);
+            QCOMPARE(*names, QStringList({"Viejos amigos", "Árboles"}));
+            QVERIFY(h.store().get(name).isNothing() == before.isNothing());
+            QVERIFY(!QFile::exists(h.store().filePath()));
+            // An empty save afterwards does nothing, and the notice stays.
+            clearInput(h, "neueKategorie");
+            QVERIFY(h.tap("save"));
+            QVERIFY(h.top<addNewCategory>());
+            QVERIFY(noticeShown(h));
+            return;
+        }
+
+        // A new list on top of the new-category screen and the old list.
+        QVERIFY(h.top<editKategorien>());
+        QCOMPARE(h.stack().depth(), 3);
+        QVERIFY(qobject_cast<editKategorien *>(h.stack().at(0)));
+        QVERIFY(qobject_cast<addNewCategory *>(h.stack().at(1)));
+        QCOMPARE(names->last(), name);
+        QCOMPARE(*h.store().get(name).list(), QStringList({"Ejemplo"}));
+        PersistentStore onDisk(h.dataDir());
+        QCOMPARE(onDisk.get(StoreKeys::ownCategoryNames).list()->last(), name);
+        QCOMPARE(*onDisk.get(name).list(), QStringList({"Ejemplo"}));
+
+        // Shown as the last own row; its word list holds the one example.
+        auto *list = h.top<editKategorien>();
+        QCOMPARE(titles(list).mid(12), QStringList({name, "Categoría separada"}));
+        QCOMPARE(list->rows().at(12).toMap().value("highscoreNameDesc").toString(),
+                 QStringLiteral("Categoría separada: ") + name);
+        QVERIFY(tapRow(h, 12));
+        const QVariantList words = h.top<editWords>()->rows();
+        QCOMPARE(words.size(), 2);
+        QCOMPARE(words.at(0).toMap().value("deutsch").toString(), QStringLiteral("Añadir nueva palabra"));
+        QCOMPARE(words.at(1).toMap().value("deutsch").toString(), QStringLiteral("Ejemplo"));
+    }
+
+    void emptyNameIsIgnored()
+    {
+        GameHarness h;
+        QVERIFY(openEditor(h));
+        QVERIFY(tapRow(h, 10));
+        QVERIFY(h.tap("save"));
+        QVERIFY(h.top<addNewCategory>());
+        QVERIFY(!noticeShown(h));
+        QVERIFY(h.store().get(StoreKeys::ownCategoryNames).list()->isEmpty());
+    }
+
+    void nameTakesOnlyItsLetters_data()
+    {
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("typed") << false << "Mi casa-2!" << "Mi casa";
+        QTest::newRow("pasted") << true << "Mi casa-2 ñandú\t" << "Mi casa ñandú";
+        QTest::newRow("pasted, decomposed accent") << true << QString::fromUtf8("Cafe\xCC\x81") << "Café";
+        QTest::newRow("pasted, too long") << true << "Una categoria de mas de treinta letras" << "Una categoria de mas de treint";
+    }
+    void nameTakesOnlyItsLetters()
+    {
+        QFETCH(bool, pasted);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        GameHarness h;
+        QVERIFY(openEditor(h));
+        QVERIFY(tapRow(h, 10));
+        if (pasted)
+            paste(h, text);
+        else
+            h.type(text);
+        QCOMPARE(inputText(h, "neueKategorie"), shown);
+    }
+
+    void backLeadsToTheTable_data()
+    {
+        QTest::addColumn<bool>("key");
+        QTest::newRow("action bar") << false;
+        QTest::newRow("back key") << true;
+    }
+    void backLeadsToTheTable()
+    {
+        QFETCH(bool, key);
+        GameHarness h;
+        QVERIFY(openEditor(h));
+        QVERIFY(tapRow(h, 10));
+        key ? h.pressBack() : void(h.tap("Back"));
+        QVERIFY(h.top<editKategorien>());
+        QCOMPARE(h.stack().depth(), 2); // replaced, not gone back
+        key ? h.pressBack() : void(h.tap("Back"));
+        QVERIFY(h.top<tolvinka_esHomeView>());
+        QCOMPARE(h.stack().depth(), 2);
+    }
+};
+
+QTEST_MAIN(tst_category_editor)
+#include "tst_category_editor.moc"
