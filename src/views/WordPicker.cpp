@@ -21,7 +21,7 @@ int WordPicker::_isInArray(const QString &word, const QStringList &list)
 QString WordPicker::played(const QString &word)
 {
     // The board splits words into composed letters; record them the same way.
-    return word.normalized(QString::NormalizationForm_C).toLower();
+    return word.toLower().normalized(QString::NormalizationForm_C);
 }
 
 void WordPicker::createZufallsZahl()
