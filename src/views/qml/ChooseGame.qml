@@ -17,17 +17,29 @@ ScreenPage {
         ListView {
             id: myList
             objectName: "myList"
-            anchors.fill: parent
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            // Rows stay readable on a wide tablet, as in the editor's list.
+            width: Math.min(parent.width, 860)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: page.screen?.rows ?? []
-            delegate: ChooserRow {
-                width: ListView.view.width
-                onClicked: page.screen.selectRow(index)
-            }
             ScrollIndicator.vertical: ScrollIndicator {}
             Accessible.role: Accessible.List
             Accessible.name: "Categorías"
+
+            // The row look shared with the editor's lists.
+            delegate: CategoryRowDelegate {
+                required property var modelData
+                required property int index
+                objectName: "chooseGameInnerClass0"
+                picture: modelData.picture
+                title: modelData.highscoreName
+                description: modelData.highscoreNameDesc
+                onClicked: page.screen.selectRow(index)
+                Accessible.onPressAction: page.screen.selectRow(index)
+            }
         }
     }
 }
