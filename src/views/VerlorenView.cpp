@@ -1,8 +1,40 @@
 #include "VerlorenView.h"
 
+#include "Counters.h"
+#include "PersistentStore.h"
 #include "ScreenStack.h"
+#include "chooseGame.h"
+#include "tolvinka_esHomeView.h"
+
+#include <QVariantList>
 
 VerlorenView::VerlorenView(AppContext &context, QVariant value)
     : Screen(context, std::move(value), {QStringLiteral("Ergebnis"), false, ScaleRule::GameHeight})
 {
+}
+
+void VerlorenView::created()
+{
+    m_h = context().metrics.width() / 2.0;
+
+    // Built once: the time counts the run up to this moment.
+    const QVariantList result = value().toList();
+    const qint64 seconds = result.value(0).toLongLong();
+    const qint64 won = result.value(1).toLongLong();
+    const qint64 stored = Counters::shown(store().get(result.value(2).toString()));
+
+    m_lbl2 = QStringLiteral("Tiempo requerido: %1 segundo").arg(seconds);
+    m_lbl3 = QStringLiteral("Partidas ganó: %1").arg(won);
+    m_lbl4 = QStringLiteral("Récord actual: \n%1").arg(stored > 0 ? stored : rekord);
+    emit textsChanged();
+}
+
+void VerlorenView::neueRunde()
+{
+    stack().replace<chooseGame>();
+}
+
+void VerlorenView::menue()
+{
+    stack().replace<tolvinka_esHomeView>();
 }

@@ -1,8 +1,25 @@
 #include "gameView.h"
 
-#include "ScreenStack.h"
+#include "Categories.h"
+#include "StoreKeys.h"
+
+namespace {
+
+QString wordListKeyOf(const QString &key)
+{
+    return StoreKeys::wordList(key);
+}
+
+QString titleOf(const QString &key)
+{
+    const BuiltInCategory *category = Categories::byKey(key);
+    return category ? category->title.toString() : QStringLiteral(" ");
+}
+
+} // namespace
 
 gameView::gameView(AppContext &context, QVariant value)
-    : Screen(context, std::move(value), {QStringLiteral("GameView"), false, ScaleRule::GameHeight})
+    : SinglePlayerScreen(context, std::move(value), {QStringLiteral("GameView"), false, ScaleRule::GameHeight},
+                         {wordListKeyOf, titleOf, 3})
 {
 }

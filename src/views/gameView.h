@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Screen.h"
+#include "SinglePlayerScreen.h"
 
-// A single-player run in a built-in category.
-class gameView : public Screen
+// A single-player run in a built-in category, opened with its category key.
+class gameView : public SinglePlayerScreen
 {
     Q_OBJECT
 public:

@@ -1,8 +1,28 @@
 #include "ownCategoryView.h"
 
-#include "ScreenStack.h"
+#include "Categories.h"
+
+namespace {
+
+QString wordListKeyOf(const QString &name)
+{
+    return name;
+}
+
+QString titleOf(const QString &name)
+{
+    // A name equal to the key of one of the first six built-in categories
+    // shows that category's title; any other name shows itself.
+    for (const BuiltInCategory &c : Categories::builtIn().first(6))
+        if (c.key == name)
+            return c.title.toString();
+    return name;
+}
+
+} // namespace
 
 ownCategoryView::ownCategoryView(AppContext &context, QVariant value)
-    : Screen(context, std::move(value), {QStringLiteral("Auto"), false, ScaleRule::GameHeight})
+    : SinglePlayerScreen(context, std::move(value), {QStringLiteral("Auto"), false, ScaleRule::GameHeight},
+                         {wordListKeyOf, titleOf, 1})
 {
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "Screen.h"
+#include "SinglePlayerScreen.h"
 
-// A single-player run in one of the player's own categories.
-class ownCategoryView : public Screen
+// A single-player run in one of the player's own categories, opened with its
+// name, which is also the key of its word list.
+class ownCategoryView : public SinglePlayerScreen
 {
     Q_OBJECT
 public:

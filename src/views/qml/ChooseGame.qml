@@ -1,3 +1,45 @@
+import QtQuick
+import QtQuick.Controls
 import Ahorcado
 
-ScreenPage {}
+// The category chooser: built-in categories first, then the player's own.
+ScreenPage {
+    id: page
+
+    // The vertical group that holds the list.
+    Item {
+        id: vgroup1
+        objectName: "vgroup1"
+        anchors.fill: parent
+        // Room kept free below the list.
+        anchors.bottomMargin: 20 * page.s
+
+        ListView {
+            id: myList
+            objectName: "myList"
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            // Rows stay readable on a wide tablet, as in the editor's list.
+            width: Math.min(parent.width, 860)
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: page.screen?.rows ?? []
+            ScrollIndicator.vertical: ScrollIndicator {}
+            Accessible.role: Accessible.List
+            Accessible.name: "Categorías"
+
+            // The row look shared with the editor's lists.
+            delegate: CategoryRowDelegate {
+                required property var modelData
+                required property int index
+                objectName: "chooseGameInnerClass0"
+                picture: modelData.picture
+                title: modelData.highscoreName
+                description: modelData.highscoreNameDesc
+                onClicked: page.screen.selectRow(index)
+                Accessible.onPressAction: page.screen.selectRow(index)
+            }
+        }
+    }
+}

@@ -1,0 +1,146 @@
+#include "GameHarness.h"
+#include "StoreKeys.h"
+#include "chooseGame.h"
+#include "gameView.h"
+#include "ownCategoryView.h"
+
+#include <QAccessible>
+#include <QTest>
+#include <QtQuickTest/quicktest.h>
+
+static QString accessibleName(QQuickItem *item)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(item);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+// The category chooser through its real page.
+class tst_chooseGame : public QObject
+{
+    Q_OBJECT
+
+    // Opens the chooser from the home screen with these user categories.
+    static void openChooser(GameHarness &h, const QStringList &own)
+    {
+        h.start();
+        h.store().set(StoreKeys::ownCategoryNames, makeList(own));
+        QVERIFY(h.tap("playButton"));
+        QVERIFY(h.top<chooseGame>());
+        // The page lays out its content when the window polishes.
+        QVERIFY(QQuickTest::qWaitForPolish(h.window()));
+    }
+
+    // The row at index, scrolled into view.
+    static QQuickItem *row(GameHarness &h, int index)
+    {
+        QQuickItem *list = h.item("myList");
+        if (!list)
+            return nullptr;
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 2 /* Contain */));
+        h.settle();
+        for (QQuickItem *r : h.items("chooseGameInnerClass0"))
+            if (r->property("index").toInt() == index && r->isVisible())
+                return r;
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
+    void rows()
+    {
+        GameHarness h;
+        openChooser(h, {QStringLiteral("Tiere"), QStringLiteral("Mis cosas")});
+        QQuickItem *list = h.item("myList");
+        QVERIFY(list);
+        QCOMPARE(list->property("count").toInt(), 12);
+
+        const QStringList titles{"Países", "Animales", "Celebridad", "Marcas", "Alimento", "Ciudades",
+                                 "Química", "Atletas", "Historietas", "Músicos", "Tiere", "Mis cosas"};
+        for (int i = 0; i < titles.size(); ++i) {
+            QQuickItem *r = row(h, i);
+            QVERIFY2(r, qPrintable(titles.at(i)));
+            QCOMPARE(accessibleName(r), titles.at(i));
+            QCOMPARE(r->property("modelData").toMap().value("highscoreName").toString(), titles.at(i));
+        }
+        const QVariantMap first = row(h, 0)->property("modelData").toMap();
+        QCOMPARE(first.value("highscoreNameDesc").toString(), QStringLiteral("Los países del mundo"));
+        QCOMPARE(first.value("picture").toString(), QStringLiteral("qrc:/images/icons/laender.svg"));
+        const QVariantMap own = row(h, 10)->property("modelData").toMap();
+        QCOMPARE(own.value("highscoreNameDesc").toString(), QStringLiteral("Categoría separada:Tiere"));
+        QCOMPARE(own.value("picture").toString(), QStringLiteral("qrc:/images/icons/eigene.svg"));
+
+        // The list stops 20 x s above the bottom of the screen (s = 540 / 1080).
+        QQuickItem *group = h.item("vgroup1");
+        const qreal bottom = group->mapToScene(QPointF(0, group->height())).y();
+        QCOMPARE(bottom, 960 - 20 * 0.5);
+    }
+
+    void eachRowOpensItsCategory_data()
+    {
+        QTest::addColumn<QStringList>("own");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("builtIn");
+        QTest::addColumn<QString>("value");
+
+        QTest::newRow("Países") << QStringList() << 0 << true << "Laender";
+        QTest::newRow("Músicos") << QStringList() << 9 << true << "Musiker";
+        QTest::newRow("user Tiere") << QStringList{"Tiere"} << 10 << false << "Tiere";
+        QTest::newRow("built-in title of a user row") << QStringList{"Mis cosas", "Animales"} << 11 << false << "Animales";
+        QTest::newRow("built-in row beside it") << QStringList{"Animales"} << 1 << true << "Tiere";
+    }
+    void eachRowOpensItsCategory()
+    {
+        QFETCH(QStringList, own);
+        QFETCH(int, index);
+        QFETCH(bool, builtIn);
+        QFETCH(QString, value);
+
+        GameHarness h;
+        openChooser(h, own);
+        QVERIFY(h.tap(row(h, index)));
+
+        // One game on top of the chooser, of the row's own kind.
+        QCOMPARE(h.stack().depth(), 2);
+        QVERIFY(qobject_cast<chooseGame *>(h.stack().at(0)));
+        if (builtIn)
+            QVERIFY(h.top<gameView>());
+        else
+            QVERIFY(h.top<ownCategoryView>());
+        QCOMPARE(h.stack().top()->value().toString(), value);
+    }
+
+    void rating_data()
+    {
+        QTest::addColumn<bool>("supported");
+        QTest::addColumn<bool>("met");
+        QTest::addColumn<bool>("dialog");
+        QTest::addColumn<int>("events");
+
+        QTest::newRow("conditions met") << true << true << true << 1;
+        QTest::newRow("not yet") << true << false << false << 1;
+        QTest::newRow("unsupported") << false << true << false << 0;
+    }
+    void rating()
+    {
+        QFETCH(bool, supported);
+        QFETCH(bool, met);
+        QFETCH(bool, dialog);
+        QFETCH(int, events);
+
+        GameHarness h;
+        h.recordingRating()->supported = supported;
+        h.recordingRating()->met = met;
+        openChooser(h, {});
+        QCOMPARE(h.rating().dialogVisible(), dialog);
+        if (dialog)
+            h.rating().later();
+
+        QVERIFY(h.tap(row(h, 2)));
+        QCOMPARE(h.recordingRating()->significantEvents, events);
+        QVERIFY(h.top<gameView>());
+    }
+};
+
+QTEST_MAIN(tst_chooseGame)
+#include "tst_choosegame.moc"

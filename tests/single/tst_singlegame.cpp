@@ -1,0 +1,296 @@
+#include "GameHarness.h"
+#include "KeyboardLayout.h"
+#include "StoreKeys.h"
+#include "VerlorenView.h"
+#include "chooseGame.h"
+#include "gameView.h"
+#include "ownCategoryView.h"
+
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Twenty animals, all playable; draw k/20 takes word k.
+const QStringList animals{"gato", "perro", "vaca", "oveja", "cabra", "burro", "raton", "conejo", "pato", "gallo",
+                          "zorro", "lobo", "oso", "tigre", "leon", "mono", "foca", "toro", "cerdo", "pavo"};
+
+QList<double> draws(std::initializer_list<int> indices, int n = 20)
+{
+    QList<double> values;
+    for (int i : indices)
+        values << (i + 0.1) / n;
+    return values;
+}
+
+qint64 counter(GameHarness &h, QStringView key)
+{
+    return h.store().get(key).number().value_or(0);
+}
+
+QStringList storedList(GameHarness &h, const QString &key)
+{
+    const StoredList list = h.store().get(key).list();
+    return list ? *list : QStringList{"<none>"};
+}
+
+QString text(GameHarness &h, const char *name)
+{
+    QQuickItem *i = h.item(QString::fromLatin1(name));
+    return i ? i->property("text").toString() : QStringLiteral("<missing>");
+}
+
+// Taps every letter of the word in play.
+void win(SinglePlayerScreen *s)
+{
+    const QStringList letters = s->engine().my_array();
+    for (const QString &l : letters)
+        s->tapKey(KeyboardLayout::indexOfLetter(l));
+}
+
+// Taps ten letters the word does not hold.
+void lose(SinglePlayerScreen *s)
+{
+    const QStringList letters = s->engine().my_array();
+    for (int i = 0; i < KeyboardLayout::keyCount && s->engine().countMistakes() < 10; ++i)
+        if (!letters.contains(KeyboardLayout::letter(i).toLower()))
+            s->tapKey(i);
+}
+
+} // namespace
+
+// The single-player run through the real pages, with a manual clock.
+class tst_singleGame : public QObject
+{
+    Q_OBJECT
+
+    // From the started home screen: the chooser, then the game on top of it.
+    template<class S>
+    static S *open(GameHarness &h, const QString &value, const QStringList &words, const QList<double> &values,
+                   const QString &wordListKey = {})
+    {
+        h.store().set(wordListKey.isEmpty() ? StoreKeys::wordList(value) : wordListKey, makeList(words));
+        h.random().setValues(values);
+        if (!h.tap("playButton"))
+            return nullptr;
+        h.stack().open<S>(value);
+        h.settle();
+        return h.top<S>();
+    }
+
+private slots:
+    void initTestCase() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
+    void run_data()
+    {
+        QTest::addColumn<int>("wins");
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<int>("played");
+        QTest::addColumn<int>("lost");
+
+        QTest::newRow("three wins then a loss") << 3 << "loss" << 4 << 1;
+        QTest::newRow("back button after two wins") << 2 << "button" << 3 << 1;
+        QTest::newRow("back key at the first word") << 0 << "key" << 1 << 1;
+        QTest::newRow("back during the wait after a loss") << 1 << "loss, then back" << 2 << 1;
+    }
+    void run()
+    {
+        QFETCH(int, wins);
+        QFETCH(QString, ending);
+        QFETCH(int, played);
+        QFETCH(int, lost);
+
+        GameHarness h;
+        h.start();
+        h.store().set(StoreKeys::gamesWon, 10); // counters go on from what is stored
+        auto *game = open<gameView>(h, "Tiere", animals, draws({0, 1, 2, 3, 4}));
+        QVERIFY(game);
+        for (int i = 0; i < wins; ++i)
+            win(game);
+        h.advance(3000ms);
+
+        if (ending.startsWith(u"loss")) {
+            lose(game);
+            QCOMPARE(h.sound().played.count(Sound::Lose), 1);
+        }
+        if (ending == u"loss") {
+            h.advance(2499ms);
+            QVERIFY(h.top<gameView>());
+            h.advance(1ms);
+            QVERIFY(h.top<VerlorenView>());
+            const QVariantList result = h.stack().top()->value().toList();
+            QCOMPARE(result.size(), 3);
+            QCOMPARE(result.at(0).toLongLong(), 5); // the wait after the loss counts
+            QCOMPARE(result.at(1).toLongLong(), wins);
+            QCOMPARE(result.at(2).toString(), StoreKeys::record(u"Tiere"));
+            QCOMPARE(text(h, "lbl2"), QStringLiteral("Tiempo requerido: 5 segundo"));
+        } else {
+            if (ending == u"key") {
+                // Twice before the stack has acted: one leave, counted once.
+                h.stack().backKey();
+                h.stack().backKey();
+                h.settle();
+            } else {
+                QVERIFY(h.tap("backBtn"));
+            }
+            QVERIFY(h.top<chooseGame>());
+            QCOMPARE(h.stack().depth(), 2);
+            QVERIFY(qobject_cast<chooseGame *>(h.stack().at(0)));
+            h.advance(5000ms);
+            QVERIFY(h.top<chooseGame>());
+            // Nothing of the game screen ticks on.
+            QCOMPARE(h.scheduler().pendingCount(), 0);
+        }
+        QCOMPARE(counter(h, StoreKeys::gamesPlayed), played);
+        QCOMPARE(counter(h, StoreKeys::gamesWon), wins ? 10 + wins : 10);
+        QCOMPARE(counter(h, StoreKeys::gamesLost), lost);
+        QCOMPARE(h.sound().played.count(Sound::Win), wins);
+    }
+
+    void recordPassedWhileTheHeadKeepsTheOld()
+    {
+        GameHarness h;
+        h.start();
+        h.store().set(StoreKeys::record(u"Tiere"), 2);
+        auto *game = open<gameView>(h, "Tiere", animals, draws({5, 6, 7, 8, 9}));
+        QVERIFY(game);
+        const QList<qint64> records{2, 2, 3, 4};
+        for (int i = 0; i < 4; ++i) {
+            win(game);
+            QCOMPARE(counter(h, StoreKeys::record(u"Tiere")), records.at(i));
+        }
+        QCOMPARE(text(h, "roundLbl"), QStringLiteral("Partida: 4"));
+        QCOMPARE(text(h, "recordLbl"), QStringLiteral("Récord: 2"));
+    }
+
+    void longWordsLeaveTheStoredList()
+    {
+        GameHarness h;
+        h.start();
+        const StoredList list = makeList({"Hipopotamos", "Rinocerontes", "Gato", "Ornitorrinco", "Perro"});
+        h.store().set(StoreKeys::wordList(u"Tiere"), list);
+        h.store().set(StoreKeys::editSelectionList, list);
+        h.random().setValues({0.0});
+        h.stack().open<gameView>(QStringLiteral("Tiere"));
+        h.settle();
+        QVERIFY(h.top<gameView>());
+        const QStringList kept{"Gato", "Perro"};
+        QCOMPARE(storedList(h, StoreKeys::wordList(u"Tiere")), kept);
+        QCOMPARE(storedList(h, StoreKeys::editSelectionList.toString()), kept);
+        QCOMPARE(h.top<gameView>()->engine().my_str(), QStringLiteral("gato"));
+    }
+
+    void categoryKeys_data()
+    {
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("wordListKey");
+        QTest::addColumn<QString>("title");
+
+        QTest::newRow("user Tiere") << true << "Tiere" << "Tiere" << "Animales";
+        QTest::newRow("user Chemie") << true << "Chemie" << "Chemie" << "Chemie";
+        QTest::newRow("user Mis cosas") << true << "Mis cosas" << "Mis cosas" << "Mis cosas";
+        QTest::newRow("built-in Chemie") << false << "Chemie" << "WoerterChemie" << "Química";
+    }
+    void categoryKeys()
+    {
+        QFETCH(bool, own);
+        QFETCH(QString, value);
+        QFETCH(QString, wordListKey);
+        QFETCH(QString, title);
+
+        GameHarness h;
+        h.start();
+        SinglePlayerScreen *game = own ? static_cast<SinglePlayerScreen *>(open<ownCategoryView>(h, value, {"Ejemplo"}, {0.0}, wordListKey))
+                                       : open<gameView>(h, value, {"Ejemplo"}, {0.0}, wordListKey);
+        QVERIFY(game);
+        QCOMPARE(text(h, "categoryLbl"), title);
+        QCOMPARE(text(h, "roundLbl"), QStringLiteral("Partida: 0"));
+        QCOMPARE(text(h, "recordLbl"), QStringLiteral("Récord: 0"));
+        QCOMPARE(game->engine().my_str(), QStringLiteral("ejemplo"));
+        QCOMPARE(storedList(h, StoreKeys::usedWords(value)), (QStringList{"nix", "ejemplo"}));
+
+        win(game);
+        QCOMPARE(counter(h, StoreKeys::record(value)), 1);
+    }
+
+    // A one-word category: each game after the first waits 800 ms, and the
+    // keys take no taps meanwhile.
+    void deferredDrawBlocksTheLetters()
+    {
+        GameHarness h;
+        h.start();
+        auto *game = open<ownCategoryView>(h, "Sol", {"Sol"}, {0.5}, "Sol");
+        QVERIFY(game);
+        for (const char *key : {"buchstabeS", "buchstabeO", "buchstabeL"})
+            QVERIFY(h.tap(QString::fromLatin1(key)));
+        QCOMPARE(game->gewonneneRunden(), 1);
+        QCOMPARE(storedList(h, StoreKeys::usedWords(u"Sol")), QStringList{"nix"});
+
+        QVERIFY(h.tap("buchstabeA")); // a miss, were it judged
+        QVERIFY(h.tap("buchstabeS")); // a hit, were it judged
+        QVERIFY(game->isKeyShown(KeyboardLayout::indexOfLetter(QStringLiteral("A"))));
+        h.advance(799ms);
+        QCOMPARE(storedList(h, StoreKeys::usedWords(u"Sol")), QStringList{"nix"});
+        h.advance(1ms);
+        QCOMPARE(storedList(h, StoreKeys::usedWords(u"Sol")), (QStringList{"nix", "sol"}));
+        QCOMPARE(game->engine().checkAllNumber(), 0);
+        QCOMPARE(game->engine().countMistakes(), 0);
+
+        for (const char *key : {"buchstabeS", "buchstabeO", "buchstabeL"})
+            QVERIFY(h.tap(QString::fromLatin1(key)));
+        QCOMPARE(game->gewonneneRunden(), 2);
+
+        // Leaving while the next draw waits: it never comes.
+        h.pressBack();
+        QVERIFY(h.top<chooseGame>());
+        h.advance(1000ms);
+        QCOMPARE(storedList(h, StoreKeys::usedWords(u"Sol")), QStringList{"nix"});
+        QCOMPARE(h.scheduler().pendingCount(), 0);
+    }
+
+    void unplayableCategory_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("used");
+        QTest::addColumn<int>("wins"); // before the category runs dry
+
+        QTest::newRow("no words") << QStringList() << QStringList() << 0;
+        QTest::newRow("only long words") << QStringList{"Ornitorrinco"} << QStringList() << 0;
+        QTest::newRow("two words, both played") << QStringList{"Sol", "Mar"} << QStringList{"nix", "sol", "mar"} << 0;
+        QTest::newRow("the last word won") << QStringList{"Sol", "Mar"} << QStringList{"nix", "sol"} << 1;
+    }
+    void unplayableCategory()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, used);
+        QFETCH(int, wins);
+
+        GameHarness h;
+        h.start();
+        if (!used.isEmpty())
+            h.store().set(StoreKeys::usedWords(u"Tiere"), makeList(used));
+        auto *game = open<gameView>(h, "Tiere", words, {0.9});
+        QVERIFY(game);
+        for (int i = 0; i < wins; ++i)
+            win(game);
+
+        QQuickItem *message = h.item("message");
+        QVERIFY(message && message->isVisible());
+        QCOMPARE(game->message(), QStringLiteral("No hay palabras para jugar en esta categoría"));
+        for (int i = 0; i < KeyboardLayout::keyCount; ++i)
+            QVERIFY(!game->isKeyShown(i));
+        const QStringList usedNow = storedList(h, StoreKeys::usedWords(u"Tiere"));
+        h.advance(5000ms);
+        QCOMPARE(storedList(h, StoreKeys::usedWords(u"Tiere")), usedNow);
+        QCOMPARE(h.scheduler().pendingCount(), 1); // the stopwatch alone
+
+        QVERIFY(h.tap("backBtn"));
+        QVERIFY(h.top<chooseGame>());
+        QCOMPARE(counter(h, StoreKeys::gamesLost), 1);
+    }
+};
+
+QTEST_MAIN(tst_singleGame)
+#include "tst_singlegame.moc"
