@@ -7,16 +7,23 @@ namespace {
 class QtHandle final : public TimerHandle
 {
 public:
-    QtHandle(std::chrono::milliseconds interval, bool once, Scheduler::Callback callback)
+    QtHandle(std::chrono::milliseconds interval, bool once, Scheduler::Callback callback) : m_timer(new QTimer)
     {
-        m_timer.setSingleShot(once);
-        m_timer.setTimerType(Qt::CoarseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout, [cb = std::move(callback)] { cb(); });
-        m_timer.start(interval);
+        m_timer->setSingleShot(once);
+        m_timer->setTimerType(Qt::CoarseTimer);
+        QObject::connect(m_timer, &QTimer::timeout, [cb = std::move(callback)] { cb(); });
+        m_timer->start(interval);
+    }
+    // A callback may drop its own handle: the timer stops at once and goes
+    // only when its signal has returned.
+    ~QtHandle() override
+    {
+        m_timer->stop();
+        m_timer->deleteLater();
     }
 
 private:
-    QTimer m_timer;
+    QTimer *m_timer;
 };
 
 } // namespace

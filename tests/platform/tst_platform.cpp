@@ -44,6 +44,17 @@ private slots:
         QCOMPARE(fired, 11);
     }
 
+    void qtTimerMayDropItselfWhileFiring()
+    {
+        QtScheduler scheduler;
+        int fired = 0;
+        std::unique_ptr<TimerHandle> self;
+        self = scheduler.repeating(1ms, [&] { ++fired; self.reset(); });
+        QTRY_COMPARE_WITH_TIMEOUT(fired, 1, 1000);
+        QTest::qWait(20);
+        QCOMPARE(fired, 1);
+    }
+
     void ratingConditions()
     {
         QTemporaryDir dir;
