@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <cmath>
 #include <cstdio>
 
 using namespace std::chrono_literals;
@@ -65,7 +66,10 @@ int main(int argc, char *argv[])
         GameHarness h({.size = size, .densityClass = size.width() < size.height() ? 320 : 160});
         h.start();
         prepare(h.store());
-        h.random().setValues({0.42});
+        QList<double> draws; // many different draws, so the picker always finds an unused word
+        for (int i = 1; i <= 97; ++i)
+            draws.append(std::fmod(i * 0.6180339887, 1.0));
+        h.random().setValues(draws);
 
         auto shoot = [&](const QString &name) {
             h.settle();

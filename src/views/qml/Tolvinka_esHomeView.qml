@@ -14,7 +14,11 @@ ScreenPage {
         { name: "categoriesButton", text: "Categorías", icon: "qrc:/images/icons/eigene.svg", act: function() { page.screen.categories() } },
         { name: "settingsButton", text: "Configuración", icon: "qrc:/images/buttons/settings.svg", act: function() { page.screen.settings() } }
     ]
-    readonly property int buttonWidth: landscape ? 170 : Math.min(width - 64, 420)
+    // Lying, the five tiles share what the two pictures leave, so the row
+    // fits a tablet; on a small phone turned sideways it scrolls.
+    readonly property int buttonWidth: landscape
+        ? Math.max(120, Math.min(170, (width - 32 - myImage.w - 96 - 6 * vgroup1.spacing) / 5))
+        : Math.min(width - 64, 420)
     readonly property int buttonHeight: landscape ? 150 : 68
     // The social picture comes in three sizes; the screen's density picks one.
     readonly property string socialPicture: App.metrics.densityClass >= 320 ? "fb360"
@@ -73,7 +77,8 @@ ScreenPage {
                     icon.height: page.landscape ? 72 : 44
                     display: page.landscape ? AbstractButton.TextUnderIcon : AbstractButton.TextBesideIcon
                     font.family: Theme.displayFont
-                    font.pixelSize: page.landscape ? 22 : 28
+                    font.pixelSize: page.landscape ? 19 : 28
+                    horizontalPadding: page.landscape ? 4 : 12
                     palette.buttonText: Theme.label
                     background: SolidButtonSkin {}
                     Accessible.role: Accessible.Button
