@@ -28,6 +28,16 @@ private:
 
 } // namespace
 
+QtScheduler::QtScheduler()
+{
+    m_clock.start(); // monotonic
+}
+
+std::chrono::milliseconds QtScheduler::now() const
+{
+    return std::chrono::milliseconds(m_clock.elapsed());
+}
+
 std::unique_ptr<TimerHandle> QtScheduler::singleShot(std::chrono::milliseconds delay, Callback callback)
 {
     return std::make_unique<QtHandle>(delay, true, std::move(callback));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QtGlobal>
 
 #include <chrono>
@@ -24,14 +25,22 @@ public:
 
     [[nodiscard]] virtual std::unique_ptr<TimerHandle> singleShot(std::chrono::milliseconds delay, Callback callback) = 0;
     [[nodiscard]] virtual std::unique_ptr<TimerHandle> repeating(std::chrono::milliseconds interval, Callback callback) = 0;
+
+    // The same clock as the timers', for stopwatches that need no ticking.
+    virtual std::chrono::milliseconds now() const = 0;
 };
 
 // Timers of the Qt event loop: what the game runs on.
 class QtScheduler final : public Scheduler
 {
 public:
+    QtScheduler();
     std::unique_ptr<TimerHandle> singleShot(std::chrono::milliseconds delay, Callback callback) override;
     std::unique_ptr<TimerHandle> repeating(std::chrono::milliseconds interval, Callback callback) override;
+    std::chrono::milliseconds now() const override;
+
+private:
+    QElapsedTimer m_clock;
 };
 
 // Time that moves only when a test says so.
@@ -46,7 +55,7 @@ public:
 
     // Moves time forward, firing every timer that falls due, in time order.
     void advance(std::chrono::milliseconds by);
-    std::chrono::milliseconds now() const { return m_now; }
+    std::chrono::milliseconds now() const override { return m_now; }
     int pendingCount() const; // timers that can still fire
 
 private:

@@ -46,11 +46,9 @@ void SinglePlayerScreen::initialize()
     store().save();
     m_picker.setAllWordsCategory(words);
 
-    // Counts the whole run, until the screen is left.
-    stoppuhr = startRepeating(std::chrono::milliseconds(1000), [this] {
-        ++m_zeit;
-        arr3[0] = m_zeit;
-    });
+    // The stopwatch counts the whole run. It is read off the clock rather
+    // than ticked every second, so a resting game wakes nothing.
+    m_runStart = context().scheduler.now();
 
     m_aktuellerRekord = Counters::shown(store().get(uebersetzungGlobals2));
     setHeadTexts(uebersetzungRunde + u' ' + QString::number(m_gewonneneRunden),
@@ -102,6 +100,7 @@ void SinglePlayerScreen::loadVerlorenView()
         return;
     m_leaving = true;
     QVariantList result = arr3;
+    result[0] = zeit();
     result.append(uebersetzungGlobals2);
     stack().replace<VerlorenView>(result);
 }
@@ -132,9 +131,13 @@ void SinglePlayerScreen::leaveToChooser()
 void SinglePlayerScreen::stopTimers()
 {
     BoardScreen::stopTimers();
-    stoppuhr.reset();
     m_deferredDraw.reset();
     m_firedDraw.reset();
+}
+
+qint64 SinglePlayerScreen::zeit() const
+{
+    return (context().scheduler.now() - m_runStart).count() / 1000;
 }
 
 qint64 SinglePlayerScreen::countUp(QStringView key)

@@ -34,7 +34,8 @@ public:
 
     int gewonneneRunden() const { return m_gewonneneRunden; }
     qint64 aktuellerRekord() const { return m_aktuellerRekord; }
-    qint64 zeit() const { return m_zeit; }
+    // Whole seconds since the run began: the stopwatch's count.
+    qint64 zeit() const;
     const WordPicker &picker() const { return m_picker; }
 
 protected:
@@ -65,11 +66,10 @@ private:
     QString uebersetzungCategory;
     int m_gewonneneRunden = 0;
     qint64 m_aktuellerRekord = 0;
-    qint64 m_zeit = 0;
+    std::chrono::milliseconds m_runStart{0};
     QVariantList arr3{qint64(0), 0};
     WordPicker m_picker;
 
-    std::unique_ptr<TimerHandle> stoppuhr;
     std::unique_ptr<TimerHandle> m_deferredDraw;
     std::unique_ptr<TimerHandle> m_firedDraw; // kept until the next one fires
     bool m_lost = false;    // the tenth miss: the result screen follows

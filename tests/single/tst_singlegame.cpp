@@ -284,7 +284,7 @@ private slots:
         const QStringList usedNow = storedList(h, StoreKeys::usedWords(u"Tiere"));
         h.advance(5000ms);
         QCOMPARE(storedList(h, StoreKeys::usedWords(u"Tiere")), usedNow);
-        QCOMPARE(h.scheduler().pendingCount(), 1); // the stopwatch alone
+        QCOMPARE(h.scheduler().pendingCount(), 0); // nothing left to fire: no redraw every 800 ms
 
         QVERIFY(h.tap("backBtn"));
         QVERIFY(h.top<chooseGame>());
