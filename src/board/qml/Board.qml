@@ -48,10 +48,15 @@ Item {
         id: content
 
         Item {
+            id: boardContent
             readonly property QtObject screen: board.screen
+            // Lying on a tablet, the board's column joins the centred keyboard
+            // instead of clinging to the left edge; upright it stays at 0.
+            readonly property real column: board.width > board.height ? screen.keyboardX : 0
 
             Item {
                 objectName: "_bgContainer"
+                x: boardContent.column
                 width: board.width
                 visible: screen.containersShown
 
@@ -81,6 +86,7 @@ Item {
 
             Item {
                 objectName: "_strichContainer"
+                x: boardContent.column
                 y: screen.strichContainerY
                 width: board.width
                 visible: screen.containersShown
@@ -105,6 +111,7 @@ Item {
 
             Item {
                 objectName: "_galgenaniContainer"
+                x: boardContent.column
                 y: screen.galgenaniContainerY
                 width: board.width
                 visible: screen.containersShown
@@ -135,6 +142,7 @@ Item {
 
             Item {
                 objectName: "_wortContainer"
+                x: boardContent.column
                 y: screen.wortContainerY
                 width: board.width
                 visible: screen.containersShown
@@ -157,7 +165,7 @@ Item {
             Item {
                 objectName: "wordRow"
                 readonly property rect r: screen.wordRowRect
-                x: r.x; y: r.y; width: r.width; height: r.height
+                x: boardContent.column + r.x; y: r.y; width: r.width; height: r.height
                 visible: screen.containersShown && screen.slotCount > 0
                 Accessible.role: Accessible.StaticText
                 Accessible.name: screen.wordAccessibleName
