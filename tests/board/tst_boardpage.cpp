@@ -1,4 +1,6 @@
 #include "BoardScreen.h"
+#include "TestBoard.h"
+#include "TestContext.h"
 #include "Browser.h"
 #include "Launcher.h"
 #include "PersistentStore.h"
@@ -19,45 +21,10 @@ Q_IMPORT_QML_PLUGIN(AhorcadoPlugin)
 
 namespace {
 
-class PageBoard final : public BoardScreen
-{
-    Q_OBJECT
-public:
-    PageBoard(AppContext &context, QVariant value)
-        : BoardScreen(context, std::move(value), {QStringLiteral("Test"), false, ScaleRule::GameHeight})
-    {
-    }
-    void initialize() override
-    {
-        BoardScreen::initialize();
-        setUpBoardContainers();
-        setUpBackButton();
-        setCategoryText(QStringLiteral("Animales"));
-        setHeadTexts(QStringLiteral("Partida: 0"), QStringLiteral("Récord: 0"));
-        startWord(value().toString());
-        buildWordBoard();
-    }
-    void created() override { setDPI(); }
-    void onGameWon() override {}
-    void onGameLost() override { showAnswer(); }
-    void loadVerlorenView() override {}
-    void backAction() override { ++backs; }
-    int backs = 0;
-};
-
 // The board drawn in a window of the device's size, bound to a board screen.
-struct Page
+struct Page : TestContext
 {
-    PersistentStore store;
-    ScreenStack stack;
-    ManualScheduler scheduler;
-    FixedRandomSource random;
-    RecordingSoundPlayer sound;
-    RecordingRatingService rating;
-    RecordingBrowser browser;
-    ScreenMetrics metrics;
-    AppContext context{store, stack, scheduler, random, sound, rating, browser, metrics, {}};
-    std::unique_ptr<PageBoard> screen;
+    std::unique_ptr<TestBoard> screen;
     QQmlApplicationEngine engine;
     QQuickWindow *window = nullptr;
 
@@ -65,7 +32,7 @@ struct Page
     {
         metrics.setSize(size.width(), size.height());
         metrics.setDensityClass(240);
-        screen = std::make_unique<PageBoard>(context, word);
+        screen = std::make_unique<TestBoard>(context, word);
         screen->initialize();
         screen->created();
 
@@ -204,7 +171,7 @@ void tst_boardpage::tapsAndTyping()
 
     page.tap(page.item(QStringLiteral("backBtn")));
     page.tap(page.item(QStringLiteral("backBtn")));
-    QCOMPARE(page.screen->backs, 1);
+    QCOMPARE(page.screen->hooks.count(QStringLiteral("back")), 1);
 }
 
 QTEST_MAIN(tst_boardpage)

@@ -1,4 +1,6 @@
 #include "BoardScreen.h"
+#include "TestBoard.h"
+#include "TestContext.h"
 #include "Browser.h"
 #include "PersistentStore.h"
 #include "RandomSource.h"
@@ -13,61 +15,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A game screen as small as can be: one word, its hooks written down.
-class TestBoard final : public BoardScreen
+struct Fixture : TestContext
 {
-    Q_OBJECT
-public:
-    TestBoard(AppContext &context, QVariant value)
-        : BoardScreen(context, std::move(value), {QStringLiteral("Test"), false, ScaleRule::GameHeight})
-    {
-    }
-
-    void initialize() override
-    {
-        BoardScreen::initialize();
-        setUpBoardContainers();
-        setUpBackButton();
-        setCategoryText(QStringLiteral("Animales"));
-        setHeadTexts(QStringLiteral("Partida: 0"), QStringLiteral("Récord: 0"));
-        startWord(value().toString());
-        buildWordBoard();
-    }
-    void created() override { setDPI(); }
-
-    void onGameWon() override
-    {
-        hooks << QStringLiteral("won");
-        playSound(Sound::Win);
-    }
-    void onGameLost() override
-    {
-        hooks << QStringLiteral("lost");
-        playSound(Sound::Lose);
-        showAnswer();
-    }
-    void loadVerlorenView() override { hooks << QStringLiteral("result"); }
-    void backAction() override { hooks << QStringLiteral("back"); }
-
-    using BoardScreen::setLettersBlocked;
-    using BoardScreen::startWord;
-    using BoardScreen::buildWordBoard;
-
-    QStringList hooks;
-};
-
-struct Fixture
-{
-    PersistentStore store;
-    ScreenStack stack;
-    ManualScheduler scheduler;
-    FixedRandomSource random;
-    RecordingSoundPlayer sound;
-    RecordingRatingService rating;
-    RecordingBrowser browser;
-    ScreenMetrics metrics;
-    AppContext context{store, stack, scheduler, random, sound, rating, browser, metrics, {}};
-
     std::unique_ptr<TestBoard> open(const QString &word)
     {
         metrics.setSize(800, 1300);

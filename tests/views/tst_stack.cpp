@@ -7,6 +7,7 @@
 #include "ScreenStack.h"
 #include "SoundPlayer.h"
 #include "StoreKeys.h"
+#include "TestContext.h"
 
 #include <QPointer>
 #include <QTest>
@@ -52,15 +53,11 @@ class tst_stack : public QObject
 {
     Q_OBJECT
 
-    PersistentStore store;
-    ManualScheduler clock;
-    FixedRandomSource random;
-    RecordingSoundPlayer sound;
-    RecordingRatingService rating;
-    RecordingBrowser browser;
-    ScreenMetrics metrics;
-    ScreenStack stack;
-    AppContext context{store, stack, clock, random, sound, rating, browser, metrics, {}};
+    TestContext doubles;
+    PersistentStore &store = doubles.store;
+    ManualScheduler &clock = doubles.scheduler;
+    ScreenMetrics &metrics = doubles.metrics;
+    ScreenStack &stack = doubles.stack;
 
     Probe *top() { return qobject_cast<Probe *>(stack.top()); }
     static void settle() { QCoreApplication::sendPostedEvents(); QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -68,7 +65,6 @@ class tst_stack : public QObject
 private slots:
     void init()
     {
-        stack.setContext(&context);
         journal.clear();
     }
     void cleanup()
