@@ -3,6 +3,7 @@
 //
 // usage: bench_idle home|game SECONDS
 #include "Launcher.h"
+#include "ProcessClock.h"
 #include "ScreenStack.h"
 #include "gameView.h"
 #include "tolvinka_es.h"
@@ -13,17 +14,9 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
-#include <sys/resource.h>
 
 Q_IMPORT_QML_PLUGIN(AhorcadoPlugin)
 
-static double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 int main(int argc, char *argv[])
 {
@@ -46,9 +39,9 @@ int main(int argc, char *argv[])
 
     // Let start-up and the slide settle, then measure a quiet stretch.
     double start = 0;
-    QTimer::singleShot(3000, [&] { start = cpuSeconds(); });
+    QTimer::singleShot(3000, [&] { start = cpuSecondsUsed(); });
     QTimer::singleShot(3000 + seconds * 1000, [&] {
-        std::printf("idle-cpu-ms %.1f\n", (cpuSeconds() - start) * 1000.0);
+        std::printf("idle-cpu-ms %.1f\n", (cpuSecondsUsed() - start) * 1000.0);
         std::fflush(stdout);
         QCoreApplication::exit(0);
     });

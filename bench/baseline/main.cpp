@@ -8,15 +8,7 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <sys/resource.h>
 
-static double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 int main(int argc, char *argv[])
 {
@@ -44,9 +36,9 @@ int main(int argc, char *argv[])
     if (idle > 0 && idle + 1 < app.arguments().size()) {
         const int seconds = app.arguments().at(idle + 1).toInt();
         static double start = 0;
-        QTimer::singleShot(3000, [] { start = cpuSeconds(); });
+        QTimer::singleShot(3000, [] { start = cpuSecondsUsed(); });
         QTimer::singleShot(3000 + seconds * 1000, [] {
-            std::printf("idle-cpu-ms %.1f\n", (cpuSeconds() - start) * 1000.0);
+            std::printf("idle-cpu-ms %.1f\n", (cpuSecondsUsed() - start) * 1000.0);
             std::fflush(stdout);
             QCoreApplication::exit(0);
         });

@@ -2,6 +2,10 @@
 
 #include <QtGlobal>
 
+#if defined(Q_OS_UNIX)
+#include <sys/resource.h>
+#endif
+
 #if defined(Q_OS_LINUX) || defined(Q_OS_ANDROID)
 #include <QByteArray>
 #include <QFile>
@@ -34,6 +38,19 @@ inline double msSinceProcessStart()
     clock_gettime(CLOCK_BOOTTIME, &now);
     const double nowMs = double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
     return nowMs - startTicks * 1e3 / double(sysconf(_SC_CLK_TCK));
+#else
+    return -1;
+#endif
+}
+
+// CPU time (user and system) this process has used so far, in seconds.
+inline double cpuSecondsUsed()
+{
+#if defined(Q_OS_UNIX)
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 #else
     return -1;
 #endif
