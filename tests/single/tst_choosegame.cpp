@@ -8,12 +8,6 @@
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 
-static QString accessibleName(QQuickItem *item)
-{
-    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(item);
-    return a ? a->text(QAccessible::Name) : QString();
-}
-
 // The category chooser through its real page.
 class tst_chooseGame : public QObject
 {
@@ -60,7 +54,7 @@ private slots:
         for (int i = 0; i < titles.size(); ++i) {
             QQuickItem *r = row(h, i);
             QVERIFY2(r, qPrintable(titles.at(i)));
-            QCOMPARE(accessibleName(r), titles.at(i));
+            QCOMPARE(GameHarness::accessibleName(r), titles.at(i));
             QCOMPARE(r->property("modelData").toMap().value("highscoreName").toString(), titles.at(i));
         }
         const QVariantMap first = row(h, 0)->property("modelData").toMap();

@@ -7,12 +7,6 @@
 #include <QAccessible>
 #include <QTest>
 
-static QString accessibleName(QQuickItem *item)
-{
-    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(item);
-    return a ? a->text(QAccessible::Name) : QString();
-}
-
 // The result screen of a lost run through its real page.
 class tst_VerlorenView : public QObject
 {
@@ -86,8 +80,8 @@ private slots:
         QCOMPARE(neue->x() + neue->width() / 2, 270.0);
         QCOMPARE(menu->y(), 630 * s + 120 * s + 30 * s);
         QCOMPARE(menu->x() + menu->width() / 2, 270.0);
-        QCOMPARE(accessibleName(neue), QStringLiteral("Nueva partida"));
-        QCOMPARE(accessibleName(menu), QStringLiteral("Menú"));
+        QCOMPARE(GameHarness::accessibleName(neue), QStringLiteral("Nueva partida"));
+        QCOMPARE(GameHarness::accessibleName(menu), QStringLiteral("Menú"));
     }
 
     void buttons_data()

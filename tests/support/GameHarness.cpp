@@ -2,6 +2,7 @@
 
 #include "Launcher.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTest>
@@ -160,4 +161,10 @@ void GameHarness::pressBack()
 {
     QTest::keyClick(m_window, Qt::Key_Escape);
     settle();
+}
+
+QString GameHarness::accessibleName(QQuickItem *item)
+{
+    QAccessibleInterface *a = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return a ? a->text(QAccessible::Name) : QString();
 }

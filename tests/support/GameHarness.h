@@ -69,6 +69,9 @@ public:
     // The device's back key.
     void pressBack();
 
+    // What a screen reader hears as the item's name.
+    static QString accessibleName(QQuickItem *item);
+
 private:
     Setup m_setup;
     std::unique_ptr<QTemporaryDir> m_tempDir;
