@@ -1,6 +1,7 @@
 // The screen gallery: every screen of the game, a game in progress, a lost
 // game showing its word and the rating prompt, rendered to PNG from a store
-// prepared here, at the phone and tablet sizes we design for.
+// prepared here, at the phone and tablet sizes we design for and on the tall
+// phones of today.
 //
 // usage: ahorcado_gallery OUTPUT_DIR
 #include "BoardScreen.h"
@@ -61,9 +62,23 @@ int main(int argc, char *argv[])
     QDir().mkpath(out);
     int shots = 0;
 
-    for (const QSize size : {QSize(540, 960), QSize(1280, 800)}) {
-        const QString tag = size.width() < size.height() ? QStringLiteral("phone") : QStringLiteral("tablet");
-        GameHarness h({.size = size, .densityClass = size.width() < size.height() ? 320 : 160});
+    struct Device
+    {
+        const char *tag;
+        QSize size;
+        int densityClass;
+    };
+    // The two sizes we design for, then the tall phones sold today, upright and lying.
+    const Device devices[] = {
+        {"phone", {540, 960}, 320},
+        {"tablet", {1280, 800}, 160},
+        {"720x1600", {720, 1600}, 320},
+        {"1080x2340", {1080, 2340}, 480},
+        {"2340x1080", {2340, 1080}, 480},
+    };
+    for (const Device &device : devices) {
+        const QString tag = QString::fromLatin1(device.tag);
+        GameHarness h({.size = device.size, .densityClass = device.densityClass});
         h.start();
         prepare(h.store());
         QList<double> draws; // many different draws, so the picker always finds an unused word
