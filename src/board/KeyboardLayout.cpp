@@ -1,5 +1,6 @@
 #include "KeyboardLayout.h"
 
+#include <algorithm>
 #include <array>
 
 namespace KeyboardLayout {
@@ -55,8 +56,12 @@ int indexOfLetter(const QString &text)
 
 Geometry layout(int screenHeight, int densityClass, QSizeF nativeKey)
 {
+    return layout(screenHeight, densityClass, screenHeight / 1300.0, 0, nativeKey);
+}
+
+Geometry layout(int screenHeight, int densityClass, qreal s, qreal minKey, QSizeF nativeKey)
+{
     Geometry g;
-    const qreal s = screenHeight / 1300.0;
     g.scale = s;
     if (screenHeight <= 500) {
         g.horizontalScale = s + 1 * s;
@@ -68,7 +73,8 @@ Geometry layout(int screenHeight, int densityClass, QSizeF nativeKey)
         g.horizontalScale = s + 1 * s;
         g.verticalScale = s + 0.55 * s;
     }
-    const QSizeF size(nativeKey.width() * g.horizontalScale, nativeKey.height() * g.verticalScale);
+    const QSizeF size(std::max(nativeKey.width() * g.horizontalScale, minKey),
+                      std::max(nativeKey.height() * g.verticalScale, minKey));
 
     // Row 1 stands 55 s below the letter labels' container (438 s).
     const qreal firstRowY = 438 * s + 55 * s;
@@ -77,7 +83,7 @@ Geometry layout(int screenHeight, int densityClass, QSizeF nativeKey)
         const int row = i / rowLength;
         qreal x, y;
         if (i % rowLength == 0) {
-            x = 10; // a fixed margin, not scaled
+            x = rowStart; // a fixed margin, not scaled
             if (row == 0) {
                 y = firstRowY;
             } else {
@@ -95,6 +101,14 @@ Geometry layout(int screenHeight, int densityClass, QSizeF nativeKey)
     const QRectF &f = g.keys.at(rowLength - 1);
     g.containerWidth = f.x() + f.width();
     return g;
+}
+
+QRectF rowsRect(const Geometry &g)
+{
+    if (g.keys.isEmpty())
+        return {};
+    const QRectF &first = g.keys.first();
+    return QRectF(first.x(), first.y(), g.containerWidth - first.x(), g.keys.last().bottom() - first.y());
 }
 
 } // namespace KeyboardLayout

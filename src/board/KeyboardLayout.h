@@ -17,6 +17,13 @@ inline constexpr int rowLength = 6;
 // square (the layout stretches them wider than tall).
 inline constexpr QSizeF nativeKeySize{54, 68};
 
+// The smallest key a thumb hits reliably, in device-independent points, and
+// in pixels at a density class.
+inline constexpr qreal thumbKeyPoints = 44;
+inline qreal thumbKeyPixels(int densityClass) { return thumbKeyPoints * densityClass / 160.0; }
+// The first key of every row stands this far into the container, unscaled.
+inline constexpr qreal rowStart = 10;
+
 // The letter a key hands to the engine ("A" ... "Z", "Á", "É", "Ü", "Í", "Ñ",
 // "Ó", "Ú"), and the key's clip name ("buchstabeA" ...), by key order 0..32.
 QString letter(int index);
@@ -34,6 +41,14 @@ struct Geometry
     qreal containerWidth = 0;     // the right edge of row 1
 };
 
+// For the screen's own factor, full height / 1300.
 Geometry layout(int screenHeight, int densityClass, QSizeF nativeKey = nativeKeySize);
+// For a given factor, with no key narrower or lower than minKey pixels; the
+// key's scale still follows the screen height and density as above.
+Geometry layout(int screenHeight, int densityClass, qreal scale, qreal minKey, QSizeF nativeKey = nativeKeySize);
+
+// The block of the six rows in the container: from row 1's top to row 6's
+// bottom, across row 1.
+QRectF rowsRect(const Geometry &g);
 
 } // namespace KeyboardLayout

@@ -55,11 +55,38 @@ void BoardScreen::setHeadTexts(const QString &round, const QString &record)
 
 void BoardScreen::setDPI()
 {
-    const ScreenMetrics &m = context().metrics;
-    m_keyboard = KeyboardLayout::layout(m.height(), m.densityClass());
+    // Laid out for the screen the factor was made for.
+    m_keyboard = m_plan.keyboard;
     m_keyboardShown = true;
     emit keyboardChanged();
     emit keyboardXChanged();
+}
+
+qreal BoardScreen::fittedScale(QSizeF screen)
+{
+    m_plan = BoardLayout::plan(screen, context().metrics.densityClass());
+    return m_plan.scale;
+}
+
+bool BoardScreen::stillFits(QSizeF screen) const
+{
+    return BoardLayout::fits(m_plan, screen);
+}
+
+void BoardScreen::relaidOut()
+{
+    // The game in play keeps everything but its places and sizes.
+    if (m_keyboardShown) {
+        m_keyboard = m_plan.keyboard;
+        emit keyboardChanged();
+    }
+    emit keyboardXChanged();
+    emit slotsChanged();
+}
+
+QSizeF BoardScreen::screenSize() const
+{
+    return QSizeF(context().metrics.width(), context().metrics.height());
 }
 
 // --- the word -------------------------------------------------------------
@@ -285,7 +312,12 @@ QVariantList BoardScreen::keyRects() const
 
 qreal BoardScreen::keyboardX() const
 {
-    return (context().metrics.width() - m_keyboard.containerWidth) / 2;
+    return BoardLayout::keyboardOrigin(m_plan, screenSize()).x();
+}
+
+qreal BoardScreen::keyboardY() const
+{
+    return BoardLayout::keyboardOrigin(m_plan, screenSize()).y();
 }
 
 qreal BoardScreen::keyboardHeight() const
@@ -305,13 +337,36 @@ qreal BoardScreen::strichContainerY() const { return WB::strichContainerY(scaleF
 qreal BoardScreen::galgenaniContainerY() const { return WB::galgenaniContainerY(scaleFactor()); }
 qreal BoardScreen::wortContainerY() const { return WB::wortContainerY(scaleFactor()); }
 QRectF BoardScreen::backButtonRect() const { return WB::backButton(scaleFactor()); }
-QRectF BoardScreen::categoryLabelRect() const { return WB::categoryLabel(scaleFactor()).rect; }
+QRectF BoardScreen::categoryLabelRect() const
+{
+    return BoardLayout::headLabel(m_plan, screenSize(), WB::categoryLabel(scaleFactor()).rect);
+}
 qreal BoardScreen::categoryFontSize() const { return WB::categoryLabel(scaleFactor()).fontSize; }
-QRectF BoardScreen::roundLabelRect() const { return WB::roundLabel(scaleFactor()).rect; }
-QRectF BoardScreen::recordLabelRect() const { return WB::recordLabel(scaleFactor()).rect; }
+QRectF BoardScreen::roundLabelRect() const
+{
+    return BoardLayout::headLabel(m_plan, screenSize(), WB::roundLabel(scaleFactor()).rect);
+}
+
+QRectF BoardScreen::recordLabelRect() const
+{
+    return BoardLayout::headLabel(m_plan, screenSize(), WB::recordLabel(scaleFactor()).rect);
+}
+
 qreal BoardScreen::headFontSize() const { return WB::roundLabel(scaleFactor()).fontSize; }
 QRectF BoardScreen::gallowsRect() const { return WB::gallows(scaleFactor()); }
-QRectF BoardScreen::messageRect() const { return WB::message(scaleFactor()).rect; }
+QRectF BoardScreen::messageRect() const
+{
+    // Where the keys stand: across the screen under the board, or over the
+    // keyboard beside it.
+    const QSizeF screen = screenSize();
+    QRectF r = WB::message(scaleFactor()).rect;
+    if (m_plan.arrangement == BoardLayout::Arrangement::Stacked) {
+        r.setWidth(std::max<qreal>(1, screen.width() - 2 * r.x()));
+        return r;
+    }
+    const QRectF keys = BoardLayout::keyboard(m_plan, screen);
+    return QRectF(keys.x(), keys.y(), keys.width(), r.height());
+}
 qreal BoardScreen::messageFontSize() const { return WB::message(scaleFactor()).fontSize; }
 qreal BoardScreen::letterFontSize() const { return WB::letterLabel(scaleFactor(), 1).fontSize; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardLayout.h"
 #include "FrameClip.h"
 #include "HangmanEngine.h"
 #include "KeyboardLayout.h"
@@ -48,7 +49,7 @@ class BoardScreen : public Screen, private HangmanListener
     Q_PROPERTY(QVariantList keyVisible READ keyVisible NOTIFY keysChanged)
     Q_PROPERTY(QVariantList keyRects READ keyRects NOTIFY keyboardChanged)
     Q_PROPERTY(qreal keyboardX READ keyboardX NOTIFY keyboardXChanged)
-    Q_PROPERTY(qreal keyboardY READ keyboardY NOTIFY keyboardChanged)
+    Q_PROPERTY(qreal keyboardY READ keyboardY NOTIFY keyboardXChanged)
     Q_PROPERTY(qreal keyboardWidth READ keyboardWidth NOTIFY keyboardChanged)
     Q_PROPERTY(qreal keyboardHeight READ keyboardHeight NOTIFY keyboardChanged)
 
@@ -61,17 +62,17 @@ class BoardScreen : public Screen, private HangmanListener
     Q_PROPERTY(qreal galgenaniContainerY READ galgenaniContainerY NOTIFY scaleFactorChanged)
     Q_PROPERTY(qreal wortContainerY READ wortContainerY NOTIFY scaleFactorChanged)
     Q_PROPERTY(QRectF backButtonRect READ backButtonRect NOTIFY scaleFactorChanged)
-    Q_PROPERTY(QRectF categoryLabelRect READ categoryLabelRect NOTIFY scaleFactorChanged)
+    Q_PROPERTY(QRectF categoryLabelRect READ categoryLabelRect NOTIFY keyboardXChanged)
     Q_PROPERTY(qreal categoryFontSize READ categoryFontSize NOTIFY scaleFactorChanged)
-    Q_PROPERTY(QRectF roundLabelRect READ roundLabelRect NOTIFY scaleFactorChanged)
-    Q_PROPERTY(QRectF recordLabelRect READ recordLabelRect NOTIFY scaleFactorChanged)
+    Q_PROPERTY(QRectF roundLabelRect READ roundLabelRect NOTIFY keyboardXChanged)
+    Q_PROPERTY(QRectF recordLabelRect READ recordLabelRect NOTIFY keyboardXChanged)
     Q_PROPERTY(qreal headFontSize READ headFontSize NOTIFY scaleFactorChanged)
     Q_PROPERTY(QRectF gallowsRect READ gallowsRect NOTIFY scaleFactorChanged)
     Q_PROPERTY(QVariantList letterRects READ letterRects NOTIFY scaleFactorChanged)
     Q_PROPERTY(qreal letterFontSize READ letterFontSize NOTIFY scaleFactorChanged)
     Q_PROPERTY(QVariantList slotRects READ slotRects NOTIFY slotsChanged)
     Q_PROPERTY(QRectF wordRowRect READ wordRowRect NOTIFY slotsChanged)
-    Q_PROPERTY(QRectF messageRect READ messageRect NOTIFY scaleFactorChanged)
+    Q_PROPERTY(QRectF messageRect READ messageRect NOTIFY keyboardXChanged)
     Q_PROPERTY(qreal messageFontSize READ messageFontSize NOTIFY scaleFactorChanged)
 
 public:
@@ -119,10 +120,12 @@ public:
     QVariantList keyVisible() const;
     QVariantList keyRects() const;
     qreal keyboardX() const;
-    qreal keyboardY() const { return m_keyboard.containerY; }
+    qreal keyboardY() const;
     qreal keyboardWidth() const { return m_keyboard.containerWidth; }
     qreal keyboardHeight() const;
     const KeyboardLayout::Geometry &keyboardGeometry() const { return m_keyboard; }
+    // How board and keyboard share the screen, as laid out last.
+    const BoardLayout::Plan &layoutPlan() const { return m_plan; }
 
     QObject *gallowsClip() { return &m_gallows; }
     const FrameClip &gallows() const { return m_gallows; }
@@ -211,6 +214,12 @@ protected:
     // Subclasses that keep timers of their own call this from their override.
     void stopTimers() override;
 
+    // The board's factor comes with its plan: where the keyboard stands and
+    // how large its keys are.
+    qreal fittedScale(QSizeF screen) override;
+    bool stillFits(QSizeF screen) const override;
+    void relaidOut() override;
+
     // The screen's own steps.
     void onGameWon() override = 0;
     void onGameLost() override = 0;
@@ -220,9 +229,12 @@ protected:
 private:
     void revealPosition(int position) override;
 
+    QSizeF screenSize() const;
+
     HangmanEngine m_engine;
     FrameClip m_gallows;
-    KeyboardLayout::Geometry m_keyboard;
+    BoardLayout::Plan m_plan;
+    KeyboardLayout::Geometry m_keyboard; // laid out by setDPI
     std::array<bool, KeyboardLayout::keyCount> m_keyShown;
     std::array<QString, WordBoardGeometry::letterLabelCount> m_letterText;
     std::array<bool, WordBoardGeometry::letterLabelCount> m_letterShown;

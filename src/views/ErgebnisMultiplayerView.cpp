@@ -18,7 +18,7 @@ QString wholeNumber(const StoreValue &value)
 } // namespace
 
 ErgebnisMultiplayerView::ErgebnisMultiplayerView(AppContext &context, QVariant value)
-    : Screen(context, std::move(value), {QStringLiteral("Ergebnis"), false, ScaleRule::GameHeight})
+    : ResultScreen(context, std::move(value), QStringLiteral("Ergebnis"))
 {
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Screen.h"
+#include "ResultScreen.h"
 
 // Two players: the score of the match after each word.
-class ErgebnisMultiplayerView : public Screen
+class ErgebnisMultiplayerView : public ResultScreen
 {
     Q_OBJECT
     Q_PROPERTY(QString lbl2 READ lbl2 NOTIFY textsChanged)

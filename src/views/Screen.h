@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QVariant>
 
@@ -28,8 +30,10 @@ class Screen : public QObject
     Q_PROPERTY(qreal scaleFactor READ scaleFactor NOTIFY scaleFactorChanged)
     Q_PROPERTY(bool active READ isActive NOTIFY activeChanged)
 public:
-    // How the screen scales what it places by hand, from the full screen size.
-    enum class ScaleRule { None, GameHeight, InputWidth, ListWidth };
+    // How the screen scales what it places by hand, from the full screen size
+    // (Density: sizes in device-independent points, for the screens whose
+    // sizes are ours to choose).
+    enum class ScaleRule { None, GameHeight, InputWidth, ListWidth, Density };
 
     struct Frame
     {
@@ -45,6 +49,7 @@ public:
     bool actionBarVisible() const { return m_frame.actionBar; }
     QString pageName() const;
     qreal scaleFactor() const { return m_scale; }
+    ScaleRule scaleRule() const { return m_frame.scale; }
     bool isActive() const { return m_active; }
     const QVariant &value() const { return m_value; }
 
@@ -78,10 +83,45 @@ protected:
     // Subclasses drop their timer handles here.
     virtual void stopTimers() {}
 
+    // What the screen places by hand at factor s on a full screen of this
+    // size: the box around all of it, in screen pixels. Nothing by default.
+    virtual QRectF placedAt(qreal s, QSizeF screen) const;
+    // The factor for a full screen of this size: the rule's own factor,
+    // lowered just enough that what the screen places fits.
+    virtual qreal fittedScale(QSizeF screen);
+    // Whether the layout made for the factor in force still fits the screen.
+    virtual bool stillFits(QSizeF screen) const;
+    // The factor changed after a turn of the device: lay out again.
+    virtual void relaidOut() {}
+
 private:
+    void screenChanged();
+
     AppContext &m_context;
     QVariant m_value;
     Frame m_frame;
     qreal m_scale = 1.0;
+    bool m_initialized = false;
     bool m_active = true;
 };
+
+// The fitting rule, in one place. A screen's scale factor is the factor its
+// rule gives for the full screen, lowered just enough that everything the
+// screen places by hand lies inside that screen. Where it fits, the rule's
+// factor stands exactly as it is.
+namespace ScaleFit {
+
+// Everything placed at a factor: the box around it, on the screen.
+using Placement = std::function<QRectF(qreal s)>;
+
+// The factor of a rule for a full screen of this size and density class.
+qreal ruleFactor(Screen::ScaleRule rule, QSizeF screen, int densityClass);
+
+// Whether a box lies inside the screen (an empty box always does).
+bool fits(const QRectF &placed, QSizeF screen);
+
+// The largest factor up to wanted at which the placement fits the screen;
+// wanted itself when it fits there. Placements grow with the factor.
+qreal fitting(qreal wanted, QSizeF screen, const Placement &placedAt);
+
+} // namespace ScaleFit

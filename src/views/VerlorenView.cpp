@@ -9,14 +9,12 @@
 #include <QVariantList>
 
 VerlorenView::VerlorenView(AppContext &context, QVariant value)
-    : Screen(context, std::move(value), {QStringLiteral("Ergebnis"), false, ScaleRule::GameHeight})
+    : ResultScreen(context, std::move(value), QStringLiteral("Ergebnis"))
 {
 }
 
 void VerlorenView::created()
 {
-    m_h = context().metrics.width() / 2.0;
-
     // Built once: the time counts the run up to this moment.
     const QVariantList result = value().toList();
     const qint64 seconds = result.value(0).toLongLong();

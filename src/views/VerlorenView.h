@@ -1,17 +1,15 @@
 #pragma once
 
-#include "Screen.h"
+#include "ResultScreen.h"
 
 // The end of a lost single-player run: time, games won and the record.
 // Opened with the result list [seconds, games won, record key].
-class VerlorenView : public Screen
+class VerlorenView : public ResultScreen
 {
     Q_OBJECT
     Q_PROPERTY(QString lbl2 READ lbl2 NOTIFY textsChanged)
     Q_PROPERTY(QString lbl3 READ lbl3 NOTIFY textsChanged)
     Q_PROPERTY(QString lbl4 READ lbl4 NOTIFY textsChanged)
-    // Half the full screen width: the buttons are centred on it.
-    Q_PROPERTY(qreal h READ h NOTIFY textsChanged)
 public:
     VerlorenView(AppContext &context, QVariant value);
 
@@ -20,7 +18,6 @@ public:
     QString lbl2() const { return m_lbl2; }
     QString lbl3() const { return m_lbl3; }
     QString lbl4() const { return m_lbl4; }
-    qreal h() const { return m_h; }
 
     // The two button clips.
     Q_INVOKABLE void neueRunde();
@@ -31,6 +28,5 @@ signals:
 
 private:
     QString m_lbl2, m_lbl3, m_lbl4;
-    qreal m_h = 0;
     qint64 rekord = 0; // shown when the store holds no record
 };

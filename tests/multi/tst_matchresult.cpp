@@ -96,12 +96,18 @@ void tst_MatchResult::layoutLying()
     GameHarness h(GameHarness::Setup{.size = {1300, 800}});
     h.start();
     openResult(h);
+    // Lying on a tablet everything fits, so it stands where it does upright:
+    // the lines at the left, the clips centred across the screen.
     const qreal s = 800.0 / 1300;
-    for (const char *name : {"lbl2", "lbl3", "lbl4", "neueRunde", "menueBtn"}) {
+    for (const char *name : {"lbl2", "lbl3", "lbl4"}) {
+        QQuickItem *i = h.item(QString::fromLatin1(name));
+        QCOMPARE(i->mapToScene(QPointF(0, 0)).x(), 30 * s);
+        QCOMPARE(i->width(), 700 * s);
+    }
+    for (const char *name : {"neueRunde", "menueBtn"}) {
         QQuickItem *i = h.item(QString::fromLatin1(name));
         QCOMPARE(i->mapToScene(QPointF(i->width() / 2, 0)).x(), 650.0);
     }
-    QCOMPARE(h.item(QStringLiteral("lbl2"))->width(), 700 * s);
 }
 
 void tst_MatchResult::buttonsLeadOn_data()

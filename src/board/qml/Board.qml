@@ -37,11 +37,10 @@ Item {
         Accessible.name: text
     }
 
-    // A head label as wide as given, but never past the screen's edge.
+    // A head label; the screen has cut it to the room it has.
     component HeadLabel: BoardLabel {
         property rect r
-        x: r.x; y: r.y; height: r.height
-        width: Math.max(1, Math.min(r.width, board.width - r.x - 10 * board.s))
+        x: r.x; y: r.y; width: r.width; height: r.height
     }
 
     Component {
@@ -50,13 +49,9 @@ Item {
         Item {
             id: boardContent
             readonly property QtObject screen: board.screen
-            // Lying on a tablet, the board's column joins the centred keyboard
-            // instead of clinging to the left edge; upright it stays at 0.
-            readonly property real column: board.width > board.height ? screen.keyboardX : 0
 
             Item {
                 objectName: "_bgContainer"
-                x: boardContent.column
                 width: board.width
                 visible: screen.containersShown
 
@@ -86,7 +81,6 @@ Item {
 
             Item {
                 objectName: "_strichContainer"
-                x: boardContent.column
                 y: screen.strichContainerY
                 width: board.width
                 visible: screen.containersShown
@@ -98,7 +92,8 @@ Item {
                         required property rect modelData
                         objectName: "wort" + (index + 1)
                         x: modelData.x; y: modelData.y; width: modelData.width; height: modelData.height
-                        visible: screen.letterVisible[index]
+                        // A label past the end of the word shows nothing, and is not there.
+                        visible: screen.letterVisible[index] && text !== ""
                         text: screen.letterTexts[index]
                         color: Theme.label
                         font.family: Theme.displayFont
@@ -111,7 +106,6 @@ Item {
 
             Item {
                 objectName: "_galgenaniContainer"
-                x: boardContent.column
                 y: screen.galgenaniContainerY
                 width: board.width
                 visible: screen.containersShown
@@ -142,7 +136,6 @@ Item {
 
             Item {
                 objectName: "_wortContainer"
-                x: boardContent.column
                 y: screen.wortContainerY
                 width: board.width
                 visible: screen.containersShown
@@ -165,7 +158,7 @@ Item {
             Item {
                 objectName: "wordRow"
                 readonly property rect r: screen.wordRowRect
-                x: boardContent.column + r.x; y: r.y; width: r.width; height: r.height
+                x: r.x; y: r.y; width: r.width; height: r.height
                 visible: screen.containersShown && screen.slotCount > 0
                 Accessible.role: Accessible.StaticText
                 Accessible.name: screen.wordAccessibleName
@@ -196,7 +189,7 @@ Item {
             BoardLabel {
                 objectName: "message"
                 readonly property rect r: screen.messageRect
-                x: r.x; y: r.y; width: Math.max(1, board.width - 2 * r.x)
+                x: r.x; y: r.y; width: r.width
                 visible: text !== ""
                 text: screen.message
                 font.pixelSize: board.px(screen.messageFontSize)

@@ -11,8 +11,7 @@ ScreenPage {
         objectName: "_bgContainer"
         width: page.width
         height: page.height
-        s: page.s
-        landscape: page.landscape
+        screen: page.screen
         lbl2: page.screen.lbl2
         lbl3: page.screen.lbl3
         lbl4: page.screen.lbl4

@@ -1,14 +1,13 @@
 import QtQuick
 import Ahorcado
 
-// What both result screens show: three centred lines and the two clips, placed
-// by hand at multiples of the screen's factor `s`.
+// What both result screens show: three centred lines and the two clips, at
+// the places their screen works out.
 Item {
     id: layout
-    property real s: 1
-    property bool landscape: false
-    // The axis the clips are centred on: half the full screen width.
-    property real centre: width / 2
+    // Null for a moment when the screen has left before its page.
+    property QtObject screen
+    readonly property real s: screen ? screen.scaleFactor : 1
     property string lbl2
     property string lbl3
     property string lbl4
@@ -16,14 +15,11 @@ Item {
     signal menu()
 
     component ResultLabel: Text {
-        // Lying, the screen is far wider than the labels: they join the
-        // clips' axis instead of hugging the left edge.
-        x: layout.landscape ? layout.centre - width / 2 : 30 * layout.s
-        width: 700 * layout.s
-        height: 140 * layout.s
+        property rect r
+        x: r.x; y: r.y; width: r.width; height: r.height
         color: Theme.label
         font.family: Theme.displayFont
-        font.pixelSize: 60 * layout.s
+        font.pixelSize: Math.max(1, layout.screen ? layout.screen.labelFontSize : 1)
         // A long line shrinks to fit rather than running off the screen.
         fontSizeMode: Text.Fit
         minimumPixelSize: 8
@@ -35,40 +31,35 @@ Item {
     }
 
     ResultLabel {
-        id: lbl2
         objectName: "lbl2"
-        y: 200 * layout.s - height
+        r: layout.screen ? layout.screen.lbl2Rect : Qt.rect(0, 0, 0, 0)
         text: layout.lbl2
     }
     ResultLabel {
-        id: lbl3
         objectName: "lbl3"
-        y: lbl2.y + lbl2.height + 50 * layout.s
+        r: layout.screen ? layout.screen.lbl3Rect : Qt.rect(0, 0, 0, 0)
         text: layout.lbl3
     }
     ResultLabel {
-        id: lbl4
         objectName: "lbl4"
-        y: lbl3.y + lbl3.height + 50 * layout.s
+        r: layout.screen ? layout.screen.lbl4Rect : Qt.rect(0, 0, 0, 0)
         text: layout.lbl4
     }
 
     ResultButton {
-        id: neueRunde
         objectName: "neueRunde"
+        readonly property rect r: layout.screen ? layout.screen.neueRundeRect : Qt.rect(0, 0, 0, 0)
         s: layout.s
-        x: layout.centre - width / 2
-        y: lbl4.y + lbl4.height + 50 * layout.s
+        x: r.x; y: r.y; width: r.width; height: r.height
         source: "qrc:/images/clips/neueRunde.svg"
         caption: "Nueva partida"
         onClicked: layout.newRound()
     }
     ResultButton {
-        id: menueBtn
         objectName: "menueBtn"
+        readonly property rect r: layout.screen ? layout.screen.menueBtnRect : Qt.rect(0, 0, 0, 0)
         s: layout.s
-        x: layout.centre - width / 2
-        y: neueRunde.y + neueRunde.height + 30 * layout.s
+        x: r.x; y: r.y; width: r.width; height: r.height
         source: "qrc:/images/clips/menueBtn.svg"
         caption: "Menú"
         onClicked: layout.menu()

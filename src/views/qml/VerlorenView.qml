@@ -8,9 +8,7 @@ ScreenPage {
     ResultLayout {
         width: page.width
         height: page.height
-        s: page.s
-        landscape: page.landscape
-        centre: page.screen.h
+        screen: page.screen
         lbl2: page.screen.lbl2
         lbl3: page.screen.lbl3
         lbl4: page.screen.lbl4
