@@ -28,6 +28,10 @@ ApplicationWindow {
         Accessible.name: "Pantallas"
         anchors.fill: parent
         focus: true
+        // The rating prompt owns the screen while it is open: no tap and no
+        // key reaches a screen, not even one opened under the prompt.
+        enabled: !App.rating.dialogVisible
+        onEnabledChanged: if (enabled) forceActiveFocus()
 
         readonly property int slide: 260
         pushEnter: Transition { XAnimator { from: stackView.width; to: 0; duration: stackView.slide; easing.type: Easing.OutCubic } }

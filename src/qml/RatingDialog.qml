@@ -3,17 +3,27 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Ahorcado
 
-// The rating service's prompt, shown when the service asks for it.
+// The rating service's prompt, shown when the service asks for it. While it
+// is open it owns the screen: taps and typed keys stop here, and the device's
+// back key closes it as "No ahora" would.
 Dialog {
     id: dialog
     objectName: "ratingDialog"
     modal: true
     visible: true
+    // Keys go to the prompt, never to the board below it.
+    focus: true
     anchors.centerIn: parent
     width: Math.min(parent.width - 48, 420)
     title: App.rating.dialogTitle
-    closePolicy: Popup.CloseOnEscape
-    onRejected: App.rating.cancel()
+    closePolicy: Popup.NoAutoClose
+
+    // The window's own back key is held off while a modal prompt is open;
+    // this one, inside the prompt, is not.
+    Shortcut {
+        sequences: ["Esc", "Back"]
+        onActivated: App.rating.later()
+    }
 
     background: Rectangle { color: Theme.chromeColor; radius: 8; border.color: Theme.chalk; border.width: 2 }
     header: Label {

@@ -1,5 +1,5 @@
 // The screen gallery: every screen of the game, a game in progress, a lost
-// game showing its word and the rating prompt, rendered to PNG from a store
+// game showing its word, the longest word and the rating prompt, rendered to PNG from a store
 // prepared here, at the phone and tablet sizes we design for and on the tall
 // phones of today.
 //
@@ -9,6 +9,7 @@
 #include "ScreenCatalog.h"
 #include "StoreKeys.h"
 #include "chooseGame.h"
+#include "MultiplayerView.h"
 #include "gameView.h"
 
 #include <QApplication>
@@ -119,6 +120,15 @@ int main(int argc, char *argv[])
             shoot(QStringLiteral("22-game-lost"));
             h.advance(3s);
             shoot(QStringLiteral("23-after-the-loss"));
+        }
+
+        // The longest word the board takes, half found.
+        h.stack().replace<MultiplayerView>(QStringLiteral("Mauritania"));
+        h.settle();
+        if (auto *board = h.top<BoardScreen>()) {
+            tapLetters(h, board, true, 3);
+            tapLetters(h, board, false, 3);
+            shoot(QStringLiteral("24-longest-word"));
         }
     }
     std::printf("%d pictures in %s\n", shots, qPrintable(out));

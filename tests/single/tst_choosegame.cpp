@@ -5,6 +5,7 @@
 #include "ownCategoryView.h"
 
 #include <QAccessible>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 
@@ -133,6 +134,47 @@ private slots:
         QVERIFY(h.tap(row(h, 2)));
         QCOMPARE(h.recordingRating()->significantEvents, events);
         QVERIFY(h.top<gameView>());
+    }
+
+    // While the prompt is open nothing under it takes input, typed letters
+    // included; the back key closes it as "No ahora" does and leaves the
+    // screen under it as it was.
+    void ratingPromptOwnsTheScreen()
+    {
+        GameHarness h;
+        h.recordingRating()->met = true;
+        openChooser(h, {});
+        QVERIFY(h.rating().dialogVisible());
+        h.stack().open<gameView>(QStringLiteral("Laender"));
+        h.settle();
+        auto *game = h.top<gameView>();
+        QVERIFY(game);
+        QVERIFY(h.rating().dialogVisible());
+
+        QString wrong;
+        for (const QString &letter : game->keyLetters())
+            if (wrong.size() < 10 && !game->engine().my_str().contains(letter.toLower()))
+                wrong += letter.toLower();
+        QCOMPARE(wrong.size(), 10);
+        h.type(wrong);
+        h.advance(std::chrono::seconds(3));
+        QCOMPARE(game->engine().countMistakes(), 0);
+        QVERIFY(game->keyVisible().indexOf(false) < 0);
+        // A tap on a key lands on the prompt's shade.
+        QVERIFY(h.tap("buchstabeA"));
+        QVERIFY(game->isKeyShown(0));
+        QCOMPARE(game->engine().countMistakes() + game->engine().checkAllNumber(), 0);
+
+        QSignalSpy later(&h.rating(), &RatingService::chosenLater);
+        h.pressBack();
+        QCOMPARE(later.count(), 1);
+        QVERIFY(!h.rating().dialogVisible());
+        QCOMPARE(h.top<gameView>(), game);
+        QCOMPARE(h.stack().depth(), 2);
+
+        // The board plays again once the prompt has gone.
+        h.type(wrong.left(1));
+        QCOMPARE(game->engine().countMistakes(), 1);
     }
 };
 
