@@ -54,7 +54,9 @@ void SinglePlayerScreen::initialize()
     setHeadTexts(uebersetzungRunde + u' ' + QString::number(m_gewonneneRunden),
                  uebersetzungRekord + u' ' + QString::number(m_aktuellerRekord));
 
-    countUp(StoreKeys::gamesPlayed);
+    // A category with no word to play begins no game, so counts none.
+    if (m_picker.canDraw())
+        countUp(StoreKeys::gamesPlayed);
     m_picker.createZufallsZahl();
 }
 
@@ -68,7 +70,8 @@ void SinglePlayerScreen::onGameWon()
 {
     ++m_gewonneneRunden;
     const qint64 won = Counters::incremented(store().get(StoreKeys::gamesWon));
-    countUp(StoreKeys::gamesPlayed); // the next game begins
+    if (m_picker.canDraw())
+        countUp(StoreKeys::gamesPlayed); // the next game begins
     setHeadTexts(uebersetzungRunde + u' ' + QString::number(m_gewonneneRunden),
                  uebersetzungRekord + u' ' + QString::number(m_aktuellerRekord));
     engine().resetGame();
@@ -118,12 +121,13 @@ bool SinglePlayerScreen::backKey()
 
 void SinglePlayerScreen::leaveToChooser()
 {
-    // One leave counts once; and a word already lost at its tenth miss is
-    // not counted again when the player leaves during the wait after it.
+    // One leave counts once; a word already lost at its tenth miss is not
+    // counted again when the player leaves during the wait after it; and
+    // with no word to play there is no game to lose.
     if (m_leaving)
         return;
     m_leaving = true;
-    if (!m_lost)
+    if (!m_lost && !m_noWord)
         countUp(StoreKeys::gamesLost);
     stack().replace<chooseGame>();
 }
@@ -172,6 +176,7 @@ void SinglePlayerScreen::drawLater(std::chrono::milliseconds delay)
 
 void SinglePlayerScreen::noWordToPlay()
 {
+    m_noWord = true; // no game in play: leaving loses nothing
     hideAllKeys();
     setMessage(QStringLiteral("No hay palabras para jugar en esta categoría"));
 }

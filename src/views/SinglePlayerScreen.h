@@ -74,4 +74,5 @@ private:
     std::unique_ptr<TimerHandle> m_firedDraw; // kept until the next one fires
     bool m_lost = false;    // the tenth miss: the result screen follows
     bool m_leaving = false; // asked the stack to leave this screen
+    bool m_noWord = false;  // the category has no word left to play
 };

@@ -50,6 +50,9 @@ public:
     void createZufallsZahl();
     // The deferred draw, when its timer fires.
     void preventErrore() { createZufallsZahl(); }
+    // Whether a draw now can ever give a word to play; when not, the next
+    // draw reports noWordToPlay().
+    bool canDraw() const { return canEverAccept(); }
 
     // Position of the first element exactly equal to word, or -1.
     static int _isInArray(const QString &word, const QStringList &list);

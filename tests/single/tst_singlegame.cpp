@@ -255,20 +255,29 @@ private slots:
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<QStringList>("used");
         QTest::addColumn<int>("wins"); // before the category runs dry
+        QTest::addColumn<bool>("backKey"); // leaving by the device's key, not the button
 
-        QTest::newRow("no words") << QStringList() << QStringList() << 0;
-        QTest::newRow("only long words") << QStringList{"Ornitorrinco"} << QStringList() << 0;
-        QTest::newRow("two words, both played") << QStringList{"Sol", "Mar"} << QStringList{"nix", "sol", "mar"} << 0;
-        QTest::newRow("the last word won") << QStringList{"Sol", "Mar"} << QStringList{"nix", "sol"} << 1;
+        QTest::newRow("no words") << QStringList() << QStringList() << 0 << false;
+        QTest::newRow("only long words") << QStringList{"Ornitorrinco"} << QStringList() << 0 << true;
+        QTest::newRow("two words, both played") << QStringList{"Sol", "Mar"} << QStringList{"nix", "sol", "mar"} << 0
+                                                << false;
+        QTest::newRow("the last word won") << QStringList{"Sol", "Mar"} << QStringList{"nix", "sol"} << 1 << false;
+        QTest::newRow("the last word won, back key") << QStringList{"Sol", "Mar"} << QStringList{"nix", "sol"} << 1
+                                                     << true;
     }
     void unplayableCategory()
     {
         QFETCH(QStringList, words);
         QFETCH(QStringList, used);
         QFETCH(int, wins);
+        QFETCH(bool, backKey);
 
         GameHarness h;
         h.start();
+        // Counters from earlier runs stay as they were.
+        h.store().set(StoreKeys::gamesPlayed, 7);
+        h.store().set(StoreKeys::gamesWon, 4);
+        h.store().set(StoreKeys::gamesLost, 3);
         if (!used.isEmpty())
             h.store().set(StoreKeys::usedWords(u"Tiere"), makeList(used));
         auto *game = open<gameView>(h, "Tiere", words, {0.9});
@@ -286,9 +295,15 @@ private slots:
         QCOMPARE(storedList(h, StoreKeys::usedWords(u"Tiere")), usedNow);
         QCOMPARE(h.scheduler().pendingCount(), 0); // nothing left to fire: no redraw every 800 ms
 
-        QVERIFY(h.tap("backBtn"));
+        if (backKey)
+            h.pressBack();
+        else
+            QVERIFY(h.tap("backBtn"));
         QVERIFY(h.top<chooseGame>());
-        QCOMPARE(counter(h, StoreKeys::gamesLost), 1);
+        // Only the games that could start count: the won ones, none lost.
+        QCOMPARE(counter(h, StoreKeys::gamesPlayed), 7 + wins);
+        QCOMPARE(counter(h, StoreKeys::gamesWon), 4 + wins);
+        QCOMPARE(counter(h, StoreKeys::gamesLost), 3);
     }
 };
 
