@@ -3,29 +3,31 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Ahorcado
 
-// The bar at the top of the screens that show one: back button and title.
+// The bar at the top of the screens that show one: back button and title,
+// sized in device-independent points (`dp` pixels each).
 ToolBar {
     id: bar
     property string title
+    property real dp: 1
     signal back()
 
     objectName: "actionBar"
-    implicitHeight: 56
+    implicitHeight: 56 * dp
     background: SolidActionBarSkin {}
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 4
-        anchors.rightMargin: 12
-        spacing: 8
+        anchors.leftMargin: 4 * bar.dp
+        anchors.rightMargin: 12 * bar.dp
+        spacing: 8 * bar.dp
 
         ToolButton {
             objectName: "Back"
-            Layout.preferredWidth: 48
-            Layout.preferredHeight: 48
+            Layout.preferredWidth: 48 * bar.dp
+            Layout.preferredHeight: 48 * bar.dp
             icon.source: "qrc:/images/buttons/Back.svg"
-            icon.width: 32
-            icon.height: 32
+            icon.width: 32 * bar.dp
+            icon.height: 32 * bar.dp
             icon.color: "transparent"
             display: AbstractButton.IconOnly
             text: "Atrás"
@@ -39,7 +41,7 @@ ToolBar {
             text: bar.title
             color: Theme.label
             font.family: Theme.displayFont
-            font.pixelSize: Theme.titleSize
+            font.pixelSize: Theme.titleSize * bar.dp
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             Accessible.role: Accessible.TitleBar

@@ -16,8 +16,15 @@ ApplicationWindow {
     color: Theme.background
     font.family: Theme.textFont
 
-    onWidthChanged: App.metrics.setSize(width, height)
-    onHeightChanged: App.metrics.setSize(width, height)
+    // A turn of the device changes width and height one after the other; the
+    // game hears of the new screen once, whole.
+    onWidthChanged: metricsSync.restart()
+    onHeightChanged: metricsSync.restart()
+    Timer {
+        id: metricsSync
+        interval: 0
+        onTriggered: App.metrics.setSize(window.width, window.height)
+    }
 
     function pageUrl(screen) { return Qt.resolvedUrl(screen.pageName + ".qml") }
 

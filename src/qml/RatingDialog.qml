@@ -13,8 +13,10 @@ Dialog {
     visible: true
     // Keys go to the prompt, never to the board below it.
     focus: true
+    // Sized in device-independent points, like the rest of the frame.
+    readonly property real dp: App.metrics.densityClass / 160
     anchors.centerIn: parent
-    width: Math.min(parent.width - 48, 420)
+    width: Math.min(parent.width - 48 * dp, 420 * dp)
     title: App.rating.dialogTitle
     closePolicy: Popup.NoAutoClose
 
@@ -25,13 +27,13 @@ Dialog {
         onActivated: App.rating.later()
     }
 
-    background: Rectangle { color: Theme.chromeColor; radius: 8; border.color: Theme.chalk; border.width: 2 }
+    background: Rectangle { color: Theme.chromeColor; radius: 8 * dialog.dp; border.color: Theme.chalk; border.width: 2 * dialog.dp }
     header: Label {
         text: dialog.title
         color: Theme.label
         font.family: Theme.displayFont
-        font.pixelSize: 26
-        padding: 16
+        font.pixelSize: 26 * dialog.dp
+        padding: 16 * dialog.dp
     }
 
     contentItem: Label {
@@ -39,46 +41,48 @@ Dialog {
         text: App.rating.dialogMessage
         color: Theme.label
         font.family: Theme.textFont
-        font.pixelSize: Theme.bodySize + 2
+        font.pixelSize: (Theme.bodySize + 2) * dialog.dp
         wrapMode: Text.WordWrap
-        topPadding: 4
-        leftPadding: 16
-        rightPadding: 16
-        bottomPadding: 16
+        topPadding: 4 * dialog.dp
+        leftPadding: 16 * dialog.dp
+        rightPadding: 16 * dialog.dp
+        bottomPadding: 16 * dialog.dp
         Accessible.role: Accessible.Dialog
         Accessible.name: App.rating.dialogTitle + ": " + App.rating.dialogMessage
     }
 
     footer: RowLayout {
-        spacing: 8
+        spacing: 8 * dialog.dp
         Item { Layout.fillWidth: true }
         Repeater {
             model: [
                 { name: "rateButton", label: App.rating.rateLabel, act: function() { App.rating.rate() } },
                 { name: "declineButton", label: App.rating.declineLabel, act: function() { App.rating.decline() } },
                 { name: "laterButton", label: App.rating.laterLabel, act: function() { App.rating.later() } }
-            ]
+            ].map(entry => Object.assign(entry, { dp: dialog.dp }))
             delegate: Button {
+                id: choice
                 required property var modelData
+                readonly property real dp: modelData.dp
                 objectName: modelData.name
                 text: modelData.label
                 font.family: Theme.textFont
-                font.pixelSize: Theme.bodySize
-                Layout.bottomMargin: 12
-                Layout.rightMargin: 4
+                font.pixelSize: Theme.bodySize * dp
+                Layout.bottomMargin: 12 * dp
+                Layout.rightMargin: 4 * dp
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.label
-                implicitWidth: Math.max(88, contentItem.implicitWidth + 32)
-                implicitHeight: 48
+                implicitWidth: Math.max(88 * dp, contentItem.implicitWidth + 32 * dp)
+                implicitHeight: 48 * dp
                 background: SolidButtonSkin {
                     chromeColor: Theme.background
                     border.color: Theme.chalk
-                    border.width: 2
+                    border.width: 2 * choice.dp
                 }
                 palette.buttonText: Theme.label
                 onClicked: modelData.act()
             }
         }
-        Item { Layout.preferredWidth: 8 }
+        Item { Layout.preferredWidth: 8 * dialog.dp }
     }
 }

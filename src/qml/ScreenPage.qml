@@ -8,6 +8,8 @@ Page {
     id: page
     required property QtObject screen
     readonly property real s: screen ? screen.scaleFactor : 1
+    // Pixels per device-independent point, for what the page sizes itself.
+    readonly property real dp: screen ? screen.dp : 1
     readonly property bool landscape: width > height
 
     objectName: screen ? screen.pageName : ""
@@ -24,6 +26,8 @@ Page {
         visible: active
         sourceComponent: ActionBar {
             title: page.screen.title
+            dp: page.dp
+            implicitHeight: page.screen.actionBarHeight
             onBack: page.screen.actionBarBack()
         }
     }

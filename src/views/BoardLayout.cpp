@@ -3,6 +3,8 @@
 #include "Screen.h"
 #include "WordBoardGeometry.h"
 
+#include <algorithm>
+
 namespace WB = WordBoardGeometry;
 namespace KL = KeyboardLayout;
 
@@ -37,46 +39,65 @@ QRectF placed(const Plan &plan, QSizeF screen)
     return head(plan, screen) | gallows(plan) | wordRow(plan) | keyboard(plan, screen);
 }
 
+// The keyboard under the board at factor s, its keys raised towards thumb
+// size as far as the screen has room for them.
 Plan stacked(QSizeF screen, int densityClass, qreal s)
+{
+    const qreal firstRow = WB::uiContainerY(s) + WB::strichContainerY(s) + 55 * s;
+    const qreal across = (screen.width() - KL::rowStart - 5 * 8 * s) / 6;
+    const qreal down = (screen.height() - firstRow - 5 * 12 * s) / 6;
+    Plan p;
+    p.scale = s;
+    p.keyboard = KL::layout(int(screen.height()), densityClass, s,
+                            std::min({KL::thumbKeyPixels(densityClass), across, down}));
+    return p;
+}
+
+// The keyboard under the board, both as their geometry gives them.
+QRectF placedAsGiven(QSizeF screen, int densityClass, qreal s)
 {
     Plan p;
     p.scale = s;
-    p.keyboard = KL::layout(int(screen.height()), densityClass, s, KL::thumbKeyPixels(densityClass));
-    return p;
+    p.keyboard = KL::layout(int(screen.height()), densityClass, s, 0);
+    return placed(p, screen);
+}
+
+qreal smallestKey(const Plan &plan)
+{
+    if (plan.keyboard.keys.isEmpty())
+        return 0;
+    const QSizeF key = plan.keyboard.keys.first().size();
+    return std::min(key.width(), key.height());
 }
 
 } // namespace
 
 Plan plan(QSizeF screen, int densityClass)
 {
+    // Under the board, as the geometry says, with the factor fitted.
     const qreal s0 = screen.height() / 1300.0;
-    const Plan asGiven = stacked(screen, densityClass, s0);
-    if (fits(asGiven, screen))
-        return asGiven;
+    const qreal s = ScaleFit::fitting(s0, screen, [&](qreal f) { return placedAsGiven(screen, densityClass, f); });
+    const Plan under = stacked(screen, densityClass, s);
+    const qreal thumb = KL::thumbKeyPixels(densityClass);
+    if (smallestKey(under) >= thumb || screen.width() <= screen.height())
+        return under;
 
-    if (screen.width() > screen.height()) {
-        // Lying: keys as large as the height lets them be, beside the board.
-        const qreal margin = sideMargin * s0;
-        const qreal minKey = KL::thumbKeyPixels(densityClass);
-        const int height = int(screen.height());
-        const auto rowsAt = [&](qreal t) {
-            const KL::Geometry g = KL::layout(height, densityClass, t, minKey);
-            return QRectF(0, margin, g.containerWidth, KL::rowsRect(g).height());
-        };
-        const qreal t = ScaleFit::fitting(screen.height() / 500.0,
-                                          QSizeF(screen.width() * keyboardShare, screen.height() - margin), rowsAt);
-        Plan p;
-        p.arrangement = Arrangement::SideBySide;
-        p.keyboard = KL::layout(height, densityClass, t, minKey);
-        const QSizeF room(screen.width() - p.keyboard.containerWidth - margin, screen.height());
-        p.scale = ScaleFit::fitting(s0, room, boardPartsAt);
-        if (fits(p, screen))
-            return p;
-    }
-
-    // Upright (or with no room beside): the board and the keyboard lowered together.
-    const qreal s = ScaleFit::fitting(s0, screen, [&](qreal f) { return placed(stacked(screen, densityClass, f), screen); });
-    return stacked(screen, densityClass, s);
+    // Lying too low for thumb-sized keys under the board: the keys as large
+    // as the height lets them be, beside it.
+    const qreal margin = sideMargin * s0;
+    const int height = int(screen.height());
+    const auto rowsAt = [&](qreal t) {
+        const KL::Geometry g = KL::layout(height, densityClass, t, thumb);
+        return QRectF(0, margin, g.containerWidth, KL::rowsRect(g).height());
+    };
+    const qreal t = ScaleFit::fitting(screen.height() / 500.0,
+                                      QSizeF(screen.width() * keyboardShare, screen.height() - margin), rowsAt);
+    Plan beside;
+    beside.arrangement = Arrangement::SideBySide;
+    beside.keyboard = KL::layout(height, densityClass, t, thumb);
+    const QSizeF room(screen.width() - beside.keyboard.containerWidth - margin, screen.height());
+    beside.scale = ScaleFit::fitting(s0, room, boardPartsAt);
+    return fits(beside, screen) && smallestKey(beside) > smallestKey(under) ? beside : under;
 }
 
 QPointF keyboardOrigin(const Plan &plan, QSizeF screen)

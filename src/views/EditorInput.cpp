@@ -1,5 +1,7 @@
 #include "EditorInput.h"
 
+#include <algorithm>
+
 namespace {
 
 // The accented letters a Spanish name or word may hold, besides a to z.
@@ -55,10 +57,43 @@ QValidator::State InputFilter::validate(QString &input, int &pos) const
     return Acceptable;
 }
 
+namespace InputForm {
+
+Layout layout(qreal s, qreal dp, qreal width)
+{
+    Layout f;
+    const qreal height = std::max(44 * dp, 64 * s);
+    const qreal gap = 24 * s;
+    const qreal rowWidth = 350 * s + gap + height;
+    const QPointF origin((width - rowWidth) / 2, std::max(24 * dp, 90 * s));
+    f.input = QRectF(origin, QSizeF(350 * s, height));
+    f.save = QRectF(f.input.right() + gap, origin.y(), height, height);
+    f.fontSize = std::max(16 * dp, 30 * s);
+    f.noticeFontSize = std::max(14 * dp, 26 * s);
+    f.padding = 14 * s;
+    f.notice = QRectF(origin.x(), f.input.bottom() + 26 * s, rowWidth, f.noticeFontSize * 1.5);
+    return f;
+}
+
+} // namespace InputForm
+
 EditorInputScreen::EditorInputScreen(AppContext &context, QVariant value, Frame frame,
                                      InputFilter::Blank blank, int maxLength)
     : Screen(context, std::move(value), std::move(frame)), m_filter(blank, maxLength)
 {
+    connect(this, &Screen::scaleFactorChanged, this, &EditorInputScreen::formChanged);
+    connect(&context.metrics, &ScreenMetrics::changed, this, &EditorInputScreen::formChanged);
+}
+
+InputForm::Layout EditorInputScreen::form() const
+{
+    return InputForm::layout(scaleFactor(), dp(), context().metrics.width());
+}
+
+QRectF EditorInputScreen::placedAt(qreal s, QSizeF screen) const
+{
+    const InputForm::Layout f = InputForm::layout(s, dp(), screen.width());
+    return (f.input | f.save | f.notice).translated(0, actionBarHeight());
 }
 
 void EditorInputScreen::save(const QString &text)

@@ -32,16 +32,50 @@ private:
     QString m_untouched;
 };
 
+// Where the input screens put their form below the action bar, at their
+// factor s (full width / 800): the input 350 s wide, the save picture right
+// of it, the notice below, all centred across the screen. Heights and fonts
+// never go below what a finger and an eye need (dp pixels a point).
+namespace InputForm {
+
+struct Layout
+{
+    QRectF input;   // neueKategorie, neuesWort or deutschesWort
+    QRectF save;
+    QRectF notice;  // vorhanden
+    qreal fontSize = 0;
+    qreal noticeFontSize = 0;
+    qreal padding = 0;
+};
+
+// In the content area (below the action bar) of a screen this wide.
+Layout layout(qreal s, qreal dp, qreal width);
+
+} // namespace InputForm
+
 // The pattern the three input screens share: one text input with a filter,
 // the picture that saves, and the notice that a name or word is already there.
 class EditorInputScreen : public Screen
 {
     Q_OBJECT
+    Q_PROPERTY(QRectF inputRect READ inputRect NOTIFY formChanged)
+    Q_PROPERTY(QRectF saveRect READ saveRect NOTIFY formChanged)
+    Q_PROPERTY(QRectF noticeRect READ noticeRect NOTIFY formChanged)
+    Q_PROPERTY(qreal inputFontSize READ inputFontSize NOTIFY formChanged)
+    Q_PROPERTY(qreal noticeFontSize READ noticeFontSize NOTIFY formChanged)
+    Q_PROPERTY(qreal inputPadding READ inputPadding NOTIFY formChanged)
     Q_PROPERTY(QValidator *inputFilter READ inputFilter CONSTANT)
     Q_PROPERTY(QString initialText READ initialText NOTIFY initialTextChanged)
     Q_PROPERTY(bool noticeVisible READ noticeVisible NOTIFY noticeVisibleChanged)
 public:
     EditorInputScreen(AppContext &context, QVariant value, Frame frame, InputFilter::Blank blank, int maxLength);
+
+    QRectF inputRect() const { return form().input; }
+    QRectF saveRect() const { return form().save; }
+    QRectF noticeRect() const { return form().notice; }
+    qreal inputFontSize() const { return form().fontSize; }
+    qreal noticeFontSize() const { return form().noticeFontSize; }
+    qreal inputPadding() const { return form().padding; }
 
     QValidator *inputFilter() { return &m_filter; }
     QString initialText() const { return m_initialText; }
@@ -54,10 +88,13 @@ public:
     static bool presentIn(const QString &text, const QStringList &words);
 
 signals:
+    void formChanged();
     void initialTextChanged();
     void noticeVisibleChanged();
 
 protected:
+    QRectF placedAt(qreal s, QSizeF screen) const override;
+
     // A non-empty text to store, or to refuse with refuse().
     virtual void submit(const QString &text) = 0;
     // Shows the notice; it stays until the screen is left.
@@ -65,6 +102,8 @@ protected:
     void setInitialText(const QString &text);
 
 private:
+    InputForm::Layout form() const;
+
     InputFilter m_filter;
     QString m_initialText;
     bool m_noticeVisible = false;

@@ -39,3 +39,9 @@ void Einstellungen::showFrame(int frame)
     m_frame = frame;
     emit soundAnAusFrameChanged();
 }
+
+QRectF Einstellungen::placedAt(qreal s, QSizeF screen) const
+{
+    const QSizeF toggle(300 * s, 150 * s);
+    return QRectF(QPointF(screen.width() / 2 - toggle.width() / 2, actionBarHeight() + 70 * s), toggle);
+}

@@ -27,6 +27,10 @@ public:
 signals:
     void soundAnAusFrameChanged();
 
+protected:
+    // The toggle, 300 x 150 at the factor, centred 70 below the action bar.
+    QRectF placedAt(qreal s, QSizeF screen) const override;
+
 private:
     void showFrame(int frame);
 

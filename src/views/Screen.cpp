@@ -19,6 +19,16 @@ QString Screen::pageName() const
     return name;
 }
 
+qreal Screen::dp() const
+{
+    return m_context.metrics.densityClass() / 160.0;
+}
+
+qreal Screen::actionBarHeight() const
+{
+    return m_frame.actionBar ? actionBarPoints * dp() : 0;
+}
+
 void Screen::initialize()
 {
     // Computed once from the full screen of this moment; turning the device

@@ -29,7 +29,12 @@ class Screen : public QObject
     Q_PROPERTY(QString pageName READ pageName CONSTANT)
     Q_PROPERTY(qreal scaleFactor READ scaleFactor NOTIFY scaleFactorChanged)
     Q_PROPERTY(bool active READ isActive NOTIFY activeChanged)
+    // Pixels per device-independent point, and the action bar's height.
+    Q_PROPERTY(qreal dp READ dp NOTIFY scaleFactorChanged)
+    Q_PROPERTY(qreal actionBarHeight READ actionBarHeight NOTIFY scaleFactorChanged)
 public:
+    static constexpr qreal actionBarPoints = 56;
+
     // How the screen scales what it places by hand, from the full screen size
     // (Density: sizes in device-independent points, for the screens whose
     // sizes are ours to choose).
@@ -50,6 +55,8 @@ public:
     QString pageName() const;
     qreal scaleFactor() const { return m_scale; }
     ScaleRule scaleRule() const { return m_frame.scale; }
+    qreal dp() const;
+    qreal actionBarHeight() const;
     bool isActive() const { return m_active; }
     const QVariant &value() const { return m_value; }
 

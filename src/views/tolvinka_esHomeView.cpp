@@ -11,9 +11,88 @@
 #include "editKategorien.h"
 #include "zweispielerView.h"
 
-tolvinka_esHomeView::tolvinka_esHomeView(AppContext &context, QVariant value)
-    : Screen(context, std::move(value), {QStringLiteral("HomeView"), false, ScaleRule::None})
+#include <algorithm>
+
+namespace HomeLayout {
+
+namespace {
+
+// Sizes in points.
+struct Look
 {
+    QSizeF image, button, social;
+    qreal spacing, fontSize, iconSize;
+};
+constexpr qreal margin = 16;
+constexpr Look column{{360, 180}, {300, 60}, {64, 64}, 14, 24, 36};
+constexpr Look row{{200, 100}, {112, 136}, {64, 64}, 16, 18, 56};
+
+} // namespace
+
+Layout layout(qreal s, QSizeF screen)
+{
+    Layout l;
+    l.landscape = screen.width() > screen.height();
+    const Look &look = l.landscape ? row : column;
+    l.fontSize = look.fontSize * s;
+    l.iconSize = look.iconSize * s;
+
+    // The picture, the five buttons and the social picture, in this order.
+    std::array<QSizeF, buttonCount + 2> sizes;
+    sizes.fill(look.button * s);
+    sizes.front() = look.image * s;
+    sizes.back() = look.social * s;
+    const qreal spacing = look.spacing * s;
+    qreal along = 0, across = 0;
+    for (const QSizeF &size : sizes) {
+        along += (l.landscape ? size.width() : size.height()) + spacing;
+        across = std::max(across, l.landscape ? size.height() : size.width());
+    }
+    along -= spacing;
+    const QSizeF group = l.landscape ? QSizeF(along, across) : QSizeF(across, along);
+    l.group = QRectF(QPointF((screen.width() - group.width()) / 2, (screen.height() - group.height()) / 2), group);
+
+    std::array<QRectF, buttonCount + 2> placedItems;
+    qreal at = 0;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const QSizeF &size = sizes[i];
+        // Each item centred across the group.
+        placedItems[i] = l.landscape ? QRectF(QPointF(at, (across - size.height()) / 2), size)
+                                     : QRectF(QPointF((across - size.width()) / 2, at), size);
+        at += (l.landscape ? size.width() : size.height()) + spacing;
+    }
+    l.image = placedItems.front();
+    std::copy(placedItems.begin() + 1, placedItems.end() - 1, l.buttons.begin());
+    l.social = placedItems.back();
+    return l;
+}
+
+QRectF placed(qreal s, QSizeF screen)
+{
+    const qreal m = margin * s;
+    return layout(s, screen).group.adjusted(-m, -m, m, m);
+}
+
+} // namespace HomeLayout
+
+tolvinka_esHomeView::tolvinka_esHomeView(AppContext &context, QVariant value)
+    : Screen(context, std::move(value), {QStringLiteral("HomeView"), false, ScaleRule::Density})
+{
+    connect(this, &Screen::scaleFactorChanged, this, &tolvinka_esHomeView::layoutChanged);
+    connect(&context.metrics, &ScreenMetrics::changed, this, &tolvinka_esHomeView::layoutChanged);
+}
+
+HomeLayout::Layout tolvinka_esHomeView::current() const
+{
+    return HomeLayout::layout(scaleFactor(), QSizeF(context().metrics.width(), context().metrics.height()));
+}
+
+QVariantList tolvinka_esHomeView::buttonRects() const
+{
+    QVariantList rects;
+    for (const QRectF &r : current().buttons)
+        rects.append(r);
+    return rects;
 }
 
 void tolvinka_esHomeView::created()

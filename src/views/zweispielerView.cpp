@@ -6,6 +6,8 @@
 #include "StoreKeys.h"
 #include "tolvinka_esHomeView.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isWordLetter(QChar c)
@@ -34,9 +36,72 @@ QValidator::State SecretWordValidator::validate(QString &input, int &position) c
     return Acceptable;
 }
 
-zweispielerView::zweispielerView(AppContext &context, QVariant value)
-    : Screen(context, std::move(value), {QStringLiteral("Introduce palabras"), true, ScaleRule::None})
+namespace WordEntryLayout {
+
+namespace {
+
+// In points: the column's width, the free margin round it, and each row's
+// height with the gap above it.
+constexpr qreal width = 400;
+constexpr qreal margin = 24;
+constexpr qreal eye = 60;
+struct Row { qreal gap, height; };
+constexpr Row title{0, 64}, instruction{8, 40}, hint{4, 28}, field{22, 60}, button{16, 64};
+constexpr qreal columnHeight = title.gap + title.height + instruction.gap + instruction.height + hint.gap
+                               + hint.height + field.gap + field.height + button.gap + button.height;
+
+} // namespace
+
+Layout layout(qreal s, QSizeF content)
 {
+    Layout l;
+    const qreal x = (content.width() - width * s) / 2;
+    // A quarter of the free height above, three quarters below.
+    qreal y = std::max(margin * s, (content.height() - columnHeight * s) / 4);
+    const auto next = [&](Row row, qreal rowX = -1, qreal rowWidth = -1) {
+        y += row.gap * s;
+        const QRectF r(rowX < 0 ? x : rowX, y, rowWidth < 0 ? width * s : rowWidth, row.height * s);
+        y += row.height * s;
+        return r;
+    };
+    l.lbl1 = next(title);
+    l.lbl2 = next(instruction);
+    l.lbl3 = next(hint);
+    l.input = next(field, x, (width - eye - 10) * s);
+    l.showWord = QRectF(l.input.right() + 10 * s, l.input.y(), eye * s, eye * s);
+    l.play = next(button);
+    l.titleFont = 48 * s;
+    l.textFont = 28 * s;
+    l.hintFont = 18 * s;
+    return l;
+}
+
+QRectF placed(qreal s, QSizeF content, qreal barHeight)
+{
+    const Layout l = layout(s, content);
+    const qreal m = margin * s;
+    return (l.lbl1 | l.play).adjusted(-m, -m, m, m).translated(0, barHeight);
+}
+
+} // namespace WordEntryLayout
+
+zweispielerView::zweispielerView(AppContext &context, QVariant value)
+    : Screen(context, std::move(value), {QStringLiteral("Introduce palabras"), true, ScaleRule::Density})
+{
+    connect(this, &Screen::scaleFactorChanged, this, &zweispielerView::layoutChanged);
+    connect(&context.metrics, &ScreenMetrics::changed, this, &zweispielerView::layoutChanged);
+}
+
+WordEntryLayout::Layout zweispielerView::current() const
+{
+    const ScreenMetrics &m = context().metrics;
+    return WordEntryLayout::layout(scaleFactor(), QSizeF(m.width(), m.height() - actionBarHeight()));
+}
+
+QRectF zweispielerView::placedAt(qreal s, QSizeF screen) const
+{
+    const qreal bar = actionBarHeight();
+    return WordEntryLayout::placed(s, QSizeF(screen.width(), screen.height() - bar), bar);
 }
 
 QString zweispielerView::letters(const QString &text)

@@ -11,38 +11,40 @@ ItemDelegate {
     property url picture
     property string title
     property string description
+    // Pixels per device-independent point: rows are sized in points.
+    property real dp: 1
     // The second line's text style: smaller and lighter than the title.
-    readonly property font myFontStyle: Qt.font({ family: Theme.textFont, pixelSize: 15 })
+    readonly property font myFontStyle: Qt.font({ family: Theme.textFont, pixelSize: 15 * dp })
 
     width: ListView.view ? ListView.view.width : implicitWidth
-    implicitHeight: description.length > 0 ? 78 : 62
-    leftPadding: 16
-    rightPadding: 10
+    implicitHeight: (description.length > 0 ? 78 : 62) * dp
+    leftPadding: 16 * dp
+    rightPadding: 10 * dp
     text: title
 
     contentItem: RowLayout {
-        spacing: 14
+        spacing: 14 * row.dp
 
         Image {
             visible: row.picture.toString().length > 0
             source: row.picture
-            Layout.preferredWidth: 50
-            Layout.preferredHeight: 50
-            sourceSize.width: 100
-            sourceSize.height: 100
+            Layout.preferredWidth: 50 * row.dp
+            Layout.preferredHeight: 50 * row.dp
+            sourceSize.width: 100 * row.dp
+            sourceSize.height: 100 * row.dp
             fillMode: Image.PreserveAspectFit
             Accessible.ignored: true
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 3
+            spacing: 3 * row.dp
 
             Label {
                 Layout.fillWidth: true
                 text: row.title
                 color: row.highlighted ? Theme.accent : Theme.label
                 font.family: Theme.textFont
-                font.pixelSize: Theme.titleSize
+                font.pixelSize: Theme.titleSize * row.dp
                 elide: Text.ElideRight
                 Accessible.ignored: true
             }
@@ -60,10 +62,10 @@ ItemDelegate {
         Image {
             objectName: "go"
             source: "qrc:/images/buttons/go.svg"
-            Layout.preferredWidth: 30
-            Layout.preferredHeight: 30
-            sourceSize.width: 60
-            sourceSize.height: 60
+            Layout.preferredWidth: 30 * row.dp
+            Layout.preferredHeight: 30 * row.dp
+            sourceSize.width: 60 * row.dp
+            sourceSize.height: 60 * row.dp
             Accessible.ignored: true
         }
     }
@@ -74,8 +76,8 @@ ItemDelegate {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.leftMargin: 16
-            height: 1
+            anchors.leftMargin: 16 * row.dp
+            height: Math.max(1, Math.round(row.dp))
             color: Theme.chalk
             opacity: 0.16
         }

@@ -21,7 +21,7 @@ ScreenPage {
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
             // Rows stay readable on a wide tablet, as in the editor's list.
-            width: Math.min(parent.width, 860)
+            width: Math.min(parent.width, 720 * page.dp)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: page.screen?.rows ?? []
@@ -34,6 +34,7 @@ ScreenPage {
                 required property var modelData
                 required property int index
                 objectName: "chooseGameInnerClass0"
+                dp: page.dp
                 picture: modelData.picture
                 title: modelData.highscoreName
                 description: modelData.highscoreNameDesc

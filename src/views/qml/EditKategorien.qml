@@ -15,7 +15,7 @@ ScreenPage {
         anchors.bottomMargin: 20 * page.s
         anchors.horizontalCenter: parent.horizontalCenter
         // Rows stay readable on a wide tablet.
-        width: Math.min(parent.width, 860)
+        width: Math.min(parent.width, 720 * page.dp)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: page.screen ? page.screen.rows : []
@@ -27,6 +27,7 @@ ScreenPage {
             required property var modelData
             required property int index
             objectName: "editKategorienInnerClass0"
+            dp: page.dp
             picture: modelData.picture
             title: modelData.highscoreName
             description: modelData.highscoreNameDesc

@@ -13,7 +13,7 @@ ScreenPage {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 20 * page.s
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(parent.width, 860)
+        width: Math.min(parent.width, 720 * page.dp)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: page.screen ? page.screen.rows : []
@@ -25,6 +25,7 @@ ScreenPage {
             required property var modelData
             required property int index
             objectName: "editWordsInnerClass0"
+            dp: page.dp
             title: modelData.deutsch
             highlighted: index === 0
             onClicked: page.screen.choose(index)

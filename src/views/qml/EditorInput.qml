@@ -30,73 +30,66 @@ Item {
         input.forceActiveFocus()
     }
 
-    Column {
-        id: content
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: Math.max(24, 90 * form.s)
-        spacing: 26 * form.s
-
-        Row {
-            spacing: 24 * form.s
-
-            TextField {
-                id: input
-                objectName: form.inputName
-                width: 350 * form.s
-                height: Math.max(44, 64 * form.s)
-                focus: true
-                validator: form.screen ? form.screen.inputFilter : null
-                inputMethodHints: form.inputMethodHints
-                placeholderText: form.accessibleName
-                placeholderTextColor: Qt.rgba(1, 1, 1, 0.5)
-                color: Theme.label
-                selectionColor: Theme.accent
-                selectedTextColor: Theme.background
-                font.family: Theme.textFont
-                font.pixelSize: Math.max(18, 30 * form.s)
-                leftPadding: 14 * form.s
-                rightPadding: 14 * form.s
-                verticalAlignment: TextInput.AlignVCenter
-                background: Rectangle {
-                    radius: 10 * form.s
-                    color: Qt.rgba(0, 0, 0, 0.18)
-                    border.width: input.activeFocus ? 2 : 1
-                    border.color: input.activeFocus ? Theme.accent : Qt.rgba(1, 1, 1, 0.45)
-                }
-                Accessible.role: Accessible.EditableText
-                Accessible.name: form.accessibleName
-                onAccepted: form.submit()
-            }
-
-            Image {
-                id: save
-                objectName: "save"
-                source: "qrc:/images/buttons/save.svg"
-                width: input.height
-                height: input.height
-                sourceSize.width: width * 2
-                sourceSize.height: height * 2
-                scale: saveTap.pressed ? 0.92 : 1
-                Accessible.role: Accessible.Button
-                Accessible.name: "Guardar"
-                Accessible.onPressAction: form.submit()
-                TapHandler {
-                    id: saveTap
-                    onTapped: form.submit()
-                }
-            }
+    // Placed where the screen works out, centred across the screen.
+    TextField {
+        id: input
+        objectName: form.inputName
+        readonly property rect r: form.screen ? form.screen.inputRect : Qt.rect(0, 0, 1, 1)
+        x: r.x; y: r.y; width: r.width; height: r.height
+        focus: true
+        validator: form.screen ? form.screen.inputFilter : null
+        inputMethodHints: form.inputMethodHints
+        placeholderText: form.accessibleName
+        placeholderTextColor: Qt.rgba(1, 1, 1, 0.5)
+        color: Theme.label
+        selectionColor: Theme.accent
+        selectedTextColor: Theme.background
+        font.family: Theme.textFont
+        font.pixelSize: Math.max(1, form.screen ? form.screen.inputFontSize : 1)
+        leftPadding: form.screen ? form.screen.inputPadding : 0
+        rightPadding: leftPadding
+        verticalAlignment: TextInput.AlignVCenter
+        background: Rectangle {
+            radius: 10 * form.s
+            color: Qt.rgba(0, 0, 0, 0.18)
+            border.width: input.activeFocus ? 2 : 1
+            border.color: input.activeFocus ? Theme.accent : Qt.rgba(1, 1, 1, 0.45)
         }
+        Accessible.role: Accessible.EditableText
+        Accessible.name: form.accessibleName
+        onAccepted: form.submit()
+    }
 
-        Label {
-            id: vorhanden
-            objectName: "vorhanden"
-            visible: form.screen !== null && form.screen.noticeVisible
-            text: "Ya existe"
-            color: Theme.accent
-            font.family: Theme.textFont
-            font.pixelSize: Math.max(16, 26 * form.s)
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
+    Image {
+        id: save
+        objectName: "save"
+        readonly property rect r: form.screen ? form.screen.saveRect : Qt.rect(0, 0, 1, 1)
+        x: r.x; y: r.y; width: r.width; height: r.height
+        source: "qrc:/images/buttons/save.svg"
+        sourceSize.width: width * 2
+        sourceSize.height: height * 2
+        scale: saveTap.pressed ? 0.92 : 1
+        Accessible.role: Accessible.Button
+        Accessible.name: "Guardar"
+        Accessible.onPressAction: form.submit()
+        TapHandler {
+            id: saveTap
+            onTapped: form.submit()
         }
+    }
+
+    Label {
+        id: vorhanden
+        objectName: "vorhanden"
+        readonly property rect r: form.screen ? form.screen.noticeRect : Qt.rect(0, 0, 1, 1)
+        x: r.x; y: r.y; width: r.width; height: r.height
+        visible: form.screen !== null && form.screen.noticeVisible
+        text: "Ya existe"
+        color: Theme.accent
+        font.family: Theme.textFont
+        font.pixelSize: Math.max(1, form.screen ? form.screen.noticeFontSize : 1)
+        verticalAlignment: Text.AlignVCenter
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 }

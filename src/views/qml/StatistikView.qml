@@ -9,17 +9,17 @@ ScreenPage {
 
     // The screen may go before its page has finished sliding away.
     readonly property var items: screen ? screen.items : []
-    readonly property bool wide: width > 700
-    readonly property int labelSize: wide ? 20 : 18
+    readonly property bool wide: width > 700 * dp
+    readonly property real labelSize: (wide ? 20 : 18) * dp
     function faintChalk(alpha) { return Qt.rgba(Theme.chalk.r, Theme.chalk.g, Theme.chalk.b, alpha) }
-    readonly property font valueFont: Qt.font({ family: Theme.displayFont, pixelSize: labelSize + 6, bold: true })
+    readonly property font valueFont: Qt.font({ family: Theme.displayFont, pixelSize: labelSize + 6 * dp, bold: true })
 
     ChartView {
         id: columnchart1
         objectName: "columnchart1"
         anchors.centerIn: parent
-        width: Math.min(parent.width - 16, 960)
-        height: Math.min(parent.height - 24, Math.max(width * 1.35, 320))
+        width: Math.min(parent.width - 16 * page.dp, 960 * page.dp)
+        height: Math.min(parent.height - 24 * page.dp, Math.max(width * 1.35, 320 * page.dp))
 
         antialiasing: true
         backgroundColor: "transparent"
@@ -28,7 +28,7 @@ ScreenPage {
         dropShadowEnabled: false
         legend.visible: false
         animationOptions: ChartView.NoAnimation
-        margins { left: 8; right: 16; top: 24; bottom: 8 }
+        margins { left: 8 * page.dp; right: 16 * page.dp; top: 24 * page.dp; bottom: 8 * page.dp }
 
         Accessible.role: Accessible.Chart
         Accessible.name: page.screen ? page.screen.summary : ""
@@ -46,6 +46,8 @@ ScreenPage {
                                                              : "<center>" + item.winLostName.replace(" ", "<br>") + "</center>")
                 labelsColor: Theme.chalk
                 labelsFont { family: Theme.textFont; pixelSize: page.labelSize }
+                // The chart underestimates the two-line names; there is room for them whole.
+                truncateLabels: false
                 color: page.faintChalk(0.7)
                 gridVisible: false
             }
@@ -56,7 +58,7 @@ ScreenPage {
                 labelFormat: "%d"
                 minorGridVisible: false
                 labelsColor: Theme.chalk
-                labelsFont { family: Theme.textFont; pixelSize: page.labelSize - 2 }
+                labelsFont { family: Theme.textFont; pixelSize: page.labelSize - 2 * page.dp }
                 color: page.faintChalk(0.7)
                 gridLineColor: page.faintChalk(0.18)
             }
@@ -66,7 +68,7 @@ ScreenPage {
                 values: page.items.map(item => item.winRounds)
                 color: Qt.rgba(1.0, 0.835, 0.31, 0.85)
                 borderColor: Theme.chalk
-                borderWidth: 2
+                borderWidth: 2 * page.dp
                 labelColor: Theme.label
                 labelFont: page.valueFont
             }
@@ -81,7 +83,7 @@ ScreenPage {
                 readonly property rect area: columnchart1.plotArea
                 visible: modelData.winRounds === 0
                 x: area.x + area.width * (index + 0.5) / page.items.length - width / 2
-                y: area.y + area.height - height - 4
+                y: area.y + area.height - height - 4 * page.dp
                 text: "0"
                 color: Theme.label
                 font: page.valueFont

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Ahorcado
 
 // The home screen: the game's picture, the five ways into the game and the
-// social page. A column when the device is upright, a row when it lies.
+// social page. A column when the device is upright, a row when it lies; the
+// screen works out every place and size.
 ScreenPage {
     id: page
 
@@ -14,47 +15,39 @@ ScreenPage {
         { name: "categoriesButton", text: "Categorías", icon: "qrc:/images/icons/eigene.svg", act: function() { page.screen.categories() } },
         { name: "settingsButton", text: "Configuración", icon: "qrc:/images/buttons/settings.svg", act: function() { page.screen.settings() } }
     ]
-    // Lying, the five tiles share what the two pictures leave, so the row
-    // fits a tablet; on a small phone turned sideways it scrolls.
-    readonly property int buttonWidth: landscape
-        ? Math.max(120, Math.min(170, (width - 32 - myImage.w - 96 - 6 * vgroup1.spacing) / 5))
-        : Math.min(width - 64, 420)
-    readonly property int buttonHeight: landscape ? 150 : 68
+    // The screen may go before its page has finished sliding away.
+    readonly property bool lying: screen ? screen.landscape : landscape
     // The social picture comes in three sizes; the screen's density picks one.
     readonly property string socialPicture: App.metrics.densityClass >= 320 ? "fb360"
                                             : App.metrics.densityClass >= 240 ? "fb240" : "fb"
+
+    function rectOf(name) { return page.screen ? page.screen[name] : Qt.rect(0, 0, 1, 1) }
 
     Flickable {
         id: area
         objectName: "homeScroll"
         anchors.fill: parent
-        contentWidth: Math.max(width, vgroup1.width + 32)
-        contentHeight: Math.max(height, vgroup1.height + 32)
-        flickableDirection: page.landscape ? Flickable.HorizontalFlick : Flickable.VerticalFlick
+        // The screen makes the group fit; should a window ever be smaller,
+        // the area scrolls.
+        contentWidth: Math.max(width, vgroup1.x + vgroup1.width)
+        contentHeight: Math.max(height, vgroup1.y + vgroup1.height)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollIndicator.vertical: ScrollIndicator { Accessible.ignored: true }
-        ScrollIndicator.horizontal: ScrollIndicator { Accessible.ignored: true }
 
-        Grid {
+        Item {
             id: vgroup1
             objectName: "vgroup1"
             // The group is a column in "portrait" and a row in "landscape".
-            readonly property string state: page.landscape ? "landscape" : "portrait"
-            columns: page.landscape ? children.length : 1
-            spacing: page.landscape ? 20 : 14
-            horizontalItemAlignment: Grid.AlignHCenter
-            verticalItemAlignment: Grid.AlignVCenter
-            x: Math.max(16, (area.width - width) / 2)
-            y: Math.max(16, (area.height - height) / 2)
+            readonly property string state: page.lying ? "landscape" : "portrait"
+            readonly property rect r: page.rectOf("groupRect")
+            x: r.x; y: r.y; width: r.width; height: r.height
 
             Image {
                 id: myImage
                 objectName: "myImage"
+                readonly property rect r: page.rectOf("imageRect")
+                x: r.x; y: r.y; width: r.width; height: r.height
                 source: "qrc:/images/test.svg"
-                readonly property real w: page.landscape ? Math.min(320, page.width * 0.3) : Math.min(page.width - 48, 480)
-                width: w
-                height: w / 2
                 sourceSize.width: width
                 sourceSize.height: height
                 fillMode: Image.PreserveAspectFit
@@ -67,20 +60,56 @@ ScreenPage {
                 delegate: Button {
                     id: button
                     required property var modelData
+                    required property int index
                     objectName: modelData.name
-                    width: page.buttonWidth
-                    height: page.buttonHeight
+                    readonly property rect r: page.screen ? page.screen.buttonRects[index] : Qt.rect(0, 0, 1, 1)
+                    readonly property real size: page.screen ? page.screen.buttonFontSize : 1
+                    x: r.x; y: r.y; width: r.width; height: r.height
                     text: modelData.text
-                    icon.source: modelData.icon
-                    icon.color: "transparent"
-                    icon.width: page.landscape ? 72 : 44
-                    icon.height: page.landscape ? 72 : 44
-                    display: page.landscape ? AbstractButton.TextUnderIcon : AbstractButton.TextBesideIcon
                     font.family: Theme.displayFont
-                    font.pixelSize: page.landscape ? 19 : 28
-                    horizontalPadding: page.landscape ? 4 : 12
-                    palette.buttonText: Theme.label
+                    font.pixelSize: Math.max(1, size)
+                    horizontalPadding: size / 3
+                    verticalPadding: size / 4
+                    spacing: size / 3
                     background: SolidButtonSkin {}
+                    // The icon beside the caption, or above it when lying; a
+                    // caption too long for its tile is set smaller, never cut.
+                    contentItem: Item {
+                        readonly property real iconSize: page.screen ? page.screen.buttonIconSize : 1
+                        readonly property real captionWidth: page.lying
+                            ? width : Math.min(natural.advanceWidth, width - iconSize - button.spacing)
+                        TextMetrics {
+                            id: natural
+                            font: button.font
+                            text: button.text
+                        }
+                        Image {
+                            id: glyph
+                            source: button.modelData.icon
+                            width: parent.iconSize
+                            height: parent.iconSize
+                            sourceSize.width: width
+                            sourceSize.height: height
+                            x: page.lying ? (parent.width - width) / 2
+                                          : (parent.width - width - button.spacing - parent.captionWidth) / 2
+                            y: page.lying ? (parent.height - height - button.spacing - caption.height) / 2
+                                          : (parent.height - height) / 2
+                        }
+                        Label {
+                            id: caption
+                            text: button.text
+                            font: button.font
+                            color: Theme.label
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 6
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            width: parent.captionWidth
+                            height: button.font.pixelSize * 1.4
+                            x: page.lying ? 0 : glyph.x + glyph.width + button.spacing
+                            y: page.lying ? glyph.y + glyph.height + button.spacing : (parent.height - height) / 2
+                        }
+                    }
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.text
                     onClicked: modelData.act()
@@ -90,9 +119,9 @@ ScreenPage {
             Image {
                 id: fb
                 objectName: "fb"
+                readonly property rect r: page.rectOf("socialRect")
+                x: r.x; y: r.y; width: r.width; height: r.height
                 source: "qrc:/images/buttons/" + page.socialPicture + ".svg"
-                width: page.landscape ? 96 : 80
-                height: width
                 sourceSize.width: width
                 sourceSize.height: height
                 Accessible.role: Accessible.Link
