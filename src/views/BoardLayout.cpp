@@ -53,15 +53,6 @@ Plan stacked(QSizeF screen, int densityClass, qreal s)
     return p;
 }
 
-// The keyboard under the board, both as their geometry gives them.
-QRectF placedAsGiven(QSizeF screen, int densityClass, qreal s)
-{
-    Plan p;
-    p.scale = s;
-    p.keyboard = KL::layout(int(screen.height()), densityClass, s, 0);
-    return placed(p, screen);
-}
-
 qreal smallestKey(const Plan &plan)
 {
     if (plan.keyboard.keys.isEmpty())
@@ -95,9 +86,21 @@ Plan plan(QSizeF screen, int densityClass)
     Plan beside;
     beside.arrangement = Arrangement::SideBySide;
     beside.keyboard = KL::layout(height, densityClass, t, thumb);
+    // Beside the board the rows start at the container's top.
+    const qreal firstRow = beside.keyboard.keys.first().y();
+    for (QRectF &key : beside.keyboard.keys)
+        key.translate(0, -firstRow);
     const QSizeF room(screen.width() - beside.keyboard.containerWidth - margin, screen.height());
     beside.scale = ScaleFit::fitting(s0, room, boardPartsAt);
     return fits(beside, screen) && smallestKey(beside) > smallestKey(under) ? beside : under;
+}
+
+QRectF placedAsGiven(QSizeF screen, int densityClass, qreal s)
+{
+    Plan p;
+    p.scale = s;
+    p.keyboard = KL::layout(int(screen.height()), densityClass, s, 0);
+    return placed(p, screen);
 }
 
 QPointF keyboardOrigin(const Plan &plan, QSizeF screen)
@@ -107,8 +110,7 @@ QPointF keyboardOrigin(const Plan &plan, QSizeF screen)
         return QPointF((screen.width() - width) / 2, WB::uiContainerY(plan.scale));
     const qreal boardRight = boardPartsAt(plan.scale).right();
     const QRectF rows = KL::rowsRect(plan.keyboard);
-    return QPointF(boardRight + (screen.width() - boardRight - width) / 2,
-                   (screen.height() - rows.height()) / 2 - rows.y());
+    return QPointF(boardRight + (screen.width() - boardRight - width) / 2, (screen.height() - rows.height()) / 2);
 }
 
 qreal boardWidth(const Plan &plan, QSizeF screen)

@@ -28,6 +28,11 @@ struct Plan
 // A plan made afresh for a full screen of this size and density class.
 Plan plan(QSizeF screen, int densityClass);
 
+// The board with the keyboard under it, both as their geometry gives them
+// at factor s: the box round all of it, on the screen. The factor of the
+// plan fits this to the screen.
+QRectF placedAsGiven(QSizeF screen, int densityClass, qreal s);
+
 // The keyboard container's place on the screen: centred across it (or, beside
 // the board, across the room right of the board) and, beside the board,
 // centred from top to bottom.

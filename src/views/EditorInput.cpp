@@ -75,6 +75,12 @@ Layout layout(qreal s, qreal dp, qreal width)
     return f;
 }
 
+QRectF placed(qreal s, qreal dp, QSizeF screen, qreal barHeight)
+{
+    const Layout f = layout(s, dp, screen.width());
+    return (f.input | f.save | f.notice).translated(0, barHeight);
+}
+
 } // namespace InputForm
 
 EditorInputScreen::EditorInputScreen(AppContext &context, QVariant value, Frame frame,
@@ -92,8 +98,7 @@ InputForm::Layout EditorInputScreen::form() const
 
 QRectF EditorInputScreen::placedAt(qreal s, QSizeF screen) const
 {
-    const InputForm::Layout f = InputForm::layout(s, dp(), screen.width());
-    return (f.input | f.save | f.notice).translated(0, actionBarHeight());
+    return InputForm::placed(s, dp(), screen, actionBarHeight());
 }
 
 void EditorInputScreen::save(const QString &text)

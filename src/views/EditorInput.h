@@ -50,6 +50,8 @@ struct Layout
 
 // In the content area (below the action bar) of a screen this wide.
 Layout layout(qreal s, qreal dp, qreal width);
+// All of it on a full screen with an action bar of this height.
+QRectF placed(qreal s, qreal dp, QSizeF screen, qreal barHeight);
 
 } // namespace InputForm
 

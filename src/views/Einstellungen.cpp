@@ -40,8 +40,13 @@ void Einstellungen::showFrame(int frame)
     emit soundAnAusFrameChanged();
 }
 
-QRectF Einstellungen::placedAt(qreal s, QSizeF screen) const
+QRectF Einstellungen::toggleRect(qreal s, QSizeF screen, qreal barHeight)
 {
     const QSizeF toggle(300 * s, 150 * s);
-    return QRectF(QPointF(screen.width() / 2 - toggle.width() / 2, actionBarHeight() + 70 * s), toggle);
+    return QRectF(QPointF(screen.width() / 2 - toggle.width() / 2, barHeight + 70 * s), toggle);
+}
+
+QRectF Einstellungen::placedAt(qreal s, QSizeF screen) const
+{
+    return toggleRect(s, screen, actionBarHeight());
 }

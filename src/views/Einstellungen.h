@@ -21,6 +21,10 @@ public:
     int soundAnAusFrame() const { return m_frame; }
     bool soundOn() const { return m_frame == onFrame; }
 
+    // The toggle on a full screen at factor s: 300 x 150 times the factor,
+    // centred across, 70 times the factor below the action bar.
+    static QRectF toggleRect(qreal s, QSizeF screen, qreal barHeight);
+
     // A tap on the switch: flips the setting in memory; the next save point writes it.
     Q_INVOKABLE void toggleSound();
 
@@ -28,7 +32,6 @@ signals:
     void soundAnAusFrameChanged();
 
 protected:
-    // The toggle, 300 x 150 at the factor, centred 70 below the action bar.
     QRectF placedAt(qreal s, QSizeF screen) const override;
 
 private:

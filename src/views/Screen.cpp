@@ -112,7 +112,7 @@ bool fits(const QRectF &placed, QSizeF screen)
     if (placed.isNull())
         return true;
     // A hair of slack for the rounding of sums of scaled lengths.
-    constexpr qreal slack = 1e-6;
+    constexpr qreal slack = 1e-9;
     return placed.left() >= -slack && placed.top() >= -slack && placed.right() <= screen.width() + slack
            && placed.bottom() <= screen.height() + slack;
 }
