@@ -16,7 +16,7 @@ Dialog {
     // Sized in device-independent points, like the rest of the frame.
     readonly property real dp: App.metrics.densityClass / 160
     anchors.centerIn: parent
-    width: Math.min(parent.width - 48 * dp, 420 * dp)
+    width: Math.min(parent.width - 24 * dp, 420 * dp)
     title: App.rating.dialogTitle
     closePolicy: Popup.NoAutoClose
 
@@ -51,9 +51,10 @@ Dialog {
         Accessible.name: App.rating.dialogTitle + ": " + App.rating.dialogMessage
     }
 
+    // The three choices share the width, so they fit a narrow phone too.
     footer: RowLayout {
         spacing: 8 * dialog.dp
-        Item { Layout.fillWidth: true }
+        Item { Layout.preferredWidth: 8 * dialog.dp }
         Repeater {
             model: [
                 { name: "rateButton", label: App.rating.rateLabel, act: function() { App.rating.rate() } },
@@ -69,10 +70,12 @@ Dialog {
                 font.family: Theme.textFont
                 font.pixelSize: Theme.bodySize * dp
                 Layout.bottomMargin: 12 * dp
-                Layout.rightMargin: 4 * dp
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                horizontalPadding: 8 * dp
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.label
-                implicitWidth: Math.max(88 * dp, contentItem.implicitWidth + 32 * dp)
+                implicitWidth: Math.max(64 * dp, contentItem.implicitWidth + 16 * dp)
                 implicitHeight: 48 * dp
                 background: SolidButtonSkin {
                     chromeColor: Theme.background
