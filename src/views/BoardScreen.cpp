@@ -15,8 +15,10 @@ BoardScreen::BoardScreen(AppContext &context, QVariant value, Frame frame)
 {
     m_keyShown.fill(true);
     m_letterShown.fill(false);
-    // The keyboard is centred on the full screen, which may change its width.
-    connect(&context.metrics, &ScreenMetrics::changed, this, &BoardScreen::keyboardXChanged);
+    // The keyboard is centred on the full screen, which may change its width;
+    // and every place follows the factor.
+    connect(&context.metrics, &ScreenMetrics::changed, this, &BoardScreen::placesChanged);
+    connect(this, &Screen::scaleFactorChanged, this, &BoardScreen::placesChanged);
 }
 
 BoardScreen::~BoardScreen() = default;
@@ -59,7 +61,7 @@ void BoardScreen::setDPI()
     m_keyboard = m_plan.keyboard;
     m_keyboardShown = true;
     emit keyboardChanged();
-    emit keyboardXChanged();
+    emit placesChanged();
 }
 
 qreal BoardScreen::fittedScale(QSizeF screen)
@@ -80,7 +82,6 @@ void BoardScreen::relaidOut()
         m_keyboard = m_plan.keyboard;
         emit keyboardChanged();
     }
-    emit keyboardXChanged();
     emit slotsChanged();
 }
 

@@ -48,8 +48,8 @@ class BoardScreen : public Screen, private HangmanListener
     Q_PROPERTY(QStringList keyClipNames READ keyClipNames CONSTANT)
     Q_PROPERTY(QVariantList keyVisible READ keyVisible NOTIFY keysChanged)
     Q_PROPERTY(QVariantList keyRects READ keyRects NOTIFY keyboardChanged)
-    Q_PROPERTY(qreal keyboardX READ keyboardX NOTIFY keyboardXChanged)
-    Q_PROPERTY(qreal keyboardY READ keyboardY NOTIFY keyboardXChanged)
+    Q_PROPERTY(qreal keyboardX READ keyboardX NOTIFY placesChanged)
+    Q_PROPERTY(qreal keyboardY READ keyboardY NOTIFY placesChanged)
     Q_PROPERTY(qreal keyboardWidth READ keyboardWidth NOTIFY keyboardChanged)
     Q_PROPERTY(qreal keyboardHeight READ keyboardHeight NOTIFY keyboardChanged)
 
@@ -62,17 +62,17 @@ class BoardScreen : public Screen, private HangmanListener
     Q_PROPERTY(qreal galgenaniContainerY READ galgenaniContainerY NOTIFY scaleFactorChanged)
     Q_PROPERTY(qreal wortContainerY READ wortContainerY NOTIFY scaleFactorChanged)
     Q_PROPERTY(QRectF backButtonRect READ backButtonRect NOTIFY scaleFactorChanged)
-    Q_PROPERTY(QRectF categoryLabelRect READ categoryLabelRect NOTIFY keyboardXChanged)
+    Q_PROPERTY(QRectF categoryLabelRect READ categoryLabelRect NOTIFY placesChanged)
     Q_PROPERTY(qreal categoryFontSize READ categoryFontSize NOTIFY scaleFactorChanged)
-    Q_PROPERTY(QRectF roundLabelRect READ roundLabelRect NOTIFY keyboardXChanged)
-    Q_PROPERTY(QRectF recordLabelRect READ recordLabelRect NOTIFY keyboardXChanged)
+    Q_PROPERTY(QRectF roundLabelRect READ roundLabelRect NOTIFY placesChanged)
+    Q_PROPERTY(QRectF recordLabelRect READ recordLabelRect NOTIFY placesChanged)
     Q_PROPERTY(qreal headFontSize READ headFontSize NOTIFY scaleFactorChanged)
     Q_PROPERTY(QRectF gallowsRect READ gallowsRect NOTIFY scaleFactorChanged)
     Q_PROPERTY(QVariantList letterRects READ letterRects NOTIFY scaleFactorChanged)
     Q_PROPERTY(qreal letterFontSize READ letterFontSize NOTIFY scaleFactorChanged)
     Q_PROPERTY(QVariantList slotRects READ slotRects NOTIFY slotsChanged)
     Q_PROPERTY(QRectF wordRowRect READ wordRowRect NOTIFY slotsChanged)
-    Q_PROPERTY(QRectF messageRect READ messageRect NOTIFY keyboardXChanged)
+    Q_PROPERTY(QRectF messageRect READ messageRect NOTIFY placesChanged)
     Q_PROPERTY(qreal messageFontSize READ messageFontSize NOTIFY scaleFactorChanged)
 
 public:
@@ -155,7 +155,8 @@ public:
 signals:
     void boardChanged();
     void keyboardChanged();
-    void keyboardXChanged();
+    // Places on the screen that follow its size and the factor.
+    void placesChanged();
     void slotsChanged();
     void keysChanged();
     void lettersChanged();
