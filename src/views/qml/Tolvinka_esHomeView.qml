@@ -23,6 +23,49 @@ ScreenPage {
 
     function rectOf(name) { return page.screen ? page.screen[name] : Qt.rect(0, 0, 1, 1) }
 
+    // A button's face: the icon beside the caption, or above it when lying;
+    // a caption too long for its tile is set smaller, never cut.
+    component TileContent: Item {
+        id: tile
+        property url icon
+        property string text
+        property font font
+        property real spacing
+        property real iconSize
+        property bool lying
+        readonly property real captionWidth: lying ? width : Math.min(natural.advanceWidth, width - iconSize - spacing)
+
+        TextMetrics {
+            id: natural
+            font: tile.font
+            text: tile.text
+        }
+        Image {
+            id: glyph
+            source: tile.icon
+            width: tile.iconSize
+            height: tile.iconSize
+            sourceSize.width: width
+            sourceSize.height: height
+            x: tile.lying ? (tile.width - width) / 2 : (tile.width - width - tile.spacing - tile.captionWidth) / 2
+            y: tile.lying ? (tile.height - height - tile.spacing - caption.height) / 2 : (tile.height - height) / 2
+        }
+        Label {
+            id: caption
+            text: tile.text
+            font: tile.font
+            color: Theme.label
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 6
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            width: tile.captionWidth
+            height: tile.font.pixelSize * 1.4
+            x: tile.lying ? 0 : glyph.x + glyph.width + tile.spacing
+            y: tile.lying ? glyph.y + glyph.height + tile.spacing : (tile.height - height) / 2
+        }
+    }
+
     Flickable {
         id: area
         objectName: "homeScroll"
@@ -72,43 +115,13 @@ ScreenPage {
                     verticalPadding: size / 4
                     spacing: size / 3
                     background: SolidButtonSkin {}
-                    // The icon beside the caption, or above it when lying; a
-                    // caption too long for its tile is set smaller, never cut.
-                    contentItem: Item {
-                        readonly property real iconSize: page.screen ? page.screen.buttonIconSize : 1
-                        readonly property real captionWidth: page.lying
-                            ? width : Math.min(natural.advanceWidth, width - iconSize - button.spacing)
-                        TextMetrics {
-                            id: natural
-                            font: button.font
-                            text: button.text
-                        }
-                        Image {
-                            id: glyph
-                            source: button.modelData.icon
-                            width: parent.iconSize
-                            height: parent.iconSize
-                            sourceSize.width: width
-                            sourceSize.height: height
-                            x: page.lying ? (parent.width - width) / 2
-                                          : (parent.width - width - button.spacing - parent.captionWidth) / 2
-                            y: page.lying ? (parent.height - height - button.spacing - caption.height) / 2
-                                          : (parent.height - height) / 2
-                        }
-                        Label {
-                            id: caption
-                            text: button.text
-                            font: button.font
-                            color: Theme.label
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 6
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            width: parent.captionWidth
-                            height: button.font.pixelSize * 1.4
-                            x: page.lying ? 0 : glyph.x + glyph.width + button.spacing
-                            y: page.lying ? glyph.y + glyph.height + button.spacing : (parent.height - height) / 2
-                        }
+                    contentItem: TileContent {
+                        icon: button.modelData.icon
+                        text: button.text
+                        font: button.font
+                        spacing: button.spacing
+                        iconSize: page.screen ? page.screen.buttonIconSize : 1
+                        lying: page.lying
                     }
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.text
