@@ -5,7 +5,7 @@
 #include "Launcher.h"
 #include "ProcessClock.h"
 #include "ScreenStack.h"
-#include "gameView.h"
+#include "GameScreen.h"
 #include "tolvinka_es.h"
 
 #include <QApplication>
@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Ahorcado/Main.qml")));
     game.start();
     if (where == u"game")
-        game.stack()->open<gameView>(QStringLiteral("Laender"));
+        game.stack()->open<GameScreen>(QStringLiteral("Laender"));
 
     // Let start-up and the slide settle, then measure a quiet stretch.
     double start = 0;

@@ -9,12 +9,12 @@
 #include "PlayerSteps.h"
 
 #include "ScreenStack.h"
-#include "VerlorenView.h"
-#include "chooseGame.h"
-#include "editKategorien.h"
-#include "editWords.h"
-#include "gameView.h"
-#include "tolvinka_esHomeView.h"
+#include "RunResultScreen.h"
+#include "CategoryChooserScreen.h"
+#include "CategoryEditorScreen.h"
+#include "WordListScreen.h"
+#include "GameScreen.h"
+#include "HomeScreen.h"
 
 #include <QApplication>
 #include <QFile>
@@ -84,13 +84,13 @@ bool fail(const char *step, int n)
 bool lostRounds(GameHarness &h, int n)
 {
     for (int i = 0; i < n; ++i) {
-        if (!tapRow(h, QStringLiteral("Animales")) || !h.top<gameView>())
+        if (!tapRow(h, QStringLiteral("Animales")) || !h.top<GameScreen>())
             return fail("open the game", i);
         h.advance(800ms); // a draw the picker put off, if any
         if (loseWord(h).startsWith(u'<'))
             return fail("lose the word", i);
         h.advance(2500ms);
-        if (!h.top<VerlorenView>() || !h.tap(QStringLiteral("neueRunde")) || !h.top<chooseGame>())
+        if (!h.top<RunResultScreen>() || !h.tap(QStringLiteral("neueRunde")) || !h.top<CategoryChooserScreen>())
             return fail("Nueva partida", i);
     }
     return true;
@@ -105,7 +105,7 @@ bool savedWords(GameHarness &h, int n, int &made)
         if (!h.tap(row(h, 0)))
             return fail("open the new word", i);
         h.type(word);
-        if (!h.tap(QStringLiteral("save")) || !h.top<editWords>())
+        if (!h.tap(QStringLiteral("save")) || !h.top<WordListScreen>())
             return fail("save the word", i);
     }
     return true;
@@ -152,7 +152,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     h.type(QStringLiteral("Lista"));
-    if (!h.tap(QStringLiteral("save")) || !tapRow(h, QStringLiteral("Lista")) || !h.top<editWords>()) {
+    if (!h.tap(QStringLiteral("save")) || !tapRow(h, QStringLiteral("Lista")) || !h.top<WordListScreen>()) {
         fail("open the word list", 0);
         return 1;
     }

@@ -9,7 +9,6 @@
 #include "Scheduler.h"
 #include "ScreenStack.h"
 #include "SoundPlayer.h"
-#include "tolvinka_esHomeView.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -77,7 +76,7 @@ tolvinka_es *tolvinka_es::create(QQmlEngine *, QJSEngine *)
 
 void tolvinka_es::start()
 {
-    m_stack->open<tolvinka_esHomeView>();
+    m_stack->open(ScreenId::Home);
 
     // Initialisation, in this order: keep the screen awake, then the rating service.
     m_services.keepAwake->hold();

@@ -10,7 +10,7 @@ class TestBoard final : public BoardScreen
     Q_OBJECT
 public:
     TestBoard(AppContext &context, QVariant value)
-        : BoardScreen(context, std::move(value), {QStringLiteral("Test"), false, ScaleRule::GameHeight})
+        : BoardScreen(context, std::move(value), {ScreenId::Game, QStringLiteral("Test"), false, ScaleRule::GameHeight})
     {
     }
 

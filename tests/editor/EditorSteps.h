@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GameHarness.h"
-#include "editKategorien.h"
+#include "CategoryEditorScreen.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,7 +16,7 @@ namespace EditorSteps {
 inline bool openEditor(GameHarness &h)
 {
     h.start();
-    return h.tap("categoriesButton") && h.top<editKategorien>();
+    return h.tap("categoriesButton") && h.top<CategoryEditorScreen>();
 }
 
 // The row of the top page's list at index, scrolled into view.

@@ -1,9 +1,9 @@
 #include "EditorSteps.h"
 #include "StoreKeys.h"
-#include "addNewCategory.h"
-#include "editKategorien.h"
-#include "editWords.h"
-#include "tolvinka_esHomeView.h"
+#include "NewCategoryScreen.h"
+#include "CategoryEditorScreen.h"
+#include "WordListScreen.h"
+#include "HomeScreen.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -17,7 +17,7 @@ class tst_category_editor : public QObject
 {
     Q_OBJECT
 
-    static QStringList titles(editKategorien *screen)
+    static QStringList titles(CategoryEditorScreen *screen)
     {
         QStringList out;
         for (const QVariant &row : screen->rows())
@@ -32,12 +32,12 @@ private slots:
     {
         GameHarness h;
         QVERIFY(openEditor(h));
-        QCOMPARE(h.top<editKategorien>()->rows().size(), 11);
+        QCOMPARE(h.top<CategoryEditorScreen>()->rows().size(), 11);
 
         h.store().get(StoreKeys::ownCategoryNames).list()->append({"Tiere", "Mis cosas"});
         QVERIFY(h.tap("Back"));
         QVERIFY(h.tap("categoriesButton"));
-        auto *screen = h.top<editKategorien>();
+        auto *screen = h.top<CategoryEditorScreen>();
         QCOMPARE(titles(screen), QStringList({"Países", "Animales", "Celebridad", "Marcas", "Alimento", "Ciudades",
                                               "Química", "Atletas", "Historietas", "Músicos", "Tiere", "Mis cosas",
                                               "Categoría separada"}));
@@ -88,13 +88,13 @@ private slots:
         QVERIFY(h.tap("categoriesButton"));
 
         QVERIFY(tapRow(h, row));
-        QVERIFY(h.top<editWords>());
+        QVERIFY(h.top<WordListScreen>());
         QCOMPARE(h.stack().depth(), 2);
         QVERIFY(h.store().get(StoreKeys::editSelectionName).equals(key));
         const StoredList list = h.store().get(key).list();
         QVERIFY(list);
         QCOMPARE(h.store().get(StoreKeys::editSelectionList).list(), list); // the very list, not a copy
-        const QVariantList rows = h.top<editWords>()->rows();
+        const QVariantList rows = h.top<WordListScreen>()->rows();
         QCOMPARE(rows.size(), list->size() + 1);
         QCOMPARE(rows.at(1).toMap().value("deutsch").toString(), list->first());
 
@@ -108,7 +108,7 @@ private slots:
         GameHarness h;
         QVERIFY(openEditor(h));
         h.store().set(StoreKeys::editSelectionName, StoreKeys::wordList(u"Chemie"));
-        auto *screen = h.top<editKategorien>();
+        auto *screen = h.top<CategoryEditorScreen>();
         screen->choose(1);
         // Within the handler's turn: both entries set, the word list only asked for.
         QCOMPARE(h.stack().top(), screen);
@@ -116,7 +116,7 @@ private slots:
         QVERIFY(h.store().get(StoreKeys::editSelectionName).equals(StoreKeys::wordList(u"Tiere")));
         QCOMPARE(h.store().get(StoreKeys::editSelectionList).list(), h.store().get(StoreKeys::wordList(u"Tiere")).list());
         h.settle();
-        QCOMPARE(h.top<editWords>()->rows().at(1).toMap().value("deutsch"),
+        QCOMPARE(h.top<WordListScreen>()->rows().at(1).toMap().value("deutsch"),
                  QVariant(h.store().get(StoreKeys::wordList(u"Tiere")).list()->first()));
     }
 
@@ -126,7 +126,7 @@ private slots:
         QVERIFY(openEditor(h));
         h.store().set(StoreKeys::editSelectionName, QStringLiteral("kept"));
         QVERIFY(tapRow(h, 10));
-        QVERIFY(h.top<addNewCategory>());
+        QVERIFY(h.top<NewCategoryScreen>());
         QCOMPARE(h.stack().depth(), 2);
         QVERIFY(h.store().get(StoreKeys::editSelectionName).equals(u"kept"));
         QVERIFY(h.store().get(StoreKeys::editSelectionList).isNothing());
@@ -162,7 +162,7 @@ private slots:
         const StoreValue before = h.store().get(name);
         QVERIFY(h.tap("categoriesButton"));
         QVERIFY(tapRow(h, 12));
-        QVERIFY(h.top<addNewCategory>());
+        QVERIFY(h.top<NewCategoryScreen>());
         QVERIFY(!noticeShown(h));
 
         h.type(name);
@@ -172,7 +172,7 @@ private slots:
         const StoredList names = h.store().get(StoreKeys::ownCategoryNames).list();
 
         if (!accepted) {
-            QVERIFY(h.top<addNewCategory>());
+            QVERIFY(h.top<NewCategoryScreen>());
             QVERIFY(noticeShown(h));
             QCOMPARE(inputText(h, "neueKategorie"), name);
             QCOMPARE(*names, QStringList({"Viejos amigos", "Árboles"}));
@@ -181,13 +181,13 @@ private slots:
             // An empty save afterwards does nothing, and the notice stays.
             clearInput(h, "neueKategorie");
             QVERIFY(h.tap("save"));
-            QVERIFY(h.top<addNewCategory>());
+            QVERIFY(h.top<NewCategoryScreen>());
             QVERIFY(noticeShown(h));
             return;
         }
 
         // A new list in the place of the old one; the new-category screen is gone.
-        QVERIFY(h.top<editKategorien>());
+        QVERIFY(h.top<CategoryEditorScreen>());
         QCOMPARE(h.stack().depth(), 1);
         QCOMPARE(names->last(), name);
         QCOMPARE(*h.store().get(name).list(), QStringList({"Ejemplo"}));
@@ -196,12 +196,12 @@ private slots:
         QCOMPARE(*onDisk.get(name).list(), QStringList({"Ejemplo"}));
 
         // Shown as the last own row; its word list holds the one example.
-        auto *list = h.top<editKategorien>();
+        auto *list = h.top<CategoryEditorScreen>();
         QCOMPARE(titles(list).mid(12), QStringList({name, "Categoría separada"}));
         QCOMPARE(list->rows().at(12).toMap().value("highscoreNameDesc").toString(),
                  QStringLiteral("Categoría separada: ") + name);
         QVERIFY(tapRow(h, 12));
-        const QVariantList words = h.top<editWords>()->rows();
+        const QVariantList words = h.top<WordListScreen>()->rows();
         QCOMPARE(words.size(), 2);
         QCOMPARE(words.at(0).toMap().value("deutsch").toString(), QStringLiteral("Añadir nueva palabra"));
         QCOMPARE(words.at(1).toMap().value("deutsch").toString(), QStringLiteral("Ejemplo"));
@@ -213,7 +213,7 @@ private slots:
         QVERIFY(openEditor(h));
         QVERIFY(tapRow(h, 10));
         QVERIFY(h.tap("save"));
-        QVERIFY(h.top<addNewCategory>());
+        QVERIFY(h.top<NewCategoryScreen>());
         QVERIFY(!noticeShown(h));
         QVERIFY(h.store().get(StoreKeys::ownCategoryNames).list()->isEmpty());
     }
@@ -256,10 +256,10 @@ private slots:
         QVERIFY(openEditor(h));
         QVERIFY(tapRow(h, 10));
         key ? h.pressBack() : void(h.tap("Back"));
-        QVERIFY(h.top<editKategorien>());
+        QVERIFY(h.top<CategoryEditorScreen>());
         QCOMPARE(h.stack().depth(), 1); // a new list in the old one's place
         key ? h.pressBack() : void(h.tap("Back"));
-        QVERIFY(h.top<tolvinka_esHomeView>());
+        QVERIFY(h.top<HomeScreen>());
         QCOMPARE(h.stack().depth(), 1);
     }
 };

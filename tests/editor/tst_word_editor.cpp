@@ -1,9 +1,9 @@
 #include "EditorSteps.h"
 #include "StoreKeys.h"
-#include "addNewWord.h"
-#include "editKategorien.h"
-#include "editTheWord.h"
-#include "editWords.h"
+#include "NewWordScreen.h"
+#include "CategoryEditorScreen.h"
+#include "WordChangeScreen.h"
+#include "WordListScreen.h"
 
 #include <QFile>
 #include <QTest>
@@ -22,13 +22,13 @@ class tst_word_editor : public QObject
         h.start();
         h.store().set(StoreKeys::ownCategoryNames, makeList({QStringLiteral("Cosas")}));
         h.store().set(u"Cosas", makeList(words));
-        return h.tap("categoriesButton") && tapRow(h, 10) && h.top<editWords>();
+        return h.tap("categoriesButton") && tapRow(h, 10) && h.top<WordListScreen>();
     }
 
     static QStringList shown(GameHarness &h)
     {
         QStringList out;
-        if (auto *screen = h.top<editWords>())
+        if (auto *screen = h.top<WordListScreen>())
             for (const QVariant &row : screen->rows())
                 out << row.toMap().value(QStringLiteral("deutsch")).toString();
         return out;
@@ -36,7 +36,7 @@ class tst_word_editor : public QObject
 
     static bool addWord(GameHarness &h, const QString &word)
     {
-        if (!tapRow(h, 0) || !h.top<addNewWord>())
+        if (!tapRow(h, 0) || !h.top<NewWordScreen>())
             return false;
         h.type(word);
         return h.tap("save");
@@ -44,7 +44,7 @@ class tst_word_editor : public QObject
 
     static bool changeWord(GameHarness &h, int row, const QString &word)
     {
-        if (!tapRow(h, row) || !h.top<editTheWord>())
+        if (!tapRow(h, row) || !h.top<WordChangeScreen>())
             return false;
         clearInput(h, "deutschesWort");
         h.type(word);
@@ -73,7 +73,7 @@ private slots:
         QQuickItem *add = row(h, 0);
         QCOMPARE(add->property("title").toString(), QStringLiteral("Añadir nueva palabra"));
         QCOMPARE(add->property("description").toString(), QString());
-        QCOMPARE(h.top<editWords>()->rows().at(0).toMap().value("englisch").toString(),
+        QCOMPARE(h.top<WordListScreen>()->rows().at(0).toMap().value("englisch").toString(),
                  QStringLiteral("Añada fácilmente sus propias palabras!"));
     }
 
@@ -88,7 +88,7 @@ private slots:
         QVERIFY(addWord(h, "Nube"));
         QVERIFY(addWord(h, "Ñu"));
 
-        QVERIFY(h.top<editWords>());
+        QVERIFY(h.top<WordListScreen>());
         const QStringList expected{"Estrella", "Luna", "Nube", "Ñu"};
         QCOMPARE(shown(h).mid(1), expected);
         const StoredList list = h.store().get(u"Cosas").list();
@@ -99,9 +99,9 @@ private slots:
 
         // Every accepted word put a new list in the place of the old one.
         QCOMPARE(h.stack().depth(), 2);
-        QVERIFY(qobject_cast<editKategorien *>(h.stack().at(0)));
+        QVERIFY(qobject_cast<CategoryEditorScreen *>(h.stack().at(0)));
         QVERIFY(h.tap("Back"));
-        QVERIFY(h.top<editKategorien>());
+        QVERIFY(h.top<CategoryEditorScreen>());
         QCOMPARE(h.stack().depth(), 1);
     }
 
@@ -139,13 +139,13 @@ private slots:
 
         h.store().flush();
         if (refused) {
-            QVERIFY(change ? bool(h.top<editTheWord>()) : bool(h.top<addNewWord>()));
+            QVERIFY(change ? bool(h.top<WordChangeScreen>()) : bool(h.top<NewWordScreen>()));
             QVERIFY(noticeShown(h));
             QCOMPARE(inputText(h, change ? "deutschesWort" : "neuesWort"), word);
             QCOMPARE(*h.store().get(u"Cosas").list(), QStringList({"Árbol", "Casa"}));
             QVERIFY(!QFile::exists(h.store().filePath()));
         } else {
-            QVERIFY(h.top<editWords>());
+            QVERIFY(h.top<WordListScreen>());
             QCOMPARE(*h.store().get(u"Cosas").list(),
                      change ? QStringList({"Árbol", word}) : QStringList({"Árbol", "Casa", word}));
             QVERIFY(QFile::exists(h.store().filePath()));
@@ -157,7 +157,7 @@ private slots:
         GameHarness h;
         QVERIFY(openWords(h, {"Casa"}));
         QVERIFY(changeWord(h, 1, QString()));
-        QVERIFY(h.top<editTheWord>());
+        QVERIFY(h.top<WordChangeScreen>());
         QVERIFY(!noticeShown(h));
         QCOMPARE(*h.store().get(u"Cosas").list(), QStringList({"Casa"}));
     }
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(shown(h), QStringList({"Añadir nueva palabra", "Ejemplo"}));
 
         QVERIFY(change ? changeWord(h, 1, "Casa") : addWord(h, "Casa"));
-        QVERIFY(change ? bool(h.top<editTheWord>()) : bool(h.top<addNewWord>()));
+        QVERIFY(change ? bool(h.top<WordChangeScreen>()) : bool(h.top<NewWordScreen>()));
         QVERIFY(!noticeShown(h));
         QVERIFY(h.store().get(u"Perdida").isNothing());
         h.store().flush();
@@ -247,10 +247,10 @@ private slots:
         QVERIFY(tapRow(h, row));
         QCOMPARE(h.stack().depth(), 3);
         key ? h.pressBack() : void(h.tap("Back"));
-        QVERIFY(h.top<editWords>());
+        QVERIFY(h.top<WordListScreen>());
         QCOMPARE(h.stack().depth(), 2);
         key ? h.pressBack() : void(h.tap("Back"));
-        QVERIFY(h.top<editKategorien>());
+        QVERIFY(h.top<CategoryEditorScreen>());
         QCOMPARE(h.stack().depth(), 1);
     }
 };

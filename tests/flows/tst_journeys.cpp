@@ -6,24 +6,24 @@
 #include "PlayerSteps.h"
 
 #include "BoardScreen.h"
-#include "Einstellungen.h"
-#include "ErgebnisMultiplayerView.h"
-#include "MultiplayerView.h"
+#include "SettingsScreen.h"
+#include "MatchResultScreen.h"
+#include "MatchGameScreen.h"
 #include "PersistentStore.h"
 #include "ScreenStack.h"
-#include "StatistikView.h"
+#include "StatisticsScreen.h"
 #include "StoreKeys.h"
-#include "VerlorenView.h"
-#include "addNewCategory.h"
-#include "addNewWord.h"
-#include "chooseGame.h"
-#include "editKategorien.h"
-#include "editTheWord.h"
-#include "editWords.h"
-#include "gameView.h"
-#include "ownCategoryView.h"
-#include "tolvinka_esHomeView.h"
-#include "zweispielerView.h"
+#include "RunResultScreen.h"
+#include "NewCategoryScreen.h"
+#include "NewWordScreen.h"
+#include "CategoryChooserScreen.h"
+#include "CategoryEditorScreen.h"
+#include "WordChangeScreen.h"
+#include "WordListScreen.h"
+#include "GameScreen.h"
+#include "OwnCategoryScreen.h"
+#include "HomeScreen.h"
+#include "WordEntryScreen.h"
 
 #include <QAccessible>
 #include <QBarSeries>
@@ -87,11 +87,11 @@ private slots:
     {
         GameHarness &h = *m_h;
         h.start();
-        QVERIFY(h.top<tolvinka_esHomeView>());
+        QVERIFY(h.top<HomeScreen>());
         QCOMPARE(text(h, "playButton"), QStringLiteral("Jugar"));
 
         QVERIFY(h.tap("playButton"));
-        QVERIFY(h.top<chooseGame>());
+        QVERIFY(h.top<CategoryChooserScreen>());
         QCOMPARE(text(h, "actionBarTitle"), QStringLiteral("Seleccione una categoría"));
         // The first start has filled in the ten categories.
         const QStringList builtIn{"Países", "Animales", "Celebridad", "Marcas", "Alimento",
@@ -101,7 +101,7 @@ private slots:
         // Four different animals (of the 49 of ten letters or fewer).
         h.random().setValues({0.1, 0.3, 0.5, 0.7});
         QVERIFY(tapRow(h, "Animales"));
-        QVERIFY(h.top<gameView>());
+        QVERIFY(h.top<GameScreen>());
         QCOMPARE(text(h, "categoryLbl"), QStringLiteral("Animales"));
         QCOMPARE(text(h, "roundLbl"), QStringLiteral("Partida: 0"));
         QCOMPARE(text(h, "recordLbl"), QStringLiteral("Récord: 0"));
@@ -124,16 +124,16 @@ private slots:
         QCOMPARE(shownWord(h), last);
         QCOMPARE(h.sound().played.last(), Sound::Lose);
         h.advance(2499ms);
-        QVERIFY(h.top<gameView>());
+        QVERIFY(h.top<GameScreen>());
         h.advance(1ms);
-        QVERIFY(h.top<VerlorenView>());
+        QVERIFY(h.top<RunResultScreen>());
         // Three seconds of play and the two ticks of the wait after the loss.
         QCOMPARE(text(h, "lbl2"), QStringLiteral("Tiempo requerido: 5 segundo"));
         QCOMPARE(text(h, "lbl3"), QStringLiteral("Partidas ganó: 3"));
         QCOMPARE(text(h, "lbl4"), QStringLiteral("Récord actual: \n3"));
 
         QVERIFY(h.tap("menueBtn"));
-        QVERIFY(h.top<tolvinka_esHomeView>());
+        QVERIFY(h.top<HomeScreen>());
         QCOMPARE(counters(h), QList<qint64>({4, 3, 1}));
         QCOMPARE(storedList(h, StoreKeys::usedWords(u"Tiere")), QStringList{"nix"} + played);
         QCOMPARE(played.size(), QSet<QString>(played.cbegin(), played.cend()).size());
@@ -142,7 +142,7 @@ private slots:
     void twoPlayerMatchOfThreeWords()
     {
         GameHarness &h = *m_h;
-        QVERIFY(h.top<tolvinka_esHomeView>());
+        QVERIFY(h.top<HomeScreen>());
         const QList<qint64> singlePlayer = counters(h);
         h.sound().played.clear();
 
@@ -161,12 +161,12 @@ private slots:
         int game = 0;
         for (const Turn &turn : turns) {
             ++game;
-            QVERIFY(h.top<zweispielerView>());
+            QVERIFY(h.top<WordEntryScreen>());
             QCOMPARE(text(h, "lbl1"), turn.typer);
             QVERIFY(h.item("txti1")->hasActiveFocus());
             h.type(turn.word);
             QVERIFY(h.tap("button1"));
-            QVERIFY(h.top<MultiplayerView>());
+            QVERIFY(h.top<MatchGameScreen>());
             QCOMPARE(text(h, "roundLbl"), turn.guesser);
             QCOMPARE(text(h, "recordLbl"), QStringLiteral("Partida: %1").arg(game));
 
@@ -177,14 +177,14 @@ private slots:
                 QCOMPARE(shownWord(h), turn.word.toLower());
                 h.advance(2500ms);
             }
-            QVERIFY(h.top<ErgebnisMultiplayerView>());
+            QVERIFY(h.top<MatchResultScreen>());
             const QStringList scores = turn.scores.split(u' ');
             QCOMPARE(text(h, "lbl2"), QStringLiteral("Puntuación Jugador 1: ") + scores[0]);
             QCOMPARE(text(h, "lbl3"), QStringLiteral("Puntuación Jugador 2: ") + scores[1]);
             QCOMPARE(text(h, "lbl4"), QStringLiteral("Total partidas: ") + scores[2]);
             QVERIFY(h.tap(game < 3 ? "neueRunde" : "menueBtn"));
         }
-        QVERIFY(h.top<tolvinka_esHomeView>());
+        QVERIFY(h.top<HomeScreen>());
         QCOMPARE(h.sound().played, QList<Sound>({Sound::Win, Sound::Lose, Sound::Win}));
         QCOMPARE(counters(h), singlePlayer);
         QCOMPARE(number(h, StoreKeys::record(u"Tiere")), 3);
@@ -193,56 +193,56 @@ private slots:
     void ownCategoryMadeAndPlayed()
     {
         GameHarness &h = *m_h;
-        QVERIFY(h.top<tolvinka_esHomeView>());
+        QVERIFY(h.top<HomeScreen>());
         const QList<qint64> before = counters(h);
 
         QVERIFY(h.tap("categoriesButton"));
-        QVERIFY(h.top<editKategorien>());
+        QVERIFY(h.top<CategoryEditorScreen>());
         QCOMPARE(rowTitles(h).size(), 11);
         QVERIFY(tapRow(h, "Categoría separada"));
-        QVERIFY(h.top<addNewCategory>());
+        QVERIFY(h.top<NewCategoryScreen>());
         QVERIFY(h.item("neueKategorie")->hasActiveFocus());
         h.type("Frutas");
         QVERIFY(h.tap("save"));
-        QVERIFY(h.top<editKategorien>());
+        QVERIFY(h.top<CategoryEditorScreen>());
         QCOMPARE(rowTitles(h).mid(9), QStringList({"Músicos", "Frutas", "Categoría separada"}));
 
         QVERIFY(tapRow(h, "Frutas"));
-        QVERIFY(h.top<editWords>());
+        QVERIFY(h.top<WordListScreen>());
         QCOMPARE(rowTitles(h), QStringList({"Añadir nueva palabra", "Ejemplo"}));
         QVERIFY(tapRow(h, "Añadir nueva palabra"));
-        QVERIFY(h.top<addNewWord>());
+        QVERIFY(h.top<NewWordScreen>());
         QVERIFY(h.item("neuesWort")->hasActiveFocus());
         h.type("Manzana");
         QVERIFY(h.tap("save"));
-        QVERIFY(h.top<editWords>());
+        QVERIFY(h.top<WordListScreen>());
         QCOMPARE(rowTitles(h), QStringList({"Añadir nueva palabra", "Ejemplo", "Manzana"}));
 
         QVERIFY(tapRow(h, "Ejemplo"));
-        QVERIFY(h.top<editTheWord>());
+        QVERIFY(h.top<WordChangeScreen>());
         QCOMPARE(text(h, "deutschesWort"), QStringLiteral("Ejemplo"));
         QVERIFY(h.item("deutschesWort")->hasActiveFocus());
         QTest::keySequence(h.window(), QKeySequence::SelectAll);
         h.type("Pera");
         QVERIFY(h.tap("save"));
-        QVERIFY(h.top<editWords>());
+        QVERIFY(h.top<WordListScreen>());
         QCOMPARE(rowTitles(h), QStringList({"Añadir nueva palabra", "Pera", "Manzana"}));
         QCOMPARE(storedList(h, u"Frutas"), QStringList({"Pera", "Manzana"}));
 
         QVERIFY(h.tap("Back"));
-        QVERIFY(h.top<editKategorien>());
+        QVERIFY(h.top<CategoryEditorScreen>());
         QVERIFY(h.tap("Back"));
-        QVERIFY(h.top<tolvinka_esHomeView>());
+        QVERIFY(h.top<HomeScreen>());
 
         // Played from the chooser: its two words only. The third draw finds
         // both played, starts the category afresh and draws again a moment later.
         QVERIFY(h.tap("playButton"));
-        QVERIFY(h.top<chooseGame>());
+        QVERIFY(h.top<CategoryChooserScreen>());
         QCOMPARE(rowTitles(h).last(), QStringLiteral("Frutas"));
         QCOMPARE(row(h, 10)->property("description").toString(), QStringLiteral("Categoría separada:Frutas"));
         h.random().setValues({0.1, 0.9, 0.1, 0.1});
         QVERIFY(tapRow(h, "Frutas"));
-        QVERIFY(h.top<ownCategoryView>());
+        QVERIFY(h.top<OwnCategoryScreen>());
         QCOMPARE(text(h, "categoryLbl"), QStringLiteral("Frutas"));
         QCOMPARE(winWord(h), QStringLiteral("pera"));
         QCOMPARE(winWord(h), QStringLiteral("manzana"));
@@ -254,21 +254,21 @@ private slots:
 
         // Leaving counts the game in play as lost.
         h.pressBack();
-        QVERIFY(h.top<chooseGame>());
+        QVERIFY(h.top<CategoryChooserScreen>());
         QCOMPARE(counters(h), QList<qint64>({before[0] + 3, before[1] + 2, before[2] + 1}));
         QCOMPARE(number(h, StoreKeys::record(u"Frutas")), 2);
         QVERIFY(h.tap("Back"));
-        QVERIFY(h.top<tolvinka_esHomeView>());
+        QVERIFY(h.top<HomeScreen>());
     }
 
     void statisticsThenSoundOff()
     {
         GameHarness &h = *m_h;
-        QVERIFY(h.top<tolvinka_esHomeView>());
+        QVERIFY(h.top<HomeScreen>());
 
         // The single-player games so far, and none of the match.
         QVERIFY(h.tap("statisticsButton"));
-        QVERIFY(h.top<StatistikView>());
+        QVERIFY(h.top<StatisticsScreen>());
         QQuickItem *chart = h.item("columnchart1");
         QVERIFY(chart && chart->isVisible());
         QAbstractSeries *series = nullptr;
@@ -282,7 +282,7 @@ private slots:
         QVERIFY(h.tap("Back"));
 
         QVERIFY(h.tap("settingsButton"));
-        QVERIFY(h.top<Einstellungen>());
+        QVERIFY(h.top<SettingsScreen>());
         QQuickItem *sound = h.item("soundAnAus");
         QVERIFY(sound->property("checked").toBool());
         QVERIFY(h.tap(sound));
@@ -295,13 +295,13 @@ private slots:
         QVERIFY(h.tap("playButton"));
         h.random().setValues({0.2, 0.4});
         QVERIFY(tapRow(h, "Animales"));
-        QVERIFY(h.top<gameView>());
+        QVERIFY(h.top<GameScreen>());
         QCOMPARE(text(h, "recordLbl"), QStringLiteral("Récord: 3"));
         QVERIFY(!winWord(h).startsWith(u'<'));
         QCOMPARE(text(h, "roundLbl"), QStringLiteral("Partida: 1"));
         QVERIFY(!loseWord(h).startsWith(u'<'));
         h.advance(2500ms);
-        QVERIFY(h.top<VerlorenView>());
+        QVERIFY(h.top<RunResultScreen>());
         QCOMPARE(h.sound().played, QList<Sound>());
         QCOMPARE(text(h, "lbl4"), QStringLiteral("Récord actual: \n3"));
         QVERIFY(h.tap("menueBtn"));
@@ -324,7 +324,7 @@ private slots:
             QCOMPARE(rowTitles(h).last(), QStringLiteral("Frutas"));
             h.random().setValues({0.1});
             QVERIFY(tapRow(h, "Frutas"));
-            QVERIFY(h.top<ownCategoryView>());
+            QVERIFY(h.top<OwnCategoryScreen>());
             QCOMPARE(text(h, "recordLbl"), QStringLiteral("Récord: 2"));
             QVERIFY(h.tap("backBtn"));
             QVERIFY(h.tap("Back"));

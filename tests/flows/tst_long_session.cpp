@@ -9,14 +9,14 @@
 #include "Screen.h"
 #include "ScreenStack.h"
 #include "StoreKeys.h"
-#include "VerlorenView.h"
-#include "addNewWord.h"
-#include "chooseGame.h"
-#include "editKategorien.h"
-#include "editTheWord.h"
-#include "editWords.h"
-#include "gameView.h"
-#include "tolvinka_esHomeView.h"
+#include "RunResultScreen.h"
+#include "NewWordScreen.h"
+#include "CategoryChooserScreen.h"
+#include "CategoryEditorScreen.h"
+#include "WordChangeScreen.h"
+#include "WordListScreen.h"
+#include "GameScreen.h"
+#include "HomeScreen.h"
 
 #include <QKeySequence>
 #include <QSet>
@@ -43,12 +43,12 @@ Watched watchTop(GameHarness &h)
     return {h.stack().top(), h.page()};
 }
 
-// The kinds on the stack, bottom first, by their pages' names.
+// The kinds on the stack, bottom first, by their identifiers.
 QStringList shape(GameHarness &h)
 {
     QStringList kinds;
     for (int i = 0; i < h.stack().depth(); ++i)
-        kinds << QString::fromLatin1(h.stack().at(i)->metaObject()->className());
+        kinds << h.stack().at(i)->objectName();
     return kinds;
 }
 
@@ -79,7 +79,7 @@ private slots:
         GameHarness h;
         h.start();
         QVERIFY(h.tap("playButton"));
-        QVERIFY(h.top<chooseGame>());
+        QVERIFY(h.top<CategoryChooserScreen>());
         // Forty draws spread over the animals, so the picker rarely repeats.
         QList<double> values;
         for (int i = 0; i < 97; ++i)
@@ -91,7 +91,7 @@ private slots:
         for (int round = 1; round <= 40; ++round) {
             const Watched chooser = watchTop(h);
             QVERIFY(tapRow(h, "Animales"));
-            QVERIFY(h.top<gameView>());
+            QVERIFY(h.top<GameScreen>());
             // The game stands on the chooser that opened it.
             QCOMPARE(h.stack().at(0), chooser.screen.data());
             h.advance(800ms); // a draw the picker put off, if any
@@ -101,13 +101,13 @@ private slots:
             words << word;
             h.advance(2500ms);
 
-            QVERIFY(h.top<VerlorenView>());
+            QVERIFY(h.top<RunResultScreen>());
             QCOMPARE(shape(h), QStringList({"chooseGame", "VerlorenView"}));
             QCOMPARE(alive({game}), QStringList());
             const Watched result = watchTop(h);
             QVERIFY(h.tap("neueRunde"));
 
-            QVERIFY(h.top<chooseGame>());
+            QVERIFY(h.top<CategoryChooserScreen>());
             depths << h.stack().depth();
             QCOMPARE(h.pageCount(), 1);
             QCOMPARE(alive({chooser, result}), QStringList());
@@ -135,7 +135,7 @@ private slots:
         QVERIFY(h.tap("categoriesButton"));
         const Watched editor = watchTop(h);
         QVERIFY(tapRow(h, "Cosas"));
-        QVERIFY(h.top<editWords>());
+        QVERIFY(h.top<WordListScreen>());
 
         QStringList words{"Ejemplo"};
         const QStringList added{"Sol", "Luna", "Nube", "Mar", "Rio", "Flor", "Roca", "Pino", "Lago", "Isla",
@@ -144,14 +144,14 @@ private slots:
         for (const QString &word : added) {
             gone << watchTop(h);
             QVERIFY(tapRow(h, "Añadir nueva palabra"));
-            QVERIFY(h.top<addNewWord>());
+            QVERIFY(h.top<NewWordScreen>());
             QCOMPARE(h.stack().depth(), 3);
             gone << watchTop(h);
             h.type(word);
             QVERIFY(h.tap("save"));
             words << word;
 
-            QVERIFY(h.top<editWords>());
+            QVERIFY(h.top<WordListScreen>());
             QCOMPARE(shape(h), QStringList({"editKategorien", "editWords"}));
             QCOMPARE(h.stack().at(0), editor.screen.data());
             QCOMPARE(h.pageCount(), 2);
@@ -163,7 +163,7 @@ private slots:
         for (const auto &[from, to] : changes) {
             gone << watchTop(h);
             QVERIFY(tapRow(h, from));
-            QVERIFY(h.top<editTheWord>());
+            QVERIFY(h.top<WordChangeScreen>());
             QCOMPARE(h.stack().depth(), 3);
             gone << watchTop(h);
             QTest::keySequence(h.window(), QKeySequence::SelectAll);
@@ -171,7 +171,7 @@ private slots:
             QVERIFY(h.tap("save"));
             words.replace(words.indexOf(from), to);
 
-            QVERIFY(h.top<editWords>());
+            QVERIFY(h.top<WordListScreen>());
             QCOMPARE(shape(h), QStringList({"editKategorien", "editWords"}));
             QCOMPARE(h.pageCount(), 2);
             QCOMPARE(rowTitles(h), QStringList{"Añadir nueva palabra"} + words);
@@ -183,11 +183,11 @@ private slots:
         // Back to the category list, which takes its old place, then home.
         gone << watchTop(h) << editor;
         QVERIFY(h.tap("Back"));
-        QVERIFY(h.top<editKategorien>());
+        QVERIFY(h.top<CategoryEditorScreen>());
         QCOMPARE(h.stack().depth(), 1);
         QCOMPARE(alive(gone), QStringList());
         QVERIFY(h.tap("Back"));
-        QVERIFY(h.top<tolvinka_esHomeView>());
+        QVERIFY(h.top<HomeScreen>());
         QCOMPARE(h.stack().depth(), 1);
         QCOMPARE(h.pageCount(), 1);
         QVERIFY(h.deepestStack() <= 3);

@@ -8,9 +8,9 @@
 #include "GameHarness.h"
 #include "ScreenCatalog.h"
 #include "StoreKeys.h"
-#include "chooseGame.h"
-#include "MultiplayerView.h"
-#include "gameView.h"
+#include "CategoryChooserScreen.h"
+#include "MatchGameScreen.h"
+#include "GameScreen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -99,18 +99,18 @@ int main(int argc, char *argv[])
         for (const CatalogEntry &entry : screenCatalog()) {
             h.stack().replaceWith(entry.factory, entry.sampleValue);
             h.settle();
-            shoot(QStringLiteral("%1-%2").arg(++n, 2, 10, QChar(u'0')).arg(entry.name));
+            shoot(QStringLiteral("%1-%2").arg(++n, 2, 10, QChar(u'0')).arg(entry.identifier));
         }
 
         // The rating prompt over the chooser.
-        h.stack().replace<chooseGame>();
+        h.stack().replace<CategoryChooserScreen>();
         h.settle();
         h.rating().showDialog();
         shoot(QStringLiteral("20-rating-dialog"));
         h.rating().cancel();
 
         // A game in progress, then lost with its word shown.
-        h.stack().open<gameView>(QStringLiteral("Laender"));
+        h.stack().open<GameScreen>(QStringLiteral("Laender"));
         h.settle();
         if (auto *board = h.top<BoardScreen>()) {
             tapLetters(h, board, true, 2);
@@ -123,7 +123,7 @@ int main(int argc, char *argv[])
         }
 
         // The longest word the board takes, half found.
-        h.stack().replace<MultiplayerView>(QStringLiteral("Mauritania"));
+        h.stack().replace<MatchGameScreen>(QStringLiteral("Mauritania"));
         h.settle();
         if (auto *board = h.top<BoardScreen>()) {
             tapLetters(h, board, true, 3);

@@ -2,12 +2,12 @@
 // board and the result screen, in turns.
 #include "GameHarness.h"
 
-#include "ErgebnisMultiplayerView.h"
-#include "MultiplayerView.h"
+#include "MatchResultScreen.h"
+#include "MatchGameScreen.h"
 #include "PersistentStore.h"
 #include "StoreKeys.h"
-#include "tolvinka_esHomeView.h"
-#include "zweispielerView.h"
+#include "HomeScreen.h"
+#include "WordEntryScreen.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -38,16 +38,16 @@ QString textOf(GameHarness &h, const QString &name)
 // From the entry screen: type the word and hand it over.
 void playWord(GameHarness &h, const QString &word)
 {
-    QVERIFY(h.top<zweispielerView>());
+    QVERIFY(h.top<WordEntryScreen>());
     h.type(word);
     QVERIFY(h.tap(QStringLiteral("button1")));
-    QVERIFY(h.top<MultiplayerView>());
+    QVERIFY(h.top<MatchGameScreen>());
 }
 
 // Taps the keys of the letters, as the guesser would.
 void tapLetters(GameHarness &h, const QString &letters)
 {
-    auto *game = h.top<MultiplayerView>();
+    auto *game = h.top<MatchGameScreen>();
     QVERIFY(game);
     const QStringList keys = game->keyLetters();
     const QStringList clips = game->keyClipNames();
@@ -97,11 +97,11 @@ void tst_MatchGame::matchOfThreeWords()
         tapLetters(h, step.letters);
         if (step.won) {
             // Away on the winning tap.
-            QVERIFY2(h.top<ErgebnisMultiplayerView>(), where);
+            QVERIFY2(h.top<MatchResultScreen>(), where);
             QCOMPARE(h.sound().played, QList<Sound>{Sound::Win});
         } else {
             // The whole word shows, no key is left, and the result waits.
-            auto *game = h.top<MultiplayerView>();
+            auto *game = h.top<MatchGameScreen>();
             QVERIFY2(game, where);
             QCOMPARE(h.sound().played, QList<Sound>{Sound::Lose});
             for (int i = 0; i < step.word.size(); ++i)
@@ -109,9 +109,9 @@ void tst_MatchGame::matchOfThreeWords()
             for (int k = 0; k < game->keyLetters().size(); ++k)
                 QVERIFY(!game->isKeyShown(k));
             h.advance(2499ms);
-            QVERIFY2(h.top<MultiplayerView>(), where);
+            QVERIFY2(h.top<MatchGameScreen>(), where);
             h.advance(1ms);
-            QVERIFY2(h.top<ErgebnisMultiplayerView>(), where);
+            QVERIFY2(h.top<MatchResultScreen>(), where);
         }
         QCOMPARE(textOf(h, "lbl2"), QStringLiteral("Puntuación Jugador 1: ") + step.scores[0]);
         QCOMPARE(textOf(h, "lbl3"), QStringLiteral("Puntuación Jugador 2: ") + step.scores[1]);
@@ -142,18 +142,18 @@ void tst_MatchGame::leavingTheGame()
     playWord(h, QStringLiteral("Casa"));
     tapLetters(h, afterLosing ? tenMisses : QStringLiteral("CB"));
     h.advance(1200ms);
-    QVERIFY(h.top<MultiplayerView>());
+    QVERIFY(h.top<MatchGameScreen>());
 
     if (byBackKey)
         h.pressBack();
     else
         QVERIFY(h.tap(QStringLiteral("backBtn")));
-    QVERIFY(h.top<tolvinka_esHomeView>());
+    QVERIFY(h.top<HomeScreen>());
     QCOMPARE(h.stack().depth(), 1);
     // The game stays counted, nothing else was written, and the wait of a
     // lost word ends with the screen.
     h.advance(5000ms);
-    QVERIFY(h.top<tolvinka_esHomeView>());
+    QVERIFY(h.top<HomeScreen>());
     QVERIFY(h.store().get(StoreKeys::matchGames).equals(1));
     QVERIFY(h.store().get(StoreKeys::matchWonPlayer1).equals(0));
     QVERIFY(h.store().get(StoreKeys::matchWonPlayer2).equals(0));
@@ -179,7 +179,7 @@ void tst_MatchGame::statisticsAndDiskUntouched()
     }
     playWord(h, QStringLiteral("Luna"));
     h.pressBack();
-    QVERIFY(h.top<tolvinka_esHomeView>());
+    QVERIFY(h.top<HomeScreen>());
 
     QVERIFY(h.store().get(StoreKeys::gamesPlayed).equals(7));
     QVERIFY(h.store().get(StoreKeys::gamesWon).equals(4));

@@ -1,11 +1,11 @@
 // The score screen of a two-player match, driven through its real page.
 #include "GameHarness.h"
 
-#include "ErgebnisMultiplayerView.h"
+#include "MatchResultScreen.h"
 #include "PersistentStore.h"
 #include "StoreKeys.h"
-#include "tolvinka_esHomeView.h"
-#include "zweispielerView.h"
+#include "HomeScreen.h"
+#include "WordEntryScreen.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -28,9 +28,9 @@ namespace {
 
 void openResult(GameHarness &h)
 {
-    h.stack().replace<ErgebnisMultiplayerView>();
+    h.stack().replace<MatchResultScreen>();
     h.settle();
-    QVERIFY(h.top<ErgebnisMultiplayerView>());
+    QVERIFY(h.top<MatchResultScreen>());
 }
 
 QString textOf(GameHarness &h, const char *name)
@@ -129,10 +129,10 @@ void tst_MatchResult::buttonsLeadOn()
     QVERIFY(h.tap(button));
     QCOMPARE(h.stack().depth(), 1);
     if (toEntry) {
-        QVERIFY(h.top<zweispielerView>());
+        QVERIFY(h.top<WordEntryScreen>());
         QCOMPARE(textOf(h, "lbl1"), QStringLiteral("Jugador 2"));
     } else {
-        QVERIFY(h.top<tolvinka_esHomeView>());
+        QVERIFY(h.top<HomeScreen>());
     }
 }
 

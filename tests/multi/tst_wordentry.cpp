@@ -1,11 +1,11 @@
 // The word entry screen of a two-player match, driven through its real page.
 #include "GameHarness.h"
 
-#include "MultiplayerView.h"
+#include "MatchGameScreen.h"
 #include "PersistentStore.h"
 #include "StoreKeys.h"
-#include "tolvinka_esHomeView.h"
-#include "zweispielerView.h"
+#include "HomeScreen.h"
+#include "WordEntryScreen.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -35,7 +35,7 @@ void openEntry(GameHarness &h)
 {
     h.start();
     QVERIFY(h.tap(QStringLiteral("twoPlayerButton")));
-    QVERIFY(h.top<zweispielerView>());
+    QVERIFY(h.top<WordEntryScreen>());
 }
 
 QString fieldText(GameHarness &h)
@@ -62,7 +62,7 @@ void tst_WordEntry::filter()
 {
     QFETCH(QString, input);
     QFETCH(QString, kept);
-    QCOMPARE(zweispielerView::filtered(input), kept);
+    QCOMPARE(WordEntryScreen::filtered(input), kept);
 }
 
 void tst_WordEntry::pastedAndInjectedTextIsFiltered()
@@ -88,7 +88,7 @@ void tst_WordEntry::pastedAndInjectedTextIsFiltered()
     // Text set past the validator, as an input method may commit it.
     h.item(QStringLiteral("txti1"))->setProperty("text", QStringLiteral("Ca sa 1"));
     QCOMPARE(fieldText(h), QStringLiteral("Casa"));
-    QCOMPARE(h.top<zweispielerView>()->word(), QStringLiteral("Casa"));
+    QCOMPARE(h.top<WordEntryScreen>()->word(), QStringLiteral("Casa"));
 }
 
 void tst_WordEntry::tooShortWordIsRefused_data()
@@ -106,14 +106,14 @@ void tst_WordEntry::tooShortWordIsRefused()
     openEntry(h);
     h.type(word);
     QVERIFY(h.tap(QStringLiteral("button1")));
-    QVERIFY(h.top<zweispielerView>());
+    QVERIFY(h.top<WordEntryScreen>());
     QVERIFY(h.store().get(StoreKeys::matchTurn).equals(2));
     QCOMPARE(h.item(QStringLiteral("lbl1"))->property("text").toString(), QStringLiteral("Jugador 1"));
 
     // A later valid word plays as if the refused taps had not happened.
     h.type(QStringLiteral("ab"));
     QVERIFY(h.tap(QStringLiteral("button1")));
-    QVERIFY(h.top<MultiplayerView>());
+    QVERIFY(h.top<MatchGameScreen>());
     QVERIFY(h.store().get(StoreKeys::matchTurn).equals(1));
 }
 
@@ -124,7 +124,7 @@ void tst_WordEntry::enterPlaysAndCapitalsAreHandedOver()
     h.type(QStringLiteral("MeSa"));
     QTest::keyClick(h.window(), Qt::Key_Return);
     h.settle();
-    auto *game = h.top<MultiplayerView>();
+    auto *game = h.top<MatchGameScreen>();
     QVERIFY(game);
     QCOMPARE(game->value().toString(), QStringLiteral("MeSa"));
     QVERIFY(h.store().get(StoreKeys::matchTurn).equals(1));
@@ -160,7 +160,7 @@ void tst_WordEntry::newMatchStartsAfresh()
     h.store().set(StoreKeys::matchWonPlayer1, 2);
     h.store().set(StoreKeys::matchWonPlayer2, 3);
     QVERIFY(h.tap(QStringLiteral("Back")));
-    QVERIFY(h.top<tolvinka_esHomeView>());
+    QVERIFY(h.top<HomeScreen>());
     QVERIFY(h.store().get(StoreKeys::matchTurn).equals(1));
 
     QVERIFY(h.tap(QStringLiteral("twoPlayerButton")));

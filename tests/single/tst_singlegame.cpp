@@ -1,10 +1,10 @@
 #include "GameHarness.h"
 #include "KeyboardLayout.h"
 #include "StoreKeys.h"
-#include "VerlorenView.h"
-#include "chooseGame.h"
-#include "gameView.h"
-#include "ownCategoryView.h"
+#include "RunResultScreen.h"
+#include "CategoryChooserScreen.h"
+#include "GameScreen.h"
+#include "OwnCategoryScreen.h"
 
 #include <QPointer>
 #include <QTest>
@@ -105,7 +105,7 @@ private slots:
         GameHarness h;
         h.start();
         h.store().set(StoreKeys::gamesWon, 10); // counters go on from what is stored
-        auto *game = open<gameView>(h, "Tiere", animals, draws({0, 1, 2, 3, 4}));
+        auto *game = open<GameScreen>(h, "Tiere", animals, draws({0, 1, 2, 3, 4}));
         QVERIFY(game);
         const QPointer<Screen> opener = h.stack().at(0);
         for (int i = 0; i < wins; ++i)
@@ -118,9 +118,9 @@ private slots:
         }
         if (ending == u"loss") {
             h.advance(2499ms);
-            QVERIFY(h.top<gameView>());
+            QVERIFY(h.top<GameScreen>());
             h.advance(1ms);
-            QVERIFY(h.top<VerlorenView>());
+            QVERIFY(h.top<RunResultScreen>());
             const QVariantList result = h.stack().top()->value().toList();
             QCOMPARE(result.size(), 3);
             QCOMPARE(result.at(0).toLongLong(), 5); // the wait after the loss counts
@@ -137,11 +137,11 @@ private slots:
                 QVERIFY(h.tap("backBtn"));
             }
             // A new chooser in the place of the one that opened the game.
-            QVERIFY(h.top<chooseGame>());
+            QVERIFY(h.top<CategoryChooserScreen>());
             QCOMPARE(h.stack().depth(), 1);
             QVERIFY(opener.isNull());
             h.advance(5000ms);
-            QVERIFY(h.top<chooseGame>());
+            QVERIFY(h.top<CategoryChooserScreen>());
             // Nothing of the game screen ticks on.
             QCOMPARE(h.scheduler().pendingCount(), 0);
         }
@@ -156,7 +156,7 @@ private slots:
         GameHarness h;
         h.start();
         h.store().set(StoreKeys::record(u"Tiere"), 2);
-        auto *game = open<gameView>(h, "Tiere", animals, draws({5, 6, 7, 8, 9}));
+        auto *game = open<GameScreen>(h, "Tiere", animals, draws({5, 6, 7, 8, 9}));
         QVERIFY(game);
         const QList<qint64> records{2, 2, 3, 4};
         for (int i = 0; i < 4; ++i) {
@@ -175,13 +175,13 @@ private slots:
         h.store().set(StoreKeys::wordList(u"Tiere"), list);
         h.store().set(StoreKeys::editSelectionList, list);
         h.random().setValues({0.0});
-        h.stack().open<gameView>(QStringLiteral("Tiere"));
+        h.stack().open<GameScreen>(QStringLiteral("Tiere"));
         h.settle();
-        QVERIFY(h.top<gameView>());
+        QVERIFY(h.top<GameScreen>());
         const QStringList kept{"Gato", "Perro"};
         QCOMPARE(storedList(h, StoreKeys::wordList(u"Tiere")), kept);
         QCOMPARE(storedList(h, StoreKeys::editSelectionList.toString()), kept);
-        QCOMPARE(h.top<gameView>()->engine().my_str(), QStringLiteral("gato"));
+        QCOMPARE(h.top<GameScreen>()->engine().my_str(), QStringLiteral("gato"));
     }
 
     void categoryKeys_data()
@@ -205,8 +205,8 @@ private slots:
 
         GameHarness h;
         h.start();
-        SinglePlayerScreen *game = own ? static_cast<SinglePlayerScreen *>(open<ownCategoryView>(h, value, {"Ejemplo"}, {0.0}, wordListKey))
-                                       : open<gameView>(h, value, {"Ejemplo"}, {0.0}, wordListKey);
+        SinglePlayerScreen *game = own ? static_cast<SinglePlayerScreen *>(open<OwnCategoryScreen>(h, value, {"Ejemplo"}, {0.0}, wordListKey))
+                                       : open<GameScreen>(h, value, {"Ejemplo"}, {0.0}, wordListKey);
         QVERIFY(game);
         QCOMPARE(text(h, "categoryLbl"), title);
         QCOMPARE(text(h, "roundLbl"), QStringLiteral("Partida: 0"));
@@ -224,7 +224,7 @@ private slots:
     {
         GameHarness h;
         h.start();
-        auto *game = open<ownCategoryView>(h, "Sol", {"Sol"}, {0.5}, "Sol");
+        auto *game = open<OwnCategoryScreen>(h, "Sol", {"Sol"}, {0.5}, "Sol");
         QVERIFY(game);
         for (const char *key : {"buchstabeS", "buchstabeO", "buchstabeL"})
             QVERIFY(h.tap(QString::fromLatin1(key)));
@@ -247,7 +247,7 @@ private slots:
 
         // Leaving while the next draw waits: it never comes.
         h.pressBack();
-        QVERIFY(h.top<chooseGame>());
+        QVERIFY(h.top<CategoryChooserScreen>());
         h.advance(1000ms);
         QCOMPARE(storedList(h, StoreKeys::usedWords(u"Sol")), QStringList{"nix"});
         QCOMPARE(h.scheduler().pendingCount(), 0);
@@ -283,7 +283,7 @@ private slots:
         h.store().set(StoreKeys::gamesLost, 3);
         if (!used.isEmpty())
             h.store().set(StoreKeys::usedWords(u"Tiere"), makeList(used));
-        auto *game = open<gameView>(h, "Tiere", words, {0.9});
+        auto *game = open<GameScreen>(h, "Tiere", words, {0.9});
         QVERIFY(game);
         for (int i = 0; i < wins; ++i)
             win(game);
@@ -302,7 +302,7 @@ private slots:
             h.pressBack();
         else
             QVERIFY(h.tap("backBtn"));
-        QVERIFY(h.top<chooseGame>());
+        QVERIFY(h.top<CategoryChooserScreen>());
         // Only the games that could start count: the won ones, none lost.
         QCOMPARE(counter(h, StoreKeys::gamesPlayed), 7 + wins);
         QCOMPARE(counter(h, StoreKeys::gamesWon), 4 + wins);

@@ -1,16 +1,16 @@
 #include "BoardLayout.h"
 #include "EditorInput.h"
-#include "Einstellungen.h"
-#include "ErgebnisMultiplayerView.h"
+#include "SettingsScreen.h"
+#include "MatchResultScreen.h"
 #include "ResultScreen.h"
 #include "Screen.h"
 #include "TestContext.h"
-#include "VerlorenView.h"
-#include "addNewCategory.h"
-#include "chooseGame.h"
-#include "gameView.h"
-#include "tolvinka_esHomeView.h"
-#include "zweispielerView.h"
+#include "RunResultScreen.h"
+#include "NewCategoryScreen.h"
+#include "CategoryChooserScreen.h"
+#include "GameScreen.h"
+#include "HomeScreen.h"
+#include "WordEntryScreen.h"
 
 #include <QTest>
 
@@ -36,26 +36,26 @@ qreal barHeight(int density)
 const QList<Kind> &kinds()
 {
     static const QList<Kind> all{
-        {"game", true, [](AppContext &c) { return std::make_unique<gameView>(c, QStringLiteral("Laender")); },
+        {"game", true, [](AppContext &c) { return std::make_unique<GameScreen>(c, QStringLiteral("Laender")); },
          [](qreal s, QSizeF screen, int density) { return BoardLayout::placedAsGiven(screen, density, s); }},
         {"single result", true,
          [](AppContext &c) {
-             return std::make_unique<VerlorenView>(c, QVariantList{8, 2, QStringLiteral("aktuellerRekordLaender")});
+             return std::make_unique<RunResultScreen>(c, QVariantList{8, 2, QStringLiteral("aktuellerRekordLaender")});
          },
          [](qreal s, QSizeF screen, int) { return ResultGeometry::placed(s, screen); }},
-        {"match result", true, [](AppContext &c) { return std::make_unique<ErgebnisMultiplayerView>(c, QVariant()); },
+        {"match result", true, [](AppContext &c) { return std::make_unique<MatchResultScreen>(c, QVariant()); },
          [](qreal s, QSizeF screen, int) { return ResultGeometry::placed(s, screen); }},
-        {"input", true, [](AppContext &c) { return std::make_unique<addNewCategory>(c, QVariant()); },
+        {"input", true, [](AppContext &c) { return std::make_unique<NewCategoryScreen>(c, QVariant()); },
          [](qreal s, QSizeF screen, int density) {
              return InputForm::placed(s, density / 160.0, screen, barHeight(density));
          }},
-        {"settings", true, [](AppContext &c) { return std::make_unique<Einstellungen>(c, QVariant()); },
-         [](qreal s, QSizeF screen, int density) { return Einstellungen::toggleRect(s, screen, barHeight(density)); }},
-        {"list", true, [](AppContext &c) { return std::make_unique<chooseGame>(c, QVariant()); },
+        {"settings", true, [](AppContext &c) { return std::make_unique<SettingsScreen>(c, QVariant()); },
+         [](qreal s, QSizeF screen, int density) { return SettingsScreen::toggleRect(s, screen, barHeight(density)); }},
+        {"list", true, [](AppContext &c) { return std::make_unique<CategoryChooserScreen>(c, QVariant()); },
          [](qreal, QSizeF, int) { return QRectF(); }},
-        {"home", false, [](AppContext &c) { return std::make_unique<tolvinka_esHomeView>(c, QVariant()); },
+        {"home", false, [](AppContext &c) { return std::make_unique<HomeScreen>(c, QVariant()); },
          [](qreal s, QSizeF screen, int) { return HomeLayout::placed(s, screen); }},
-        {"word entry", false, [](AppContext &c) { return std::make_unique<zweispielerView>(c, QVariant()); },
+        {"word entry", false, [](AppContext &c) { return std::make_unique<WordEntryScreen>(c, QVariant()); },
          [](qreal s, QSizeF screen, int density) {
              const qreal bar = barHeight(density);
              return WordEntryLayout::placed(s, QSizeF(screen.width(), screen.height() - bar), bar);

@@ -1,9 +1,9 @@
 #include "GameHarness.h"
 #include "PlayerSteps.h"
 #include "StoreKeys.h"
-#include "chooseGame.h"
-#include "tolvinka_esHomeView.h"
-#include "zweispielerView.h"
+#include "CategoryChooserScreen.h"
+#include "HomeScreen.h"
+#include "WordEntryScreen.h"
 #include "ScreenStack.h"
 
 #include <QFile>
@@ -22,7 +22,7 @@ private slots:
     {
         GameHarness h;
         h.start();
-        QVERIFY(h.top<tolvinka_esHomeView>());
+        QVERIFY(h.top<HomeScreen>());
         QCOMPARE(h.keepAwake().holds, 1);
         QCOMPARE(h.recordingRating()->calls,
                  QStringList({"initialize", "events:7", "store:es.ahorcado.juego", "debug:0", "auto:1", "launched"}));
@@ -60,7 +60,7 @@ private slots:
         h.store().set(StoreKeys::matchWonPlayer1, 4);
         h.store().set(StoreKeys::matchTurn, 1);
         QVERIFY(h.tap("twoPlayerButton"));
-        QVERIFY(h.top<zweispielerView>());
+        QVERIFY(h.top<WordEntryScreen>());
         QCOMPARE(h.stack().depth(), 1);
         QVERIFY(h.store().get(StoreKeys::matchGames).equals(qint64(0)));
         QVERIFY(h.store().get(StoreKeys::matchWonPlayer1).equals(qint64(0)));
@@ -76,7 +76,7 @@ private slots:
         h.start();
         QVERIFY(h.tap("fb"));
         QCOMPARE(h.browser().opened, QList<QUrl>({QUrl(QStringLiteral("https://social.test/ahorcado"))}));
-        QVERIFY(h.top<tolvinka_esHomeView>());
+        QVERIFY(h.top<HomeScreen>());
     }
 
     void backAndTheActionBar_data()
@@ -93,10 +93,10 @@ private slots:
         GameHarness h({.densityClass = density});
         h.start();
         h.pressBack(); // nothing below the home screen
-        QVERIFY(h.top<tolvinka_esHomeView>());
+        QVERIFY(h.top<HomeScreen>());
 
         QVERIFY(h.tap("playButton"));
-        QVERIFY(h.top<chooseGame>());
+        QVERIFY(h.top<CategoryChooserScreen>());
         QQuickItem *bar = h.item("actionBar");
         QQuickItem *fill = h.item("actionBarFill");
         QVERIFY(bar && fill);
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(fill->height(), bar->height() - 2 * inset);
 
         QVERIFY(h.tap("Back"));
-        QVERIFY(h.top<tolvinka_esHomeView>());
+        QVERIFY(h.top<HomeScreen>());
         QCOMPARE(h.stack().depth(), 1);
     }
 
@@ -162,7 +162,7 @@ private slots:
                 h.pressBack();
             QVERIFY2(done, qPrintable(step));
         }
-        auto *home = h.top<tolvinka_esHomeView>();
+        auto *home = h.top<HomeScreen>();
         QVERIFY(home);
         QCOMPARE(h.stack().depth(), 1);
         QCOMPARE(h.pageCount(), 1);

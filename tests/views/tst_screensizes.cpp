@@ -1,18 +1,18 @@
 #include "BoardScreen.h"
-#include "ErgebnisMultiplayerView.h"
+#include "MatchResultScreen.h"
 #include "GameHarness.h"
 #include "KeyboardLayout.h"
 #include "StoreKeys.h"
-#include "VerlorenView.h"
-#include "addNewCategory.h"
-#include "chooseGame.h"
-#include "editKategorien.h"
-#include "editTheWord.h"
-#include "editWords.h"
-#include "gameView.h"
-#include "ownCategoryView.h"
-#include "tolvinka_esHomeView.h"
-#include "zweispielerView.h"
+#include "RunResultScreen.h"
+#include "NewCategoryScreen.h"
+#include "CategoryChooserScreen.h"
+#include "CategoryEditorScreen.h"
+#include "WordChangeScreen.h"
+#include "WordListScreen.h"
+#include "GameScreen.h"
+#include "OwnCategoryScreen.h"
+#include "HomeScreen.h"
+#include "WordEntryScreen.h"
 
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
@@ -149,9 +149,9 @@ void tst_screenSizes::everyScreenFits()
     // A game of the longest word, two letters found and two missed, then lost.
     h.store().set(StoreKeys::wordList(u"Laender"), makeList({QStringLiteral("Mauritania")}));
     h.random().setValues({0.2});
-    h.stack().open<gameView>(QStringLiteral("Laender"));
+    h.stack().open<GameScreen>(QStringLiteral("Laender"));
     h.settle();
-    auto *game = h.top<gameView>();
+    auto *game = h.top<GameScreen>();
     QVERIFY(game);
     QCOMPARE(game->engine().my_str(), QStringLiteral("mauritania"));
     tapLetters(game, true, 2);
@@ -166,22 +166,22 @@ void tst_screenSizes::everyScreenFits()
 
     // Both result screens with long texts.
     h.store().set(StoreKeys::record(u"Laender"), 98765);
-    h.stack().replace<VerlorenView>(QVariantList{86399, 4321, StoreKeys::record(u"Laender")});
+    h.stack().replace<RunResultScreen>(QVariantList{86399, 4321, StoreKeys::record(u"Laender")});
     h.settle();
-    QVERIFY(h.top<VerlorenView>());
+    QVERIFY(h.top<RunResultScreen>());
     verifyInside(h);
     h.store().set(StoreKeys::matchWonPlayer1, 12345);
     h.store().set(StoreKeys::matchWonPlayer2, 67890);
     h.store().set(StoreKeys::matchGames, 80235);
-    h.stack().replace<ErgebnisMultiplayerView>();
+    h.stack().replace<MatchResultScreen>();
     h.settle();
-    QVERIFY(h.top<ErgebnisMultiplayerView>());
+    QVERIFY(h.top<MatchResultScreen>());
     verifyInside(h);
 
     // The word entry screen.
-    h.stack().replace<zweispielerView>();
+    h.stack().replace<WordEntryScreen>();
     h.settle();
-    QVERIFY(h.top<zweispielerView>());
+    QVERIFY(h.top<WordEntryScreen>());
     verifyInside(h);
 }
 
@@ -204,9 +204,9 @@ void tst_screenSizes::turningAGameInPlay()
     h.start();
     h.store().set(StoreKeys::wordList(u"Laender"), makeList({QStringLiteral("Mauritania")}));
     h.random().setValues({0.2});
-    h.stack().open<gameView>(QStringLiteral("Laender"));
+    h.stack().open<GameScreen>(QStringLiteral("Laender"));
     h.settle();
-    auto *game = h.top<gameView>();
+    auto *game = h.top<GameScreen>();
     QVERIFY(game);
     tapLetters(game, true, 3);
     tapLetters(game, false, 4);
@@ -226,7 +226,7 @@ void tst_screenSizes::turningAGameInPlay()
     QCOMPARE(h.app().metrics()->height(), from.width());
     h.settle();
 
-    QCOMPARE(h.top<gameView>(), game);
+    QCOMPARE(h.top<GameScreen>(), game);
     QCOMPARE(state(), before);
     QCOMPARE(game->scaleFactor() != factor, laidOutAgain);
     verifyInside(h);
@@ -264,11 +264,11 @@ void tst_screenSizes::listsEndAtTheirMargin()
     h.store().set(StoreKeys::editSelectionName, own);
     h.store().set(StoreKeys::editSelectionList, h.store().get(own));
     if (list == u"chooseGame")
-        h.stack().replace<chooseGame>();
+        h.stack().replace<CategoryChooserScreen>();
     else if (list == u"editKategorien")
-        h.stack().replace<editKategorien>();
+        h.stack().replace<CategoryEditorScreen>();
     else
-        h.stack().replace<editWords>();
+        h.stack().replace<WordListScreen>();
     h.settle();
     QVERIFY(QQuickTest::qWaitForPolish(h.window()));
 
@@ -293,11 +293,11 @@ void tst_screenSizes::listsEndAtTheirMargin()
              qPrintable(QStringLiteral("row %1..%2 in list %3..%4").arg(r.top()).arg(r.bottom()).arg(area.top()).arg(area.bottom())));
     QVERIFY(h.tap(row));
     if (list == u"chooseGame")
-        QCOMPARE(h.top<ownCategoryView>() ? h.stack().top()->value().toString() : QString(), own);
+        QCOMPARE(h.top<OwnCategoryScreen>() ? h.stack().top()->value().toString() : QString(), own);
     else if (list == u"editKategorien")
-        QVERIFY(h.top<addNewCategory>());
+        QVERIFY(h.top<NewCategoryScreen>());
     else
-        QVERIFY(h.top<editTheWord>());
+        QVERIFY(h.top<WordChangeScreen>());
 }
 
 QTEST_MAIN(tst_screenSizes)

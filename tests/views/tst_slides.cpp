@@ -6,13 +6,13 @@
 
 #include "Screen.h"
 #include "ScreenStack.h"
-#include "addNewCategory.h"
-#include "addNewWord.h"
-#include "chooseGame.h"
-#include "editKategorien.h"
-#include "editWords.h"
-#include "gameView.h"
-#include "tolvinka_esHomeView.h"
+#include "NewCategoryScreen.h"
+#include "NewWordScreen.h"
+#include "CategoryChooserScreen.h"
+#include "CategoryEditorScreen.h"
+#include "WordListScreen.h"
+#include "GameScreen.h"
+#include "HomeScreen.h"
 
 #include <QAnimationDriver>
 #include <QPointer>
@@ -156,7 +156,7 @@ private slots:
         QVERIFY(PlayerSteps::tapRow(h, "Categoría separada"));
         h.pressBack(); // a new category list in the old one's place: waits
         h.pressBack(); // home, behind it
-        QVERIFY(h.top<tolvinka_esHomeView>());
+        QVERIFY(h.top<HomeScreen>());
         QCOMPARE(h.stack().depth(), 1);
         QCOMPARE(h.pageCount(), 2);
 

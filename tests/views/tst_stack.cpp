@@ -21,7 +21,7 @@ class Probe : public Screen
 {
     Q_OBJECT
 public:
-    Probe(AppContext &c, QVariant v) : Screen(c, std::move(v), {QStringLiteral("Probe"), true, ScaleRule::ListWidth})
+    Probe(AppContext &c, QVariant v) : Screen(c, std::move(v), {ScreenId::Home, QStringLiteral("Probe"), true, ScaleRule::ListWidth})
     {
         journal << QStringLiteral("construct ") + value().toString();
     }

@@ -1,0 +1,66 @@
+#include "CategoryEditorScreen.h"
+
+#include "Categories.h"
+#include "PersistentStore.h"
+#include "ScreenStack.h"
+#include "StoreKeys.h"
+
+#include <QVariantMap>
+
+CategoryEditorScreen::CategoryEditorScreen(AppContext &context, QVariant value)
+    : Screen(context, std::move(value), {ScreenId::CategoryEditor, QStringLiteral("Categorías"), true, ScaleRule::ListWidth})
+{
+}
+
+void CategoryEditorScreen::initialize()
+{
+    Screen::initialize();
+
+    m_rows.clear();
+    for (const BuiltInCategory &c : Categories::builtIn())
+        m_rows.push_back({c.icon.toString(), c.title.toString(), c.description.toString(), c.wordListKey()});
+    if (const StoredList names = store().get(StoreKeys::ownCategoryNames).list()) {
+        for (const QString &name : *names)
+            m_rows.push_back({Categories::ownIcon.toString(), name, QStringLiteral("Categoría separada: ") + name, name});
+    }
+    m_rows.push_back({Categories::ownIcon.toString(), QStringLiteral("Categoría separada"),
+                      QStringLiteral("Añade tu propia categoría"), QString()});
+
+    m_model.clear();
+    for (const Row &row : m_rows) {
+        m_model.append(QVariantMap{
+            {QStringLiteral("picture"), Categories::iconUrl(row.icon)},
+            {QStringLiteral("highscoreName"), row.title},
+            {QStringLiteral("highscoreNameDesc"), row.description},
+        });
+    }
+    emit rowsChanged();
+}
+
+void CategoryEditorScreen::choose(int index)
+{
+    if (index < 0 || index >= int(m_rows.size()))
+        return;
+    // Each row knows its own list, so a player's category named like a
+    // built-in one, or like the last row, still opens just itself.
+    const Row &row = m_rows.at(size_t(index));
+    if (row.listKey.isEmpty())
+        stack().open(ScreenId::NewCategory);
+    else
+        openForEditing(row.listKey);
+}
+
+void CategoryEditorScreen::openForEditing(const QString &key)
+{
+    // The word screens change the list through both keys, so it must be the
+    // stored list itself. Setting the name after the request is safe: the
+    // stack opens the word list only once this handler has returned.
+    store().set(StoreKeys::editSelectionList, store().get(key).list());
+    stack().open(ScreenId::WordList);
+    store().set(StoreKeys::editSelectionName, key);
+}
+
+void CategoryEditorScreen::actionBarBack()
+{
+    stack().replace(ScreenId::Home);
+}

@@ -1,0 +1,36 @@
+#include "NewWordScreen.h"
+
+#include "PersistentStore.h"
+#include "ScreenStack.h"
+#include "StoreKeys.h"
+
+NewWordScreen::NewWordScreen(AppContext &context, QVariant value)
+    : EditorInputScreen(context, std::move(value), {ScreenId::NewWord, QStringLiteral("Agregar palabra"), true, ScaleRule::InputWidth},
+                        InputFilter::Blank::Refused, wordLength),
+      m_key(store().get(StoreKeys::editSelectionName).text()),
+      m_compared(store().get(m_key).list()),
+      m_selection(store().get(StoreKeys::editSelectionList).list())
+{
+}
+
+void NewWordScreen::submit(const QString &word)
+{
+    // A key without a list has nothing to add to.
+    if (!m_compared || !m_selection)
+        return;
+    if (presentIn(word, *m_compared)) {
+        refuse();
+        return;
+    }
+    // Appending to the shared list keeps every earlier change made through
+    // either key; setting it again under the key makes that explicit.
+    m_selection->append(word);
+    store().set(m_key, m_selection);
+    store().save();
+    stack().open(ScreenId::WordList);
+}
+
+void NewWordScreen::actionBarBack()
+{
+    stack().replace(ScreenId::WordList);
+}

@@ -1,0 +1,48 @@
+#include "WordChangeScreen.h"
+
+#include "PersistentStore.h"
+#include "ScreenStack.h"
+#include "StoreKeys.h"
+
+#include <QVariantMap>
+
+WordChangeScreen::WordChangeScreen(AppContext &context, QVariant value)
+    : EditorInputScreen(context, std::move(value), {ScreenId::WordChange, QStringLiteral("Editar palabra"), true, ScaleRule::InputWidth},
+                        InputFilter::Blank::Refused, 10),
+      m_key(store().get(StoreKeys::editSelectionName).text()),
+      m_compared(store().get(m_key).list())
+{
+}
+
+void WordChangeScreen::created()
+{
+    m_old = value().toMap().value(QStringLiteral("deutsch")).toString();
+    setInitialText(m_old);
+}
+
+void WordChangeScreen::submit(const QString &word)
+{
+    // A key without a list has nothing to change.
+    if (!m_compared)
+        return;
+    // The old word is still in the list, so an unchanged word, or one
+    // changed in case alone, is refused here too.
+    if (presentIn(word, *m_compared)) {
+        refuse();
+        return;
+    }
+    const StoredList words = store().get(m_key).list();
+    // Of two equal words the earlier one changes, whichever row was chosen.
+    const qsizetype at = words ? words->indexOf(m_old) : -1;
+    if (at < 0)
+        return; // nothing to change: do not report a change that did not happen
+    (*words)[at] = word;
+    store().set(m_key, words);
+    store().save();
+    stack().open(ScreenId::WordList);
+}
+
+void WordChangeScreen::actionBarBack()
+{
+    stack().replace(ScreenId::WordList);
+}

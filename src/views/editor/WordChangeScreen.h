@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include "EditorInput.h"
+#include "StoreValue.h"
+
+// Changes one word of the category being edited, in its place.
+class WordChangeScreen : public EditorInputScreen
+{
+    Q_OBJECT
+public:
+    WordChangeScreen(AppContext &context, QVariant value);
+
+    void created() override;
+    void actionBarBack() override;
+
+protected:
+    void submit(const QString &word) override;
+
+private:
+    QString m_key;         // the key of the list being edited
+    StoredList m_compared; // the list under that key
+    QString m_old;         // the word of the chosen row
+};

@@ -1,0 +1,141 @@
+#include "Screen.h"
+
+#include "Scheduler.h"
+#include "ScreenCatalog.h"
+
+Screen::Screen(AppContext &context, QVariant value, Frame frame)
+    : m_context(context), m_value(std::move(value)), m_frame(std::move(frame))
+{
+    // Tests and the accessibility tools find a screen by its identifier.
+    setObjectName(catalogEntry(m_frame.id).identifier);
+    connect(&context.metrics, &ScreenMetrics::changed, this, &Screen::screenChanged);
+}
+
+Screen::~Screen() = default;
+
+QString Screen::pageName() const
+{
+    return catalogEntry(m_frame.id).page;
+}
+
+bool Screen::backKey()
+{
+    if (catalogEntry(m_frame.id).backKey != BackKey::BackButton)
+        return false;
+    actionBarBack();
+    return true;
+}
+
+qreal Screen::dp() const
+{
+    return m_context.metrics.densityClass() / 160.0;
+}
+
+qreal Screen::actionBarHeight() const
+{
+    return m_frame.actionBar ? actionBarPoints * dp() : 0;
+}
+
+void Screen::initialize()
+{
+    // Computed once from the full screen of this moment; turning the device
+    // later changes it only where the layout would no longer fit.
+    const ScreenMetrics &m = m_context.metrics;
+    m_scale = fittedScale(QSizeF(m.width(), m.height()));
+    m_initialized = true;
+    emit scaleFactorChanged();
+}
+
+QRectF Screen::placedAt(qreal, QSizeF) const
+{
+    return {};
+}
+
+qreal Screen::fittedScale(QSizeF screen)
+{
+    const qreal wanted = ScaleFit::ruleFactor(m_frame.scale, screen, m_context.metrics.densityClass());
+    return ScaleFit::fitting(wanted, screen, [this, screen](qreal s) { return placedAt(s, screen); });
+}
+
+bool Screen::stillFits(QSizeF screen) const
+{
+    return ScaleFit::fits(placedAt(m_scale, screen), screen);
+}
+
+void Screen::screenChanged()
+{
+    if (!m_initialized || !m_active)
+        return;
+    const ScreenMetrics &m = m_context.metrics;
+    const QSizeF screen(m.width(), m.height());
+    if (stillFits(screen))
+        return;
+    m_scale = fittedScale(screen);
+    relaidOut();
+    emit scaleFactorChanged();
+}
+
+void Screen::leave()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    stopTimers();
+    emit activeChanged();
+}
+
+std::unique_ptr<TimerHandle> Screen::startSingleShot(std::chrono::milliseconds delay, std::function<void()> callback)
+{
+    return m_context.scheduler.singleShot(delay, [this, cb = std::move(callback)] {
+        if (m_active)
+            cb();
+    });
+}
+
+std::unique_ptr<TimerHandle> Screen::startRepeating(std::chrono::milliseconds interval, std::function<void()> callback)
+{
+    return m_context.scheduler.repeating(interval, [this, cb = std::move(callback)] {
+        if (m_active)
+            cb();
+    });
+}
+
+namespace ScaleFit {
+
+qreal ruleFactor(Screen::ScaleRule rule, QSizeF screen, int densityClass)
+{
+    switch (rule) {
+    case Screen::ScaleRule::None: return 1.0;
+    case Screen::ScaleRule::GameHeight: return screen.height() / 1300.0;
+    case Screen::ScaleRule::InputWidth: return screen.width() / 800.0;
+    case Screen::ScaleRule::ListWidth: return screen.width() / 1080.0;
+    case Screen::ScaleRule::Density: return densityClass / 160.0;
+    }
+    return 1.0;
+}
+
+bool fits(const QRectF &placed, QSizeF screen)
+{
+    if (placed.isNull())
+        return true;
+    // A hair of slack for the rounding of sums of scaled lengths.
+    constexpr qreal slack = 1e-9;
+    return placed.left() >= -slack && placed.top() >= -slack && placed.right() <= screen.width() + slack
+           && placed.bottom() <= screen.height() + slack;
+}
+
+qreal fitting(qreal wanted, QSizeF screen, const Placement &placedAt)
+{
+    if (wanted <= 0 || fits(placedAt(wanted), screen))
+        return wanted;
+    // Placements grow with the factor: halve the range between a factor that
+    // fits and one that does not until they agree to the last bits.
+    qreal low = 0, high = wanted;
+    for (int i = 0; i < 60 && high - low > wanted * 1e-15; ++i) {
+        const qreal middle = (low + high) / 2;
+        (fits(placedAt(middle), screen) ? low : high) = middle;
+    }
+    return low;
+}
+
+} // namespace ScaleFit

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <QObject>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QVariant>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "AppContext.h"
+#include "ScreenId.h"
+
+class TimerHandle;
+
+// Base of every screen: its frame (title, action bar, scale factor), the one
+// value it was opened with, and its life-cycle steps, which the stack calls in
+// this order: constructed, initialize(), created(), addedToDisplay().
+//
+// The screen holds the state and the handlers; its QML page only binds to it
+// and forwards taps. When the screen leaves the stack, leave() ends its timers
+// at once, so nothing acts on a screen the player has left.
+class Screen : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(bool actionBarVisible READ actionBarVisible CONSTANT)
+    Q_PROPERTY(QString pageName READ pageName CONSTANT)
+    Q_PROPERTY(qreal scaleFactor READ scaleFactor NOTIFY scaleFactorChanged)
+    Q_PROPERTY(bool active READ isActive NOTIFY activeChanged)
+    // Pixels per device-independent point, and the action bar's height.
+    Q_PROPERTY(qreal dp READ dp NOTIFY scaleFactorChanged)
+    Q_PROPERTY(qreal actionBarHeight READ actionBarHeight NOTIFY scaleFactorChanged)
+public:
+    static constexpr qreal actionBarPoints = 56;
+
+    // How the screen scales what it places by hand, from the full screen size
+    // (Density: sizes in device-independent points, for the screens whose
+    // sizes are ours to choose).
+    enum class ScaleRule { None, GameHeight, InputWidth, ListWidth, Density };
+
+    struct Frame
+    {
+        ScreenId id;
+        QString title;
+        bool actionBar = false;
+        ScaleRule scale = ScaleRule::None;
+    };
+
+    Screen(AppContext &context, QVariant value, Frame frame);
+    ~Screen() override;
+
+    QString title() const { return m_frame.title; }
+    bool actionBarVisible() const { return m_frame.actionBar; }
+    ScreenId id() const { return m_frame.id; }
+    // The QML page that shows this screen, from the screen catalogue.
+    QString pageName() const;
+    qreal scaleFactor() const { return m_scale; }
+    ScaleRule scaleRule() const { return m_frame.scale; }
+    qreal dp() const;
+    qreal actionBarHeight() const;
+    bool isActive() const { return m_active; }
+    const QVariant &value() const { return m_value; }
+
+    virtual void initialize();
+    virtual void created() {}
+    virtual void addedToDisplay() {}
+
+    // The device's back key: true when the screen handled it; otherwise the
+    // stack's default (back) runs. Screens the catalogue marks so take it as
+    // their back button.
+    virtual bool backKey();
+
+    // The action bar's back button.
+    Q_INVOKABLE virtual void actionBarBack() {}
+
+    // Called by the stack when the screen is removed.
+    void leave();
+
+signals:
+    void scaleFactorChanged();
+    void activeChanged();
+
+protected:
+    PersistentStore &store() const { return m_context.store; }
+    ScreenStack &stack() const { return m_context.stack; }
+    AppContext &context() const { return m_context; }
+
+    // A timer that can only fire while this screen is on the stack.
+    [[nodiscard]] std::unique_ptr<TimerHandle> startSingleShot(std::chrono::milliseconds delay, std::function<void()> callback);
+    [[nodiscard]] std::unique_ptr<TimerHandle> startRepeating(std::chrono::milliseconds interval, std::function<void()> callback);
+
+    // Subclasses drop their timer handles here.
+    virtual void stopTimers() {}
+
+    // What the screen places by hand at factor s on a full screen of this
+    // size: the box around all of it, in screen pixels. Nothing by default.
+    virtual QRectF placedAt(qreal s, QSizeF screen) const;
+    // The factor for a full screen of this size: the rule's own factor,
+    // lowered just enough that what the screen places fits.
+    virtual qreal fittedScale(QSizeF screen);
+    // Whether the layout made for the factor in force still fits the screen.
+    virtual bool stillFits(QSizeF screen) const;
+    // The factor changed after a turn of the device: lay out again.
+    virtual void relaidOut() {}
+
+private:
+    void screenChanged();
+
+    AppContext &m_context;
+    QVariant m_value;
+    Frame m_frame;
+    qreal m_scale = 1.0;
+    bool m_initialized = false;
+    bool m_active = true;
+};
+
+// The fitting rule, in one place. A screen's scale factor is the factor its
+// rule gives for the full screen, lowered just enough that everything the
+// screen places by hand lies inside that screen. Where it fits, the rule's
+// factor stands exactly as it is.
+namespace ScaleFit {
+
+// Everything placed at a factor: the box around it, on the screen.
+using Placement = std::function<QRectF(qreal s)>;
+
+// The factor of a rule for a full screen of this size and density class.
+qreal ruleFactor(Screen::ScaleRule rule, QSizeF screen, int densityClass);
+
+// Whether a box lies inside the screen (an empty box always does).
+bool fits(const QRectF &placed, QSizeF screen);
+
+// The largest factor up to wanted at which the placement fits the screen;
+// wanted itself when it fits there. Placements grow with the factor.
+qreal fitting(qreal wanted, QSizeF screen, const Placement &placedAt);
+
+} // namespace ScaleFit

@@ -1,0 +1,60 @@
+#include "ScreenCatalog.h"
+
+#include "CategoryChooserScreen.h"
+#include "CategoryEditorScreen.h"
+#include "GameScreen.h"
+#include "HomeScreen.h"
+#include "MatchGameScreen.h"
+#include "MatchResultScreen.h"
+#include "NewCategoryScreen.h"
+#include "NewWordScreen.h"
+#include "OwnCategoryScreen.h"
+#include "RunResultScreen.h"
+#include "SettingsScreen.h"
+#include "StatisticsScreen.h"
+#include "StoreKeys.h"
+#include "WordChangeScreen.h"
+#include "WordEntryScreen.h"
+#include "WordListScreen.h"
+
+#include <QVariantMap>
+
+namespace {
+
+std::vector<CatalogEntry> makeCatalog()
+{
+    using S = ScreenStack;
+    const QVariantMap wordRow{{QStringLiteral("deutsch"), QStringLiteral("Ejemplo")}};
+    const QVariantList result{0, 0, StoreKeys::record(u"Laender")};
+    return {
+        {ScreenId::Home, QStringLiteral("tolvinka_esHomeView"), QStringLiteral("HomePage"), S::make<HomeScreen>(), {}},
+        {ScreenId::CategoryChooser, QStringLiteral("chooseGame"), QStringLiteral("CategoryChooserPage"), S::make<CategoryChooserScreen>(), {}},
+        {ScreenId::Game, QStringLiteral("gameView"), QStringLiteral("GamePage"), S::make<GameScreen>(), QStringLiteral("Laender")},
+        {ScreenId::OwnCategory, QStringLiteral("ownCategoryView"), QStringLiteral("OwnCategoryPage"), S::make<OwnCategoryScreen>(), QStringLiteral("Tiere")},
+        {ScreenId::RunResult, QStringLiteral("VerlorenView"), QStringLiteral("RunResultPage"), S::make<RunResultScreen>(), result},
+        {ScreenId::WordEntry, QStringLiteral("zweispielerView"), QStringLiteral("WordEntryPage"), S::make<WordEntryScreen>(), {}},
+        {ScreenId::MatchGame, QStringLiteral("MultiplayerView"), QStringLiteral("MatchGamePage"), S::make<MatchGameScreen>(), QStringLiteral("Casa")},
+        {ScreenId::MatchResult, QStringLiteral("ErgebnisMultiplayerView"), QStringLiteral("MatchResultPage"), S::make<MatchResultScreen>(), {}},
+        {ScreenId::CategoryEditor, QStringLiteral("editKategorien"), QStringLiteral("CategoryEditorPage"), S::make<CategoryEditorScreen>(), {}, BackKey::BackButton},
+        {ScreenId::NewCategory, QStringLiteral("addNewCategory"), QStringLiteral("NewCategoryPage"), S::make<NewCategoryScreen>(), {}, BackKey::BackButton},
+        {ScreenId::WordList, QStringLiteral("editWords"), QStringLiteral("WordListPage"), S::make<WordListScreen>(), {}, BackKey::BackButton},
+        {ScreenId::NewWord, QStringLiteral("addNewWord"), QStringLiteral("NewWordPage"), S::make<NewWordScreen>(), {}, BackKey::BackButton},
+        {ScreenId::WordChange, QStringLiteral("editTheWord"), QStringLiteral("WordChangePage"), S::make<WordChangeScreen>(), wordRow, BackKey::BackButton},
+        {ScreenId::Statistics, QStringLiteral("StatistikView"), QStringLiteral("StatisticsPage"), S::make<StatisticsScreen>(), {}},
+        {ScreenId::Settings, QStringLiteral("Einstellungen"), QStringLiteral("SettingsPage"), S::make<SettingsScreen>(), {}},
+    };
+}
+
+} // namespace
+
+const std::vector<CatalogEntry> &screenCatalog()
+{
+    static const std::vector<CatalogEntry> catalog = makeCatalog();
+    return catalog;
+}
+
+const CatalogEntry &catalogEntry(ScreenId id)
+{
+    // The table lists the screens in the enum's order.
+    return screenCatalog().at(size_t(id));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ScreenId.h"
+#include "ScreenStack.h"
+
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+// The one table of the game's screens: each screen's identifier (the
+// objectName its screen object and its page carry), the QML page that shows
+// it, how it is made, and a value it can be opened with, so that the
+// self-test and the screen gallery can show each one.
+struct CatalogEntry
+{
+    ScreenId id;
+    QString identifier;
+    QString page;
+    ScreenStack::Factory factory;
+    QVariant sampleValue;
+    BackKey backKey = BackKey::StackDefault;
+};
+
+// Every screen, in the order the self-test shows them.
+const std::vector<CatalogEntry> &screenCatalog();
+const CatalogEntry &catalogEntry(ScreenId id);

@@ -1,0 +1,148 @@
+#include "ScreenStack.h"
+
+#include "LeaveApp.h"
+#include "Screen.h"
+#include "ScreenCatalog.h"
+
+#include <algorithm>
+
+ScreenStack::ScreenStack(QObject *parent) : QObject(parent) {}
+
+ScreenStack::~ScreenStack()
+{
+    for (Screen *s : m_screens)
+        s->leave();
+    qDeleteAll(m_screens);
+    qDeleteAll(m_retired);
+}
+
+void ScreenStack::back()
+{
+    request(Operation::Back, {}, {});
+}
+
+void ScreenStack::backKey()
+{
+    Screen *screen = top();
+    if (screen && !screen->backKey())
+        back();
+}
+
+void ScreenStack::request(Operation operation, Factory factory, QVariant value)
+{
+    m_queue.push_back({operation, std::move(factory), std::move(value)});
+    if (!m_processingPosted) {
+        m_processingPosted = true;
+        // A posted call, never a direct one: the asking handler finishes first.
+        QMetaObject::invokeMethod(this, &ScreenStack::processQueue, Qt::QueuedConnection);
+    }
+}
+
+Screen *ScreenStack::build(const Request &request)
+{
+    Q_ASSERT(m_context);
+    Screen *screen = request.factory(*m_context, request.value);
+    screen->setParent(this);
+    return screen;
+}
+
+void ScreenStack::processQueue()
+{
+    m_processingPosted = false;
+    // Requests made by a screen's life-cycle steps join the end of the queue.
+    while (!m_queue.empty()) {
+        Request next = std::move(m_queue.front());
+        m_queue.erase(m_queue.begin());
+
+        switch (next.operation) {
+        case Operation::Back:
+            // With one screen left there is nothing to go back to: the game
+            // steps aside where the platform expects it.
+            if (m_screens.size() <= 1) {
+                leaveToBackground();
+            } else {
+                Screen *leaving = m_screens.back();
+                m_screens.pop_back();
+                retire(leaving);
+                emit depthChanged();
+                emit wentBack();
+            }
+            break;
+        case Operation::Open:
+        case Operation::Replace: {
+            Screen *screen = build(next);
+            if (!m_rootKind)
+                m_rootKind = screen->metaObject();
+            const int below = keptBelow(*screen, next.operation);
+            // The top one first, as the player sees them go.
+            while (depth() > below) {
+                Screen *leaving = m_screens.back();
+                m_screens.pop_back();
+                retire(leaving);
+            }
+            m_screens.push_back(screen);
+            Q_ASSERT_X(withinBound(), "ScreenStack", "more than maxDepth screens, or two of one kind");
+            screen->initialize();
+            screen->created();
+            emit depthChanged();
+            if (next.operation == Operation::Replace)
+                emit replaced(screen, below);
+            else
+                emit opened(screen, below);
+            screen->addedToDisplay();
+            break;
+        }
+        }
+    }
+}
+
+int ScreenStack::keptBelow(const Screen &incoming, Operation operation) const
+{
+    int below = depth();
+    if (operation == Operation::Replace && below > 0)
+        --below;
+    const QMetaObject *kind = incoming.metaObject();
+    for (int i = 0; i < below; ++i)
+        if (m_screens[size_t(i)]->metaObject() == kind)
+            return i;
+    return kind == m_rootKind ? 0 : below;
+}
+
+bool ScreenStack::withinBound() const
+{
+    if (depth() > maxDepth)
+        return false;
+    for (size_t i = 0; i < m_screens.size(); ++i)
+        for (size_t j = i + 1; j < m_screens.size(); ++j)
+            if (m_screens[i]->metaObject() == m_screens[j]->metaObject())
+                return false;
+    return true;
+}
+
+void ScreenStack::retire(Screen *screen)
+{
+    screen->leave();
+    if (m_hostAttached)
+        m_retired.push_back(screen);
+    else
+        screen->deleteLater();
+}
+
+void ScreenStack::release(QObject *screen)
+{
+    const auto it = std::find(m_retired.begin(), m_retired.end(), screen);
+    if (it == m_retired.end())
+        return; // still on the stack, or never handed to a page
+    m_retired.erase(it);
+    screen->deleteLater();
+}
+
+void ScreenStack::open(ScreenId id, QVariant value)
+{
+    request(Operation::Open, catalogEntry(id).factory, std::move(value));
+}
+
+void ScreenStack::replace(ScreenId id, QVariant value)
+{
+    request(Operation::Replace, catalogEntry(id).factory, std::move(value));
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QObject>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+#include "AppContext.h"
+#include "ScreenId.h"
+
+class Screen;
+
+// The stack of full-screen screens. Requests (open on top, replace, back) are
+// queued and carried out after the handler that made them has returned, in
+// the order made; the new screen reads its value and the store only then.
+// The window's StackView mirrors it through the signals.
+//
+// The stack holds at most one screen of each kind. A screen opened or put in
+// place of the top one while an older screen of its kind lies beneath stands
+// where that older one stood: the stack is cut back to just below it, and it
+// and everything above it are released. Nothing the player could still reach
+// in a useful way is lost: the screens above an older one of the same kind
+// were reached from it, and the new one shows the store as it is now. The
+// screen the stack began with (the home screen) is its root: whatever
+// replaced it took its place at the bottom, so a move to its kind cuts back
+// to the bottom. A long session thus stays as deep as its first round.
+class ScreenStack : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
+    Q_PROPERTY(Screen *top READ top NOTIFY depthChanged)
+public:
+    using Factory = std::function<Screen *(AppContext &, QVariant)>;
+
+    // No journey through the game goes deeper (the editor's three screens).
+    static constexpr int maxDepth = 4;
+
+    explicit ScreenStack(QObject *parent = nullptr);
+    ~ScreenStack() override;
+
+    void setContext(AppContext *context) { m_context = context; }
+
+    template<class S>
+    void open(QVariant value = {}) { request(Operation::Open, make<S>(), std::move(value)); }
+    template<class S>
+    void replace(QVariant value = {}) { request(Operation::Replace, make<S>(), std::move(value)); }
+    // A screen by its id in the screen catalogue.
+    void open(ScreenId id, QVariant value = {});
+    void replace(ScreenId id, QVariant value = {});
+    void openWith(Factory factory, QVariant value = {}) { request(Operation::Open, std::move(factory), std::move(value)); }
+    void replaceWith(Factory factory, QVariant value = {}) { request(Operation::Replace, std::move(factory), std::move(value)); }
+    void back();
+
+    // The device's back key: the top screen handles it or gets the default.
+    Q_INVOKABLE void backKey();
+
+    int depth() const { return int(m_screens.size()); }
+    Screen *top() const { return m_screens.empty() ? nullptr : m_screens.back(); }
+    Screen *at(int index) const { return m_screens.at(size_t(index)); }
+    bool hasPendingRequests() const { return !m_queue.empty(); }
+
+    // With a window attached, a removed screen lives until its page is gone
+    // (it may still be sliding away); the page then calls release().
+    Q_INVOKABLE void setHostAttached(bool attached) { m_hostAttached = attached; }
+    Q_INVOKABLE void release(QObject *screen);
+
+    template<class S>
+    static Factory make()
+    {
+        return [](AppContext &c, QVariant v) -> Screen * { return new S(c, std::move(v)); };
+    }
+
+signals:
+    void depthChanged();
+    // What the window mirrors: a page pushed on top, the top page replaced,
+    // the top page removed. `below` is how many pages stay beneath the new
+    // one; the pages from there up to the top are gone with the screens
+    // they showed.
+    void opened(Screen *screen, int below);
+    void replaced(Screen *screen, int below);
+    void wentBack();
+
+private:
+    enum class Operation { Open, Replace, Back };
+    struct Request
+    {
+        Operation operation;
+        Factory factory;
+        QVariant value;
+    };
+
+    void request(Operation operation, Factory factory, QVariant value);
+    void processQueue();
+    Screen *build(const Request &request);
+    int keptBelow(const Screen &incoming, Operation operation) const;
+    bool withinBound() const;
+    void retire(Screen *screen);
+
+    AppContext *m_context = nullptr;
+    const QMetaObject *m_rootKind = nullptr;
+    std::vector<Screen *> m_screens;
+    std::vector<Screen *> m_retired;
+    std::vector<Request> m_queue;
+    bool m_processingPosted = false;
+    bool m_hostAttached = false;
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Screen.h"
+
+#include <QRectF>
+#include <QVariantList>
+
+#include <array>
+
+// Where the home screen puts its picture, five buttons and the social
+// picture, at its factor s (pixels per point, lowered to fit): a column
+// centred on an upright screen, a row centred on a lying one.
+namespace HomeLayout {
+
+inline constexpr int buttonCount = 5;
+
+struct Layout
+{
+    bool landscape = false;
+    QRectF group;   // vgroup1, on the screen
+    QRectF image;   // myImage, in the group
+    std::array<QRectF, buttonCount> buttons;
+    QRectF social;  // fb
+    qreal fontSize = 0;
+    qreal iconSize = 0;
+};
+
+Layout layout(qreal s, QSizeF screen);
+// The group with the free margin round it.
+QRectF placed(qreal s, QSizeF screen);
+
+} // namespace HomeLayout
+
+// The first screen and the hub every part of the game returns to.
+class HomeScreen : public Screen
+{
+    Q_OBJECT
+    Q_PROPERTY(bool landscape READ landscape NOTIFY layoutChanged)
+    Q_PROPERTY(QRectF groupRect READ groupRect NOTIFY layoutChanged)
+    Q_PROPERTY(QRectF imageRect READ imageRect NOTIFY layoutChanged)
+    Q_PROPERTY(QVariantList buttonRects READ buttonRects NOTIFY layoutChanged)
+    Q_PROPERTY(QRectF socialRect READ socialRect NOTIFY layoutChanged)
+    Q_PROPERTY(qreal buttonFontSize READ buttonFontSize NOTIFY layoutChanged)
+    Q_PROPERTY(qreal buttonIconSize READ buttonIconSize NOTIFY layoutChanged)
+public:
+    HomeScreen(AppContext &context, QVariant value);
+
+    void created() override;
+
+    Q_INVOKABLE void play();
+    Q_INVOKABLE void twoPlayers();
+    Q_INVOKABLE void statistics();
+    Q_INVOKABLE void categories();
+    Q_INVOKABLE void settings();
+    Q_INVOKABLE void socialPage();
+
+    bool landscape() const { return current().landscape; }
+    QRectF groupRect() const { return current().group; }
+    QRectF imageRect() const { return current().image; }
+    QVariantList buttonRects() const;
+    QRectF socialRect() const { return current().social; }
+    qreal buttonFontSize() const { return current().fontSize; }
+    qreal buttonIconSize() const { return current().iconSize; }
+
+signals:
+    void layoutChanged();
+
+protected:
+    QRectF placedAt(qreal s, QSizeF screen) const override { return HomeLayout::placed(s, screen); }
+
+private:
+    HomeLayout::Layout current() const;
+};

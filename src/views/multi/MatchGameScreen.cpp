@@ -1,0 +1,92 @@
+#include "MatchGameScreen.h"
+
+#include "Counters.h"
+#include "PersistentStore.h"
+#include "ScreenStack.h"
+#include "StoreKeys.h"
+
+MatchGameScreen::MatchGameScreen(AppContext &context, QVariant value)
+    : BoardScreen(context, std::move(value), {ScreenId::MatchGame, QStringLiteral("Auto"), false, ScaleRule::GameHeight})
+{
+}
+
+void MatchGameScreen::initialize()
+{
+    BoardScreen::initialize();
+    setUpBoardContainers();
+
+    gewonneneSpieler1 = Counters::parse(store().get(StoreKeys::matchWonPlayer1)).value_or(0);
+    gewonneneSpieler2 = Counters::parse(store().get(StoreKeys::matchWonPlayer2)).value_or(0);
+
+    // The game in play counts as begun, also if it is left half-way.
+    const StoreValue games = store().get(StoreKeys::matchGames);
+    RundenMultiplayer = games.equals(0) ? 1 : Counters::parse(games).value_or(0) + 1;
+    store().set(StoreKeys::matchGames, RundenMultiplayer);
+
+    // The marker names who typed the word; the other one guesses it.
+    SpielerAnDerReihe = store().get(StoreKeys::matchTurn).equals(2) ? 1 : 2;
+
+    setUpBackButton();
+    setCategoryText(QString());
+    setHeadTexts(QStringLiteral("Jugador ") + QString::number(SpielerAnDerReihe),
+                 QStringLiteral("Partida: ") + QString::number(RundenMultiplayer));
+    createZufallsZahl();
+}
+
+void MatchGameScreen::created()
+{
+    BoardScreen::created();
+    setDPI();
+}
+
+void MatchGameScreen::createZufallsZahl()
+{
+    // No picker here: the word is the one the other player typed.
+    selectWord();
+    if (engine().my_array().size() <= 10)
+        buildWordBoard();
+}
+
+void MatchGameScreen::selectWord()
+{
+    startWord(value().toString());
+}
+
+void MatchGameScreen::onGameWon()
+{
+    if (SpielerAnDerReihe == 1)
+        store().set(StoreKeys::matchWonPlayer1, gewonneneSpieler1 + 1);
+    else if (SpielerAnDerReihe == 2)
+        store().set(StoreKeys::matchWonPlayer2, gewonneneSpieler2 + 1);
+    playSound(Sound::Win);
+    stack().replace(ScreenId::MatchResult);
+}
+
+void MatchGameScreen::onGameLost()
+{
+    // No score changes on a lost word; the result follows the answer.
+    playSound(Sound::Lose);
+    showAnswer();
+}
+
+void MatchGameScreen::loadVerlorenView()
+{
+    stack().replace(ScreenId::MatchResult);
+}
+
+void MatchGameScreen::backHanlder()
+{
+    // The board has already let go of the button: a second tap does nothing.
+    stack().replace(ScreenId::Home);
+}
+
+bool MatchGameScreen::backKey()
+{
+    view1_backKeyPressedHandler();
+    return true;
+}
+
+void MatchGameScreen::view1_backKeyPressedHandler()
+{
+    stack().replace(ScreenId::Home);
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "Screen.h"
+
+#include <QValidator>
+
+// Keeps only the letters a secret word may hold and at most ten of them, so a
+// typed or pasted word always gets a board.
+class SecretWordValidator : public QValidator
+{
+    Q_OBJECT
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &position) const override;
+};
+
+// Where the word entry screen puts its column below the action bar, at its
+// factor s (pixels per point, lowered to fit): the player, the instruction,
+// the hint, the input with the eye beside it and the play button, centred
+// across the screen and high on it, so the device's keyboard leaves it in sight.
+namespace WordEntryLayout {
+
+struct Layout
+{
+    QRectF lbl1, lbl2, lbl3, input, showWord, play; // in the content area
+    qreal titleFont = 0, textFont = 0, hintFont = 0;
+};
+
+// In a content area (below the action bar) of this size.
+Layout layout(qreal s, QSizeF content);
+// The column with the free margin round it, on the screen.
+QRectF placed(qreal s, QSizeF content, qreal barHeight);
+
+} // namespace WordEntryLayout
+
+// Two players: one types the word the other will guess, hidden from the
+// guesser's eyes unless the typer asks to see it.
+class WordEntryScreen : public Screen
+{
+    Q_OBJECT
+    Q_PROPERTY(QRectF lbl1Rect READ lbl1Rect NOTIFY layoutChanged)
+    Q_PROPERTY(QRectF lbl2Rect READ lbl2Rect NOTIFY layoutChanged)
+    Q_PROPERTY(QRectF lbl3Rect READ lbl3Rect NOTIFY layoutChanged)
+    Q_PROPERTY(QRectF inputRect READ inputRect NOTIFY layoutChanged)
+    Q_PROPERTY(QRectF showWordRect READ showWordRect NOTIFY layoutChanged)
+    Q_PROPERTY(QRectF playRect READ playRect NOTIFY layoutChanged)
+    Q_PROPERTY(qreal titleFont READ titleFont NOTIFY layoutChanged)
+    Q_PROPERTY(qreal textFont READ textFont NOTIFY layoutChanged)
+    Q_PROPERTY(qreal hintFont READ hintFont NOTIFY layoutChanged)
+    Q_PROPERTY(QString lbl1 READ lbl1 NOTIFY labelsChanged)
+    Q_PROPERTY(QString lbl2 READ lbl2 NOTIFY labelsChanged)
+    Q_PROPERTY(QString lbl3 READ lbl3 NOTIFY labelsChanged)
+    Q_PROPERTY(QString word READ word WRITE setWord NOTIFY wordChanged)
+    Q_PROPERTY(bool wordShown READ wordShown NOTIFY wordShownChanged)
+    Q_PROPERTY(QValidator *validator READ validator CONSTANT)
+public:
+    WordEntryScreen(AppContext &context, QVariant value);
+
+    static constexpr int maxWordLength = 10;
+    // The allowed letters of the text, in order.
+    static QString letters(const QString &text);
+    // The same, cut to the longest word.
+    static QString filtered(const QString &text);
+
+    void created() override;
+    void actionBarBack() override;
+
+    QString lbl1() const { return m_lbl1; }
+    QString lbl2() const { return m_lbl2; }
+    QString lbl3() const { return m_lbl3; }
+    QString word() const { return m_word; }
+    // Every change of the input passes here, so nothing but allowed letters
+    // ever reaches the game, whatever way they came into the field.
+    void setWord(const QString &text);
+    bool wordShown() const { return m_wordShown; }
+    QValidator *validator() { return &m_validator; }
+
+    QRectF lbl1Rect() const { return current().lbl1; }
+    QRectF lbl2Rect() const { return current().lbl2; }
+    QRectF lbl3Rect() const { return current().lbl3; }
+    QRectF inputRect() const { return current().input; }
+    QRectF showWordRect() const { return current().showWord; }
+    QRectF playRect() const { return current().play; }
+    qreal titleFont() const { return current().titleFont; }
+    qreal textFont() const { return current().textFont; }
+    qreal hintFont() const { return current().hintFont; }
+
+    Q_INVOKABLE QString filterWord(const QString &text) const { return filtered(text); }
+    Q_INVOKABLE void toggleWordShown();
+    // The play button, and the Enter key in the input.
+    Q_INVOKABLE void button1_clickHandler();
+
+signals:
+    void layoutChanged();
+    void labelsChanged();
+    void wordChanged();
+    void wordShownChanged();
+
+protected:
+    QRectF placedAt(qreal s, QSizeF screen) const override;
+
+private:
+    WordEntryLayout::Layout current() const;
+
+    QString m_lbl1;
+    QString m_lbl2;
+    QString m_lbl3;
+    QString m_word;
+    bool m_wordShown = false;
+    bool m_accepted = false;
+    SecretWordValidator m_validator;
+};

@@ -1,0 +1,28 @@
+#include "OwnCategoryScreen.h"
+
+#include "Categories.h"
+
+namespace {
+
+QString wordListKeyOf(const QString &name)
+{
+    return name;
+}
+
+QString titleOf(const QString &name)
+{
+    // A name equal to the key of one of the first six built-in categories
+    // shows that category's title; any other name shows itself.
+    for (const BuiltInCategory &c : Categories::builtIn().first(6))
+        if (c.key == name)
+            return c.title.toString();
+    return name;
+}
+
+} // namespace
+
+OwnCategoryScreen::OwnCategoryScreen(AppContext &context, QVariant value)
+    : SinglePlayerScreen(context, std::move(value), {ScreenId::OwnCategory, QStringLiteral("Auto"), false, ScaleRule::GameHeight},
+                         {wordListKeyOf, titleOf, 1})
+{
+}

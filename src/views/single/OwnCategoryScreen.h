@@ -1,0 +1,12 @@
+#pragma once
+
+#include "SinglePlayerScreen.h"
+
+// A single-player run in one of the player's own categories, opened with its
+// name, which is also the key of its word list.
+class OwnCategoryScreen : public SinglePlayerScreen
+{
+    Q_OBJECT
+public:
+    OwnCategoryScreen(AppContext &context, QVariant value);
+};

@@ -1,0 +1,36 @@
+#include "RunResultScreen.h"
+
+#include "Counters.h"
+#include "PersistentStore.h"
+#include "ScreenStack.h"
+
+#include <QVariantList>
+
+RunResultScreen::RunResultScreen(AppContext &context, QVariant value)
+    : ResultScreen(context, std::move(value), ScreenId::RunResult, QStringLiteral("Ergebnis"))
+{
+}
+
+void RunResultScreen::created()
+{
+    // Built once: the time counts the run up to this moment.
+    const QVariantList result = value().toList();
+    const qint64 seconds = result.value(0).toLongLong();
+    const qint64 won = result.value(1).toLongLong();
+    const qint64 stored = Counters::shown(store().get(result.value(2).toString()));
+
+    m_lbl2 = QStringLiteral("Tiempo requerido: %1 segundo").arg(seconds);
+    m_lbl3 = QStringLiteral("Partidas ganó: %1").arg(won);
+    m_lbl4 = QStringLiteral("Récord actual: \n%1").arg(stored > 0 ? stored : rekord);
+    emit textsChanged();
+}
+
+void RunResultScreen::neueRunde()
+{
+    stack().replace(ScreenId::CategoryChooser);
+}
+
+void RunResultScreen::menue()
+{
+    stack().replace(ScreenId::Home);
+}

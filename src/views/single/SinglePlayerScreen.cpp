@@ -1,0 +1,180 @@
+#include "SinglePlayerScreen.h"
+
+#include "Counters.h"
+#include "PersistentStore.h"
+#include "Scheduler.h"
+#include "ScreenStack.h"
+#include "SoundPlayer.h"
+#include "StoreKeys.h"
+
+SinglePlayerScreen::SinglePlayerScreen(AppContext &context, QVariant value, Frame frame, Variant variant)
+    : BoardScreen(context, std::move(value), std::move(frame)),
+      m_variant(variant),
+      uebersetzungDataPrevView(this->value().toString()),
+      m_picker(context.store, context.random, *this, StoreKeys::usedWords(uebersetzungDataPrevView), variant.resetBound)
+{
+}
+
+SinglePlayerScreen::~SinglePlayerScreen() = default;
+
+void SinglePlayerScreen::initialize()
+{
+    BoardScreen::initialize();
+    setUpBoardContainers();
+
+    const QString &v = uebersetzungDataPrevView;
+    uebersetzungGlobals1 = m_variant.wordListKey(v);
+    uebersetzungGlobals2 = StoreKeys::record(v);
+    uebersetzungGlobals3 = StoreKeys::usedWords(v);
+    uebersetzungCategory = m_variant.title(v);
+    uebersetzungRunde = QStringLiteral("Partida:");
+    uebersetzungRekord = QStringLiteral("Récord:");
+
+    setUpBackButton();
+    setCategoryText(uebersetzungCategory);
+
+    // Words too long for the board leave the stored list for good; the list
+    // is changed in place, so every key that names it sees the change.
+    QStringList words;
+    if (const StoredList stored = store().get(uebersetzungGlobals1).list()) {
+        stored->removeIf([](const QString &w) { return w.size() > WordPicker::maxWordLength; });
+        words = *stored;
+        store().set(uebersetzungGlobals1, stored);
+    }
+    store().save();
+    m_picker.setAllWordsCategory(words);
+
+    // The stopwatch counts the whole run. It is read off the clock rather
+    // than ticked every second, so a resting game wakes nothing.
+    m_runStart = context().scheduler.now();
+
+    m_aktuellerRekord = Counters::shown(store().get(uebersetzungGlobals2));
+    setHeadTexts(uebersetzungRunde + u' ' + QString::number(m_gewonneneRunden),
+                 uebersetzungRekord + u' ' + QString::number(m_aktuellerRekord));
+
+    // A category with no word to play begins no game, so counts none.
+    if (m_picker.canDraw())
+        countUp(StoreKeys::gamesPlayed);
+    m_picker.createZufallsZahl();
+}
+
+void SinglePlayerScreen::created()
+{
+    BoardScreen::created();
+    setDPI();
+}
+
+void SinglePlayerScreen::onGameWon()
+{
+    ++m_gewonneneRunden;
+    const qint64 won = Counters::incremented(store().get(StoreKeys::gamesWon));
+    if (m_picker.canDraw())
+        countUp(StoreKeys::gamesPlayed); // the next game begins
+    setHeadTexts(uebersetzungRunde + u' ' + QString::number(m_gewonneneRunden),
+                 uebersetzungRekord + u' ' + QString::number(m_aktuellerRekord));
+    engine().resetGame();
+    store().set(StoreKeys::gamesWon, won);
+    store().save();
+    playSound(Sound::Win);
+    hideAllLetters();
+    showAllKeys();
+    showimage(0);
+    if (m_gewonneneRunden > m_aktuellerRekord) {
+        store().set(uebersetzungGlobals2, qint64(m_gewonneneRunden));
+        store().save();
+    }
+    m_picker.createZufallsZahl();
+}
+
+void SinglePlayerScreen::onGameLost()
+{
+    m_lost = true;
+    arr3[1] = m_gewonneneRunden;
+    countUp(StoreKeys::gamesLost);
+    playSound(Sound::Lose);
+    showAnswer();
+}
+
+void SinglePlayerScreen::loadVerlorenView()
+{
+    if (m_leaving)
+        return;
+    m_leaving = true;
+    QVariantList result = arr3;
+    result[0] = zeit();
+    result.append(uebersetzungGlobals2);
+    stack().replace(ScreenId::RunResult, result);
+}
+
+void SinglePlayerScreen::backAction()
+{
+    leaveToChooser();
+}
+
+bool SinglePlayerScreen::backKey()
+{
+    leaveToChooser();
+    return true;
+}
+
+void SinglePlayerScreen::leaveToChooser()
+{
+    // One leave counts once; a word already lost at its tenth miss is not
+    // counted again when the player leaves during the wait after it; and
+    // with no word to play there is no game to lose.
+    if (m_leaving)
+        return;
+    m_leaving = true;
+    if (!m_lost && !m_noWord)
+        countUp(StoreKeys::gamesLost);
+    stack().replace(ScreenId::CategoryChooser);
+}
+
+void SinglePlayerScreen::stopTimers()
+{
+    BoardScreen::stopTimers();
+    m_deferredDraw.reset();
+    m_firedDraw.reset();
+}
+
+qint64 SinglePlayerScreen::zeit() const
+{
+    return (context().scheduler.now() - m_runStart).count() / 1000;
+}
+
+qint64 SinglePlayerScreen::countUp(QStringView key)
+{
+    const qint64 next = Counters::incremented(store().get(key));
+    store().set(key, next);
+    store().save();
+    return next;
+}
+
+void SinglePlayerScreen::takeWord(const QString &word)
+{
+    startWord(word);
+}
+
+void SinglePlayerScreen::wordAccepted()
+{
+    buildWordBoard();
+    setLettersBlocked(false);
+}
+
+void SinglePlayerScreen::drawLater(std::chrono::milliseconds delay)
+{
+    // Taps would be judged against the refused word: none until the next one.
+    setLettersBlocked(true);
+    m_deferredDraw = startSingleShot(delay, [this] {
+        // The firing timer stays alive until its callback has returned.
+        m_firedDraw = std::move(m_deferredDraw);
+        m_picker.preventErrore();
+    });
+}
+
+void SinglePlayerScreen::noWordToPlay()
+{
+    m_noWord = true; // no game in play: leaving loses nothing
+    hideAllKeys();
+    setMessage(QStringLiteral("No hay palabras para jugar en esta categoría"));
+}

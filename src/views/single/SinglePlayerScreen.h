@@ -1,0 +1,78 @@
+#pragma once
+
+#include "BoardScreen.h"
+#include "WordPicker.h"
+
+#include <QVariantList>
+
+#include <memory>
+
+class TimerHandle;
+
+// A single-player run: one word after another from one category until a word
+// is lost or the player leaves, with the run's record and the statistics.
+// GameScreen (built-in categories) and OwnCategoryScreen (the player's own) are
+// this screen with a different Variant.
+class SinglePlayerScreen : public BoardScreen, private WordPicker::Host
+{
+    Q_OBJECT
+public:
+    // What sets the two screens apart.
+    struct Variant
+    {
+        QString (*wordListKey)(const QString &value); // store key of the word list
+        QString (*title)(const QString &value);       // the category shown in the head
+        int resetBound;                               // of the used-word list
+    };
+
+    SinglePlayerScreen(AppContext &context, QVariant value, Frame frame, Variant variant);
+    ~SinglePlayerScreen() override;
+
+    void initialize() override;
+    void created() override;
+    bool backKey() override;
+
+    int gewonneneRunden() const { return m_gewonneneRunden; }
+    qint64 aktuellerRekord() const { return m_aktuellerRekord; }
+    // Whole seconds since the run began: the stopwatch's count.
+    qint64 zeit() const;
+    const WordPicker &picker() const { return m_picker; }
+
+protected:
+    void onGameWon() override;
+    void onGameLost() override;
+    void loadVerlorenView() override;
+    void backAction() override;
+    void stopTimers() override;
+
+private:
+    // The word picker's side of the screen.
+    void takeWord(const QString &word) override;
+    void wordAccepted() override;
+    void drawLater(std::chrono::milliseconds delay) override;
+    void noWordToPlay() override;
+
+    // A statistics counter one up by the counter rule, set and saved.
+    qint64 countUp(QStringView key);
+    void leaveToChooser();
+
+    Variant m_variant;
+    QString uebersetzungDataPrevView;
+    QString uebersetzungGlobals1; // word list
+    QString uebersetzungGlobals2; // record
+    QString uebersetzungGlobals3; // used words
+    QString uebersetzungRunde;
+    QString uebersetzungRekord;
+    QString uebersetzungCategory;
+    int m_gewonneneRunden = 0;
+    qint64 m_aktuellerRekord = 0;
+    std::chrono::milliseconds m_runStart{0};
+    QVariantList arr3{qint64(0), 0};
+    WordPicker m_picker;
+
+    std::unique_ptr<TimerHandle> m_deferredDraw;
+    std::unique_ptr<TimerHandle> m_firedDraw; // kept until the next one fires
+    bool m_lost = false;    // the tenth miss: the result screen follows
+    bool m_leaving = false; // asked the stack to leave this screen
+    bool m_noWord = false;  // the category has no word left to play
+};

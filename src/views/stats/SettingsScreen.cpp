@@ -1,0 +1,51 @@
+#include "SettingsScreen.h"
+
+#include "PersistentStore.h"
+#include "ScreenStack.h"
+#include "StoreKeys.h"
+
+SettingsScreen::SettingsScreen(AppContext &context, QVariant value)
+    : Screen(context, std::move(value), {ScreenId::Settings, QStringLiteral("Configuración"), true, ScaleRule::InputWidth})
+{
+}
+
+void SettingsScreen::actionBarBack()
+{
+    stack().replace(ScreenId::Home);
+}
+
+void SettingsScreen::addedToDisplay()
+{
+    // Anything but "ja", a missing setting included, means sound is off.
+    showFrame(store().get(StoreKeys::soundOn).equals(StoreKeys::soundOnValue) ? onFrame : offFrame);
+}
+
+void SettingsScreen::toggleSound()
+{
+    if (store().get(StoreKeys::soundOn).equals(StoreKeys::soundOnValue)) {
+        showFrame(offFrame);
+        store().set(StoreKeys::soundOn, StoreKeys::soundOffValue);
+    } else {
+        store().set(StoreKeys::soundOn, StoreKeys::soundOnValue);
+        showFrame(onFrame);
+    }
+}
+
+void SettingsScreen::showFrame(int frame)
+{
+    if (frame == m_frame)
+        return;
+    m_frame = frame;
+    emit soundAnAusFrameChanged();
+}
+
+QRectF SettingsScreen::toggleRect(qreal s, QSizeF screen, qreal barHeight)
+{
+    const QSizeF toggle(300 * s, 150 * s);
+    return QRectF(QPointF(screen.width() / 2 - toggle.width() / 2, barHeight + 70 * s), toggle);
+}
+
+QRectF SettingsScreen::placedAt(qreal s, QSizeF screen) const
+{
+    return toggleRect(s, screen, actionBarHeight());
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Screen.h"
+
+// The settings: the sound switch. Its clip shows frame 1 while sound is on
+// and frame 11 while it is off, and always mirrors the stored setting.
+class SettingsScreen : public Screen
+{
+    Q_OBJECT
+    // 0 until the screen is on display, then 1 (on) or 11 (off).
+    Q_PROPERTY(int soundAnAusFrame READ soundAnAusFrame NOTIFY soundAnAusFrameChanged)
+    Q_PROPERTY(bool soundOn READ soundOn NOTIFY soundAnAusFrameChanged)
+public:
+    static constexpr int onFrame = 1;
+    static constexpr int offFrame = 11;
+
+    SettingsScreen(AppContext &context, QVariant value);
+    void actionBarBack() override;
+    void addedToDisplay() override;
+
+    int soundAnAusFrame() const { return m_frame; }
+    bool soundOn() const { return m_frame == onFrame; }
+
+    // The toggle on a full screen at factor s: 300 x 150 times the factor,
+    // centred across, 70 times the factor below the action bar.
+    static QRectF toggleRect(qreal s, QSizeF screen, qreal barHeight);
+
+    // A tap on the switch: flips the setting in memory; the next save point writes it.
+    Q_INVOKABLE void toggleSound();
+
+signals:
+    void soundAnAusFrameChanged();
+
+protected:
+    QRectF placedAt(qreal s, QSizeF screen) const override;
+
+private:
+    void showFrame(int frame);
+
+    int m_frame = 0;
+};

@@ -1,0 +1,67 @@
+#include "StatisticsScreen.h"
+
+#include "Counters.h"
+#include "PersistentStore.h"
+#include "ScreenStack.h"
+#include "StoreKeys.h"
+
+#include <QVariantMap>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QVariantMap item(const QString &name, qint64 count)
+{
+    return {{QStringLiteral("winLostName"), name}, {QStringLiteral("winRounds"), count}};
+}
+
+// A step of 1, 2 or 5 times a power of ten that gives fewer than five
+// intervals up to the top, so every tick lands on a whole number.
+double axisStep(double top)
+{
+    for (double power = 1;; power *= 10) {
+        for (const double factor : {1.0, 2.0, 5.0}) {
+            if (top / (factor * power) < 5)
+                return factor * power;
+        }
+    }
+}
+
+} // namespace
+
+StatisticsScreen::StatisticsScreen(AppContext &context, QVariant value)
+    : Screen(context, std::move(value), {ScreenId::Statistics, QStringLiteral("Estadística"), true, ScaleRule::None})
+{
+    // Read before any of the page exists, so the chart shows them from its first frame.
+    const qint64 played = Counters::shown(store().get(StoreKeys::gamesPlayed));
+    const qint64 won = Counters::shown(store().get(StoreKeys::gamesWon));
+    const qint64 lost = Counters::shown(store().get(StoreKeys::gamesLost));
+    m_items = {item(QStringLiteral("Total partidas"), played),
+               item(QStringLiteral("Partidas ganó"), won),
+               item(QStringLiteral("Partidas perdido"), lost)};
+
+    // One step above the tallest column leaves room for its value label.
+    const double tallest = double(std::max({played, won, lost}));
+    const double step = axisStep(tallest);
+    const double steps = std::max(std::floor(tallest / step) + 1, tallest == 0 ? 5.0 : 2.0);
+    m_axisMax = steps * step;
+    m_axisTickCount = int(steps) + 1;
+}
+
+QString StatisticsScreen::summary() const
+{
+    QStringList parts;
+    for (const QVariant &v : m_items) {
+        const QVariantMap m = v.toMap();
+        parts.append(m.value(QStringLiteral("winLostName")).toString() + QStringLiteral(": ")
+                     + QString::number(m.value(QStringLiteral("winRounds")).toLongLong()));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+void StatisticsScreen::actionBarBack()
+{
+    stack().replace(ScreenId::Home);
+}

@@ -1,0 +1,176 @@
+#include "SettingsScreen.h"
+#include "GameHarness.h"
+#include "PersistentStore.h"
+#include "StoreKeys.h"
+
+#include <QAccessible>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTest>
+
+Q_DECLARE_METATYPE(StoreValue)
+
+// The sound switch through its real page: the frame shown, the stored
+// setting and when it reaches the disk.
+class tst_settings : public QObject
+{
+    Q_OBJECT
+
+    static SettingsScreen *openSettings(GameHarness &h)
+    {
+        h.start();
+        if (!h.tap(QStringLiteral("settingsButton")))
+            return nullptr;
+        return h.top<SettingsScreen>();
+    }
+
+    // The frame on screen, the stored value and what a screen reader hears
+    // agree. Once the switch has been used, it holds "ja" or "nein" only.
+    static void verifyMirrors(GameHarness &h, SettingsScreen *screen, bool on, bool used = true)
+    {
+        const StoreValue stored = h.store().get(StoreKeys::soundOn);
+        QCOMPARE(stored.equals(StoreKeys::soundOnValue), on);
+        if (used)
+            QVERIFY(stored.equals(on ? StoreKeys::soundOnValue : StoreKeys::soundOffValue));
+        QCOMPARE(screen->soundAnAusFrame(), on ? 1 : 11);
+        QQuickItem *clip = h.item(QStringLiteral("soundAnAus"));
+        QVERIFY(clip);
+        QCOMPARE(clip->property("frame").toInt(), on ? 1 : 11);
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(clip);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Sonido"));
+        QCOMPARE(spoken->role(), QAccessible::CheckBox);
+        QVERIFY(spoken->state().checkable);
+        QCOMPARE(bool(spoken->state().checked), on);
+    }
+
+    static QJsonObject storedOnDisk(const QString &dir)
+    {
+        QFile file(dir + QStringLiteral("/store.json"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }
+
+private slots:
+    // Any warning fails; the filter lasts one test function, so it is set before each.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
+    void frameFollowsEveryTap_data()
+    {
+        QTest::addColumn<StoreValue>("stored");
+        QTest::addColumn<bool>("opensOn");
+
+        QTest::newRow("on") << StoreValue(u"ja") << true;
+        QTest::newRow("off") << StoreValue(u"nein") << false;
+        QTest::newRow("missing") << StoreValue() << false;
+        QTest::newRow("other case") << StoreValue(u"Ja") << false;
+        QTest::newRow("empty") << StoreValue(u"") << false;
+        QTest::newRow("a number") << StoreValue(1) << false;
+    }
+
+    void frameFollowsEveryTap()
+    {
+        QFETCH(StoreValue, stored);
+        QFETCH(bool, opensOn);
+
+        GameHarness h;
+        h.start();
+        h.store().set(StoreKeys::soundOn, stored);
+        QVERIFY(h.tap(QStringLiteral("settingsButton")));
+        SettingsScreen *screen = h.top<SettingsScreen>();
+        QVERIFY(screen);
+        verifyMirrors(h, screen, opensOn, false);
+        if (QTest::currentTestFailed())
+            return;
+
+        // From anything but "ja" the first tap turns sound on.
+        bool on = opensOn;
+        for (int tap = 1; tap <= 5; ++tap) {
+            QVERIFY(h.tap(QStringLiteral("soundAnAus")));
+            on = !on;
+            verifyMirrors(h, screen, on);
+            if (QTest::currentTestFailed())
+                return;
+        }
+
+        // Leaving while the page is still up must not trouble its bindings.
+        QVERIFY(h.tap(QStringLiteral("Back")));
+        QVERIFY(h.item(QStringLiteral("settingsButton")));
+    }
+
+    void keyboardFlipsIt_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("space") << int(Qt::Key_Space);
+        QTest::newRow("return") << int(Qt::Key_Return);
+        QTest::newRow("enter") << int(Qt::Key_Enter);
+    }
+
+    void keyboardFlipsIt()
+    {
+        QFETCH(int, key);
+        GameHarness h;
+        SettingsScreen *screen = openSettings(h);
+        QVERIFY(screen);
+        QVERIFY(h.item(QStringLiteral("soundAnAus"))->hasActiveFocus());
+        QTest::keyClick(h.window(), Qt::Key(key));
+        verifyMirrors(h, screen, false);
+        QTest::keyClick(h.window(), Qt::Key(key));
+        verifyMirrors(h, screen, true);
+    }
+
+    void placedAndScaledWithTheWidth_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << QSize(540, 960);
+        QTest::newRow("tablet") << QSize(1280, 800);
+        QTest::newRow("tablet upright") << QSize(800, 1280);
+    }
+
+    void placedAndScaledWithTheWidth()
+    {
+        QFETCH(QSize, size);
+        GameHarness::Setup setup;
+        setup.size = size;
+        GameHarness h(setup);
+        QVERIFY(openSettings(h));
+
+        const double s = size.width() / 800.0;
+        QQuickItem *clip = h.item(QStringLiteral("soundAnAus"));
+        QQuickItem *bar = h.item(QStringLiteral("actionBar"));
+        QVERIFY(clip && bar);
+        const QRectF onScreen = clip->mapRectToScene(QRectF(0, 0, clip->width(), clip->height()));
+        const double barBottom = bar->mapToScene(QPointF(0, bar->height())).y();
+        QCOMPARE(onScreen.width(), 300 * s);
+        QCOMPARE(onScreen.height(), 150 * s);
+        QCOMPARE(onScreen.left(), size.width() / 2.0 - 150 * s);
+        QCOMPARE(onScreen.top(), barBottom + 70 * s);
+    }
+
+    // The switch only sets; going to the background is what writes it.
+    void reachesTheDiskWhenTheAppGoesToTheBackground()
+    {
+        GameHarness h;
+        SettingsScreen *screen = openSettings(h);
+        QVERIFY(screen);
+        h.app().theDeactivateHandler();
+        h.store().flush();
+        QCOMPARE(storedOnDisk(h.dataDir()).value(StoreKeys::soundOn.toString()).toString(), QStringLiteral("ja"));
+
+        QVERIFY(h.tap(QStringLiteral("soundAnAus")));
+        h.store().flush();
+        QCOMPARE(storedOnDisk(h.dataDir()).value(StoreKeys::soundOn.toString()).toString(), QStringLiteral("ja"));
+
+        h.app().theDeactivateHandler();
+        h.store().flush();
+        QCOMPARE(storedOnDisk(h.dataDir()).value(StoreKeys::soundOn.toString()).toString(), QStringLiteral("nein"));
+        const PersistentStore nextRun(h.dataDir());
+        QVERIFY(nextRun.get(StoreKeys::soundOn).equals(StoreKeys::soundOffValue));
+    }
+};
+
+QTEST_MAIN(tst_settings)
+#include "tst_settings.moc"

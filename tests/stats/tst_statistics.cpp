@@ -1,0 +1,119 @@
+#include "GameHarness.h"
+#include "PersistentStore.h"
+#include "StatisticsScreen.h"
+#include "StoreKeys.h"
+
+#include <QAccessible>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+Q_DECLARE_METATYPE(StoreValue)
+
+// The statistics screen through its real page: what the counters show and
+// what the chart draws.
+class tst_statistics : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Any warning fails; the filter lasts one test function, so it is set before each.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
+    void showsTheStoredCounters_data()
+    {
+        QTest::addColumn<StoreValue>("played");
+        QTest::addColumn<StoreValue>("won");
+        QTest::addColumn<StoreValue>("lost");
+        QTest::addColumn<QList<qint64>>("shown");
+
+        const StoreValue missing;
+        QTest::newRow("never played") << missing << missing << missing << QList<qint64>{0, 0, 0};
+        QTest::newRow("zero") << StoreValue(0) << StoreValue(0) << StoreValue(0) << QList<qint64>{0, 0, 0};
+        QTest::newRow("negative") << StoreValue(-4) << StoreValue(u"-2") << StoreValue(-1) << QList<qint64>{0, 0, 0};
+        QTest::newRow("empty text") << StoreValue(u"") << StoreValue(u"") << StoreValue(u" ") << QList<qint64>{0, 0, 0};
+        QTest::newRow("not a number") << StoreValue(u"abc") << StoreValue(u"x7") << StoreValue(makeList({u"3"_qs}))
+                                      << QList<qint64>{0, 0, 0};
+        QTest::newRow("leading number in text") << StoreValue(u"12 partidas") << StoreValue(u"7.9") << StoreValue(u"+3")
+                                                << QList<qint64>{12, 7, 3};
+        // Each column is its own counter: played is not won plus lost.
+        QTest::newRow("played on its own") << StoreValue(9) << StoreValue(3) << StoreValue(2) << QList<qint64>{9, 3, 2};
+        QTest::newRow("fewer played than won") << StoreValue(1) << StoreValue(5) << StoreValue(4) << QList<qint64>{1, 5, 4};
+        QTest::newRow("large") << StoreValue(123456789) << StoreValue(98765) << StoreValue(0)
+                               << QList<qint64>{123456789, 98765, 0};
+    }
+
+    void showsTheStoredCounters()
+    {
+        QFETCH(StoreValue, played);
+        QFETCH(StoreValue, won);
+        QFETCH(StoreValue, lost);
+        QFETCH(QList<qint64>, shown);
+
+        GameHarness h;
+        h.start();
+        h.store().set(StoreKeys::gamesPlayed, played);
+        h.store().set(StoreKeys::gamesWon, won);
+        h.store().set(StoreKeys::gamesLost, lost);
+        QVERIFY(h.tap(QStringLiteral("statisticsButton")));
+        auto *screen = h.top<StatisticsScreen>();
+        QVERIFY(screen);
+
+        const QStringList columnNames{u"Total partidas"_qs, u"Partidas ganó"_qs, u"Partidas perdido"_qs};
+        const QVariantList items = screen->items();
+        QCOMPARE(items.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const QVariantMap item = items.at(i).toMap();
+            QCOMPARE(item.value(u"winLostName"_qs).toString(), columnNames.at(i));
+            QCOMPARE(item.value(u"winRounds"_qs).toLongLong(), shown.at(i));
+        }
+
+        // What the page draws: the columns in order, their names and the spoken summary.
+        QQuickItem *chart = h.item(QStringLiteral("columnchart1"));
+        QVERIFY(chart);
+        QVERIFY(chart->isVisible() && chart->width() > 0 && chart->height() > 0);
+        QAbstractSeries *series = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(chart, "series", Q_RETURN_ARG(QAbstractSeries *, series), Q_ARG(int, 0)));
+        auto *columns = qobject_cast<QBarSeries *>(series);
+        QVERIFY(columns);
+        QCOMPARE(columns->count(), 1);
+        const QBarSet *bars = columns->barSets().constFirst();
+        QCOMPARE(bars->count(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(bars->at(i), double(shown.at(i)));
+        QVERIFY(columns->isLabelsVisible());
+        auto *axis = qobject_cast<QBarCategoryAxis *>(columns->attachedAxes().value(0));
+        QVERIFY(axis);
+        // A narrow screen breaks the names into lines; they still read the same.
+        QStringList shownNames = axis->categories();
+        for (QString &name : shownNames)
+            name.replace(u"<br>"_qs, u" "_qs).remove(QRegularExpression(u"<[^>]*>"_qs));
+        QCOMPARE(shownNames, columnNames);
+
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(chart);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->role(), QAccessible::Chart);
+        QCOMPARE(spoken->text(QAccessible::Name),
+                 QStringLiteral("Total partidas: %1, Partidas ganó: %2, Partidas perdido: %3")
+                     .arg(shown.at(0)).arg(shown.at(1)).arg(shown.at(2)));
+
+        // Whole-number ticks only, with room above the tallest column for its label.
+        const double top = screen->axisMax();
+        const int intervals = screen->axisTickCount() - 1;
+        QVERIFY(intervals >= 2 && intervals <= 6);
+        QCOMPARE(std::fmod(top / intervals, 1.0), 0.0);
+        QVERIFY(top > double(*std::max_element(shown.cbegin(), shown.cend())));
+
+        // Leaving while the page is still up must not trouble its bindings.
+        QVERIFY(h.tap(QStringLiteral("Back")));
+        QVERIFY(h.item(QStringLiteral("statisticsButton")));
+    }
+};
+
+QTEST_MAIN(tst_statistics)
+#include "tst_statistics.moc"
