@@ -44,7 +44,7 @@ void HangmanEngine::check(const QString &letter)
     }
     if (hits == 0) {
         ++m_countMistakes;
-        m_listener.showimage(m_countMistakes);
+        m_listener.showGallowsStage(m_countMistakes);
     }
 
     // Both are tested on every tap, the win first. The state is settled before

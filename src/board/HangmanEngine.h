@@ -8,7 +8,7 @@ class HangmanListener
 {
 public:
     virtual void revealPosition(int position) = 0;
-    virtual void showimage(int stage) = 0;
+    virtual void showGallowsStage(int stage) = 0;
     virtual void onGameWon() = 0;
     virtual void onGameLost() = 0;
 

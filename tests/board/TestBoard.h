@@ -17,14 +17,14 @@ public:
     void initialize() override
     {
         BoardScreen::initialize();
-        setUpBoardContainers();
-        setUpBackButton();
-        setCategoryText(QStringLiteral("Animales"));
-        setHeadTexts(QStringLiteral("Partida: 0"), QStringLiteral("Récord: 0"));
-        startWord(value().toString());
-        buildWordBoard();
+        board()->setUpBoardContainers();
+        board()->setUpBackButton();
+        board()->setCategoryText(QStringLiteral("Animales"));
+        board()->setHeadTexts(QStringLiteral("Partida: 0"), QStringLiteral("Récord: 0"));
+        board()->startWord(value().toString());
+        board()->buildWordBoard();
     }
-    void created() override { setDPI(); }
+    void created() override { layOutKeyboard(); }
 
     void onGameWon() override
     {
@@ -37,12 +37,9 @@ public:
         playSound(Sound::Lose);
         showAnswer();
     }
-    void loadVerlorenView() override { hooks << QStringLiteral("result"); }
+    void showResult() override { hooks << QStringLiteral("result"); }
     void backAction() override { hooks << QStringLiteral("back"); }
 
-    using BoardScreen::setLettersBlocked;
-    using BoardScreen::startWord;
-    using BoardScreen::buildWordBoard;
-
+    
     QStringList hooks;
 };

@@ -48,7 +48,7 @@ struct Page : TestContext
                 required property QtObject screen
                 visible: true
                 color: Theme.background
-                Board { anchors.fill: parent; screen: w.screen }
+                BoardView { anchors.fill: parent; board: w.screen.board }
             })");
         window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         if (window)
@@ -156,7 +156,7 @@ void tst_boardpage::tapsAndTyping()
 
     // Where the hidden key stood nothing answers.
     QTest::mouseClick(page.window, Qt::LeftButton, Qt::NoModifier, where.toPoint());
-    QCOMPARE(page.screen->engine().countMistakes(), 0);
+    QCOMPARE(page.screen->board()->engine().countMistakes(), 0);
 
     // Keys typed on a hardware keyboard, a dead accent included.
     QTest::keyClick(page.window, Qt::Key_B, Qt::NoModifier);
@@ -167,7 +167,7 @@ void tst_boardpage::tapsAndTyping()
     QTest::keyClick(page.window, Qt::Key_A, Qt::NoModifier);
     QVERIFY(!page.item(QStringLiteral("buchstabeAStrichRechts"))->isVisible());
     QVERIFY(page.item(QStringLiteral("buchstabeA"))->isVisible());
-    QCOMPARE(page.screen->engine().countMistakes(), 2);
+    QCOMPARE(page.screen->board()->engine().countMistakes(), 2);
 
     page.tap(page.item(QStringLiteral("backBtn")));
     page.tap(page.item(QStringLiteral("backBtn")));

@@ -30,14 +30,14 @@ struct Fixture : TestContext
 void tapLetters(BoardScreen &board, QStringView letters)
 {
     for (const QChar c : letters)
-        board.tapKey(KeyboardLayout::indexOfLetter(QString(c)));
+        board.board()->tapKey(KeyboardLayout::indexOfLetter(QString(c)));
 }
 
 QStringList shownLetters(const BoardScreen &board)
 {
     QStringList shown;
     for (int i = 0; i < WordBoardGeometry::letterLabelCount; ++i)
-        shown << (board.isLetterShown(i) ? board.letterTexts().at(i) : QStringLiteral("."));
+        shown << (board.board()->isLetterShown(i) ? board.board()->letterTexts().at(i) : QStringLiteral("."));
     return shown;
 }
 
@@ -65,18 +65,18 @@ void tst_boardscreen::freshBoard()
 {
     Fixture f;
     auto board = f.open(QStringLiteral("casa"));
-    QCOMPARE(board->slotCount(), 4);
-    QCOMPARE(board->letterTexts(), (QStringList{"c", "a", "s", "a", "", "", "", "", "", "", ""}));
+    QCOMPARE(board->board()->slotCount(), 4);
+    QCOMPARE(board->board()->letterTexts(), (QStringList{"c", "a", "s", "a", "", "", "", "", "", "", ""}));
     QCOMPARE(shownLetters(*board).join(QString()), QStringLiteral("..........."));
-    QCOMPARE(board->wordAccessibleName(), QStringLiteral("Palabra: _ _ _ _"));
+    QCOMPARE(board->board()->wordAccessibleName(), QStringLiteral("Palabra: _ _ _ _"));
     // No gallows until the first miss, which plays stage 1 from frame 1.
-    QVERIFY(!board->gallowsShown());
+    QVERIFY(!board->board()->gallowsShown());
     tapLetters(*board, u"B");
-    QVERIFY(board->gallowsShown());
-    QCOMPARE(board->gallows().currentFrame(), 1);
-    QVERIFY(board->gallows().isPlaying());
-    QVERIFY(!board->isKeyShown(1));
-    QCOMPARE(board->keyboardX(), (800 - board->keyboardWidth()) / 2);
+    QVERIFY(board->board()->gallowsShown());
+    QCOMPARE(board->board()->gallows().currentFrame(), 1);
+    QVERIFY(board->board()->gallows().isPlaying());
+    QVERIFY(!board->board()->isKeyShown(1));
+    QCOMPARE(board->board()->keyboardX(), (800 - board->board()->keyboardWidth()) / 2);
 }
 
 void tst_boardscreen::revealCapitalisesFirstLetter()
@@ -86,9 +86,9 @@ void tst_boardscreen::revealCapitalisesFirstLetter()
     tapLetters(*board, u"M");
     QCOMPARE(shownLetters(*board).mid(0, 4), (QStringList{"M", ".", "m", "."}));
     tapLetters(*board, u"Á");
-    QCOMPARE(board->wordAccessibleName(), QStringLiteral("Palabra: M _ m á"));
+    QCOMPARE(board->board()->wordAccessibleName(), QStringLiteral("Palabra: M _ m á"));
     tapLetters(*board, u"A");
-    QCOMPARE(board->wordAccessibleName(), QStringLiteral("Palabra: M a m á"));
+    QCOMPARE(board->board()->wordAccessibleName(), QStringLiteral("Palabra: M a m á"));
     QCOMPARE(board->hooks, QStringList{"won"});
 }
 
@@ -96,11 +96,11 @@ void tst_boardscreen::longWordGetsNoBoard()
 {
     Fixture f;
     auto board = f.open(QStringLiteral("sol"));
-    board->startWord(QStringLiteral("paralelepípedo"));
-    board->buildWordBoard();
+    board->board()->startWord(QStringLiteral("paralelepípedo"));
+    board->board()->buildWordBoard();
     // The old word's slots and letters stay as they were.
-    QCOMPARE(board->slotCount(), 3);
-    QCOMPARE(board->letterTexts().mid(0, 4), (QStringList{"s", "o", "l", ""}));
+    QCOMPARE(board->board()->slotCount(), 3);
+    QCOMPARE(board->board()->letterTexts().mid(0, 4), (QStringList{"s", "o", "l", ""}));
 }
 
 void tst_boardscreen::showAnswer_data()
@@ -120,13 +120,13 @@ void tst_boardscreen::showAnswer()
     auto board = f.open(QStringLiteral("casa"));
     tapLetters(*board, taps);
     QCOMPARE(board->hooks, QStringList{"lost"});
-    QCOMPARE(board->engine().countMistakes(), 10);
+    QCOMPARE(board->board()->engine().countMistakes(), 10);
 
     // Every key gone, the whole word at once, nothing past its end.
     for (int i = 0; i < KeyboardLayout::keyCount; ++i)
-        QVERIFY(!board->isKeyShown(i));
+        QVERIFY(!board->board()->isKeyShown(i));
     QCOMPARE(shownLetters(*board).mid(0, 4).join(QString()), shown);
-    QCOMPARE(board->letterTexts().mid(4), QStringList(7, QString()));
+    QCOMPARE(board->board()->letterTexts().mid(4), QStringList(7, QString()));
 
     f.scheduler.advance(2499ms);
     QCOMPARE(board->hooks, QStringList{"lost"});
@@ -184,67 +184,67 @@ void tst_boardscreen::hiddenKeyTakesNoTap()
     Fixture f;
     auto board = f.open(QStringLiteral("casa"));
     tapLetters(*board, u"BB");
-    QCOMPARE(board->engine().countMistakes(), 1);
+    QCOMPARE(board->board()->engine().countMistakes(), 1);
     tapLetters(*board, u"AA");
-    QCOMPARE(board->engine().checkAllNumber(), 2);
+    QCOMPARE(board->board()->engine().checkAllNumber(), 2);
     // Neighbours stay.
-    QVERIFY(board->isKeyShown(2));
-    QCOMPARE(board->keyboardGeometry().keys.at(2).x(), board->keyboardGeometry().keys.at(1).right() + 8);
+    QVERIFY(board->board()->isKeyShown(2));
+    QCOMPARE(board->board()->keyboardGeometry().keys.at(2).x(), board->board()->keyboardGeometry().keys.at(1).right() + 8);
 }
 
 void tst_boardscreen::hardwareKeyboard()
 {
     Fixture f;
     auto board = f.open(QStringLiteral("mamá"));
-    board->typeText(QStringLiteral("m"));
-    QVERIFY(!board->isKeyShown(12));
-    QCOMPARE(board->engine().checkAllNumber(), 2);
-    board->typeText(QStringLiteral("M")); // its key is gone
-    board->typeText(QStringLiteral("ä")); // no key for it
-    board->typeText(QStringLiteral("1"));
-    QCOMPARE(board->engine().countMistakes(), 0);
+    board->board()->typeText(QStringLiteral("m"));
+    QVERIFY(!board->board()->isKeyShown(12));
+    QCOMPARE(board->board()->engine().checkAllNumber(), 2);
+    board->board()->typeText(QStringLiteral("M")); // its key is gone
+    board->board()->typeText(QStringLiteral("ä")); // no key for it
+    board->board()->typeText(QStringLiteral("1"));
+    QCOMPARE(board->board()->engine().countMistakes(), 0);
 
     // A dead accent waits for its letter; a shift in between changes nothing.
-    QVERIFY(board->typeKey(Qt::Key_Dead_Acute, QString()));
-    QVERIFY(!board->typeKey(Qt::Key_Shift, QString()));
-    QVERIFY(board->typeKey(Qt::Key_A, QStringLiteral("a")));
-    QVERIFY(!board->isKeyShown(26));
-    QVERIFY(board->isKeyShown(0));
-    QCOMPARE(board->wordAccessibleName(), QStringLiteral("Palabra: M _ m á"));
+    QVERIFY(board->board()->typeKey(Qt::Key_Dead_Acute, QString()));
+    QVERIFY(!board->board()->typeKey(Qt::Key_Shift, QString()));
+    QVERIFY(board->board()->typeKey(Qt::Key_A, QStringLiteral("a")));
+    QVERIFY(!board->board()->isKeyShown(26));
+    QVERIFY(board->board()->isKeyShown(0));
+    QCOMPARE(board->board()->wordAccessibleName(), QStringLiteral("Palabra: M _ m á"));
     // An accent that makes no key's letter leaves the plain one.
-    QVERIFY(board->typeKey(Qt::Key_Dead_Tilde, QString()));
-    QVERIFY(board->typeKey(Qt::Key_X, QStringLiteral("x")));
-    QVERIFY(!board->isKeyShown(23));
-    QVERIFY(!board->typeKey(Qt::Key_Space, QStringLiteral(" ")));
+    QVERIFY(board->board()->typeKey(Qt::Key_Dead_Tilde, QString()));
+    QVERIFY(board->board()->typeKey(Qt::Key_X, QStringLiteral("x")));
+    QVERIFY(!board->board()->isKeyShown(23));
+    QVERIFY(!board->board()->typeKey(Qt::Key_Space, QStringLiteral(" ")));
 
-    board->typeText(QStringLiteral("a"));
+    board->board()->typeText(QStringLiteral("a"));
     QCOMPARE(board->hooks, QStringList{"won"});
     // With the game over, typing does nothing.
-    board->typeText(QStringLiteral("b"));
-    QVERIFY(board->isKeyShown(1));
+    board->board()->typeText(QStringLiteral("b"));
+    QVERIFY(board->board()->isKeyShown(1));
 }
 
 void tst_boardscreen::blockedLetters()
 {
     Fixture f;
     auto board = f.open(QStringLiteral("casa"));
-    board->setLettersBlocked(true);
-    board->tapKey(0);
-    board->typeText(QStringLiteral("c"));
-    QVERIFY(board->isKeyShown(0));
-    QVERIFY(board->isKeyShown(2));
-    QCOMPARE(board->engine().checkAllNumber(), 0);
-    board->setLettersBlocked(false);
-    board->typeText(QStringLiteral("c"));
-    QCOMPARE(board->engine().checkAllNumber(), 1);
+    board->board()->setLettersBlocked(true);
+    board->board()->tapKey(0);
+    board->board()->typeText(QStringLiteral("c"));
+    QVERIFY(board->board()->isKeyShown(0));
+    QVERIFY(board->board()->isKeyShown(2));
+    QCOMPARE(board->board()->engine().checkAllNumber(), 0);
+    board->board()->setLettersBlocked(false);
+    board->board()->typeText(QStringLiteral("c"));
+    QCOMPARE(board->board()->engine().checkAllNumber(), 1);
 }
 
 void tst_boardscreen::backButtonAnswersOnce()
 {
     Fixture f;
     auto board = f.open(QStringLiteral("casa"));
-    board->tapBackButton();
-    board->tapBackButton();
+    board->board()->tapBackButton();
+    board->board()->tapBackButton();
     QCOMPARE(board->hooks, QStringList{"back"});
 }
 

@@ -10,7 +10,7 @@ class Log final : public HangmanListener
 {
 public:
     void revealPosition(int position) override { calls << QStringLiteral("r%1").arg(position); }
-    void showimage(int stage) override { calls << QStringLiteral("i%1").arg(stage); }
+    void showGallowsStage(int stage) override { calls << QStringLiteral("i%1").arg(stage); }
     void onGameWon() override { calls << QStringLiteral("W"); }
     void onGameLost() override { calls << QStringLiteral("L"); }
     QStringList calls;

@@ -42,11 +42,11 @@ void prepare(PersistentStore &store)
 // the others otherwise, until count taps are made.
 void tapLetters(GameHarness &h, BoardScreen *board, bool hits, int count)
 {
-    const QStringList letters = board->keyLetters();
+    const QStringList letters = board->board()->keyLetters();
     for (int i = 0; i < letters.size() && count > 0; ++i) {
-        const bool inWord = board->engine().my_str().contains(letters.at(i).toLower());
-        if (inWord == hits && board->keyVisible().at(i).toBool()) {
-            board->tapKey(i);
+        const bool inWord = board->board()->engine().my_str().contains(letters.at(i).toLower());
+        if (inWord == hits && board->board()->keyVisible().at(i).toBool()) {
+            board->board()->tapKey(i);
             h.settle();
             --count;
         }

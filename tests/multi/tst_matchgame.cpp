@@ -49,8 +49,8 @@ void tapLetters(GameHarness &h, const QString &letters)
 {
     auto *game = h.top<MatchGameScreen>();
     QVERIFY(game);
-    const QStringList keys = game->keyLetters();
-    const QStringList clips = game->keyClipNames();
+    const QStringList keys = game->board()->keyLetters();
+    const QStringList clips = game->board()->keyClipNames();
     for (const QChar c : letters) {
         const qsizetype k = keys.indexOf(QString(c).toUpper());
         QVERIFY2(k >= 0, qPrintable(QString(c)));
@@ -106,8 +106,8 @@ void tst_MatchGame::matchOfThreeWords()
             QCOMPARE(h.sound().played, QList<Sound>{Sound::Lose});
             for (int i = 0; i < step.word.size(); ++i)
                 QVERIFY(h.item(QStringLiteral("wort%1").arg(i + 1))->isVisible());
-            for (int k = 0; k < game->keyLetters().size(); ++k)
-                QVERIFY(!game->isKeyShown(k));
+            for (int k = 0; k < game->board()->keyLetters().size(); ++k)
+                QVERIFY(!game->board()->isKeyShown(k));
             h.advance(2499ms);
             QVERIFY2(h.top<MatchGameScreen>(), where);
             h.advance(1ms);

@@ -152,18 +152,18 @@ private slots:
         QVERIFY(h.rating().dialogVisible());
 
         QString wrong;
-        for (const QString &letter : game->keyLetters())
-            if (wrong.size() < 10 && !game->engine().my_str().contains(letter.toLower()))
+        for (const QString &letter : game->board()->keyLetters())
+            if (wrong.size() < 10 && !game->board()->engine().my_str().contains(letter.toLower()))
                 wrong += letter.toLower();
         QCOMPARE(wrong.size(), 10);
         h.type(wrong);
         h.advance(std::chrono::seconds(3));
-        QCOMPARE(game->engine().countMistakes(), 0);
-        QVERIFY(game->keyVisible().indexOf(false) < 0);
+        QCOMPARE(game->board()->engine().countMistakes(), 0);
+        QVERIFY(game->board()->keyVisible().indexOf(false) < 0);
         // A tap on a key lands on the prompt's shade.
         QVERIFY(h.tap("buchstabeA"));
-        QVERIFY(game->isKeyShown(0));
-        QCOMPARE(game->engine().countMistakes() + game->engine().checkAllNumber(), 0);
+        QVERIFY(game->board()->isKeyShown(0));
+        QCOMPARE(game->board()->engine().countMistakes() + game->board()->engine().checkAllNumber(), 0);
 
         QSignalSpy later(&h.rating(), &RatingService::chosenLater);
         h.pressBack();
@@ -174,7 +174,7 @@ private slots:
 
         // The board plays again once the prompt has gone.
         h.type(wrong.left(1));
-        QCOMPARE(game->engine().countMistakes(), 1);
+        QCOMPARE(game->board()->engine().countMistakes(), 1);
     }
 };
 

@@ -45,18 +45,18 @@ QString text(GameHarness &h, const char *name)
 // Taps every letter of the word in play.
 void win(SinglePlayerScreen *s)
 {
-    const QStringList letters = s->engine().my_array();
+    const QStringList letters = s->board()->engine().my_array();
     for (const QString &l : letters)
-        s->tapKey(KeyboardLayout::indexOfLetter(l));
+        s->board()->tapKey(KeyboardLayout::indexOfLetter(l));
 }
 
 // Taps ten letters the word does not hold.
 void lose(SinglePlayerScreen *s)
 {
-    const QStringList letters = s->engine().my_array();
-    for (int i = 0; i < KeyboardLayout::keyCount && s->engine().countMistakes() < 10; ++i)
+    const QStringList letters = s->board()->engine().my_array();
+    for (int i = 0; i < KeyboardLayout::keyCount && s->board()->engine().countMistakes() < 10; ++i)
         if (!letters.contains(KeyboardLayout::letter(i).toLower()))
-            s->tapKey(i);
+            s->board()->tapKey(i);
 }
 
 } // namespace
@@ -181,7 +181,7 @@ private slots:
         const QStringList kept{"Gato", "Perro"};
         QCOMPARE(storedList(h, StoreKeys::wordList(u"Tiere")), kept);
         QCOMPARE(storedList(h, StoreKeys::editSelectionList.toString()), kept);
-        QCOMPARE(h.top<GameScreen>()->engine().my_str(), QStringLiteral("gato"));
+        QCOMPARE(h.top<GameScreen>()->board()->engine().my_str(), QStringLiteral("gato"));
     }
 
     void categoryKeys_data()
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(text(h, "categoryLbl"), title);
         QCOMPARE(text(h, "roundLbl"), QStringLiteral("Partida: 0"));
         QCOMPARE(text(h, "recordLbl"), QStringLiteral("Récord: 0"));
-        QCOMPARE(game->engine().my_str(), QStringLiteral("ejemplo"));
+        QCOMPARE(game->board()->engine().my_str(), QStringLiteral("ejemplo"));
         QCOMPARE(storedList(h, StoreKeys::usedWords(value)), (QStringList{"nix", "ejemplo"}));
 
         win(game);
@@ -233,13 +233,13 @@ private slots:
 
         QVERIFY(h.tap("buchstabeA")); // a miss, were it judged
         QVERIFY(h.tap("buchstabeS")); // a hit, were it judged
-        QVERIFY(game->isKeyShown(KeyboardLayout::indexOfLetter(QStringLiteral("A"))));
+        QVERIFY(game->board()->isKeyShown(KeyboardLayout::indexOfLetter(QStringLiteral("A"))));
         h.advance(799ms);
         QCOMPARE(storedList(h, StoreKeys::usedWords(u"Sol")), QStringList{"nix"});
         h.advance(1ms);
         QCOMPARE(storedList(h, StoreKeys::usedWords(u"Sol")), (QStringList{"nix", "sol"}));
-        QCOMPARE(game->engine().checkAllNumber(), 0);
-        QCOMPARE(game->engine().countMistakes(), 0);
+        QCOMPARE(game->board()->engine().checkAllNumber(), 0);
+        QCOMPARE(game->board()->engine().countMistakes(), 0);
 
         for (const char *key : {"buchstabeS", "buchstabeO", "buchstabeL"})
             QVERIFY(h.tap(QString::fromLatin1(key)));
@@ -290,9 +290,9 @@ private slots:
 
         QQuickItem *message = h.item("message");
         QVERIFY(message && message->isVisible());
-        QCOMPARE(game->message(), QStringLiteral("No hay palabras para jugar en esta categoría"));
+        QCOMPARE(game->board()->message(), QStringLiteral("No hay palabras para jugar en esta categoría"));
         for (int i = 0; i < KeyboardLayout::keyCount; ++i)
-            QVERIFY(!game->isKeyShown(i));
+            QVERIFY(!game->board()->isKeyShown(i));
         const QStringList usedNow = storedList(h, StoreKeys::usedWords(u"Tiere"));
         h.advance(5000ms);
         QCOMPARE(storedList(h, StoreKeys::usedWords(u"Tiere")), usedNow);

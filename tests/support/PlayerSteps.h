@@ -63,8 +63,8 @@ inline bool tapLetters(GameHarness &h, const QStringList &letters)
     BoardScreen *game = board(h);
     if (!game)
         return false;
-    const QStringList keys = game->keyLetters();
-    const QStringList clips = game->keyClipNames();
+    const QStringList keys = game->board()->keyLetters();
+    const QStringList clips = game->board()->keyClipNames();
     QSet<QString> tapped;
     for (const QString &letter : letters) {
         if (tapped.contains(letter))
@@ -84,8 +84,8 @@ inline QString winWord(GameHarness &h)
     if (!game)
         return QStringLiteral("<no board>");
     // Copies: the winning tap starts the next word.
-    const QString word = game->engine().my_str();
-    const QStringList letters = game->engine().my_array();
+    const QString word = game->board()->engine().my_str();
+    const QStringList letters = game->board()->engine().my_array();
     return tapLetters(h, letters) ? word : QStringLiteral("<keys missing>");
 }
 
@@ -95,9 +95,9 @@ inline QString loseWord(GameHarness &h)
     BoardScreen *game = board(h);
     if (!game)
         return QStringLiteral("<no board>");
-    const QString word = game->engine().my_str();
+    const QString word = game->board()->engine().my_str();
     QStringList misses;
-    for (const QString &key : game->keyLetters())
+    for (const QString &key : game->board()->keyLetters())
         if (misses.size() < 10 && !word.contains(key.toLower()))
             misses << key.toLower();
     return tapLetters(h, misses) ? word : QStringLiteral("<keys missing>");
@@ -119,7 +119,7 @@ inline int keysShown(GameHarness &h)
 {
     int shown = 0;
     if (BoardScreen *game = board(h))
-        for (const QString &clip : game->keyClipNames())
+        for (const QString &clip : game->board()->keyClipNames())
             if (QQuickItem *key = h.item(clip); key && key->isVisible())
                 ++shown;
     return shown;

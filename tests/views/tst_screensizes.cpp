@@ -99,9 +99,9 @@ void verifyBoard(GameHarness &h, int density)
 void tapLetters(BoardScreen *board, bool hits, int count)
 {
     for (int i = 0; i < KeyboardLayout::keyCount && count > 0; ++i) {
-        const bool inWord = board->engine().my_str().contains(KeyboardLayout::letter(i).toLower());
-        if (inWord == hits && board->isKeyShown(i)) {
-            board->tapKey(i);
+        const bool inWord = board->board()->engine().my_str().contains(KeyboardLayout::letter(i).toLower());
+        if (inWord == hits && board->board()->isKeyShown(i)) {
+            board->board()->tapKey(i);
             --count;
         }
     }
@@ -153,7 +153,7 @@ void tst_screenSizes::everyScreenFits()
     h.settle();
     auto *game = h.top<GameScreen>();
     QVERIFY(game);
-    QCOMPARE(game->engine().my_str(), QStringLiteral("mauritania"));
+    QCOMPARE(game->board()->engine().my_str(), QStringLiteral("mauritania"));
     tapLetters(game, true, 2);
     tapLetters(game, false, 2);
     h.settle();
@@ -161,7 +161,7 @@ void tst_screenSizes::everyScreenFits()
     verifyBoard(h, density);
     tapLetters(game, false, 8);
     h.settle();
-    QCOMPARE(game->engine().countMistakes(), 10);
+    QCOMPARE(game->board()->engine().countMistakes(), 10);
     verifyInside(h); // the whole word shown
 
     // Both result screens with long texts.
@@ -214,10 +214,10 @@ void tst_screenSizes::turningAGameInPlay()
 
     const qreal factor = game->scaleFactor();
     const auto state = [&] {
-        return QVariantList{game->engine().my_str(), game->engine().checkAllNumber(), game->engine().countMistakes(),
-                            game->keyVisible(), game->letterVisible(), game->letterTexts(),
-                            game->gallows().currentFrame(), game->roundText(), game->recordText(),
-                            game->categoryText(), h.store().get(StoreKeys::gamesPlayed).number().value_or(-1)};
+        return QVariantList{game->board()->engine().my_str(), game->board()->engine().checkAllNumber(), game->board()->engine().countMistakes(),
+                            game->board()->keyVisible(), game->board()->letterVisible(), game->board()->letterTexts(),
+                            game->board()->gallows().currentFrame(), game->board()->roundText(), game->board()->recordText(),
+                            game->board()->categoryText(), h.store().get(StoreKeys::gamesPlayed).number().value_or(-1)};
     };
     const QVariantList before = state();
 
@@ -234,7 +234,7 @@ void tst_screenSizes::turningAGameInPlay()
 
     // The game goes on where it was.
     tapLetters(game, false, 1);
-    QCOMPARE(game->engine().countMistakes(), 5);
+    QCOMPARE(game->board()->engine().countMistakes(), 5);
 }
 
 void tst_screenSizes::listsEndAtTheirMargin_data()

@@ -13,7 +13,7 @@ MatchGameScreen::MatchGameScreen(AppContext &context, QVariant value)
 void MatchGameScreen::initialize()
 {
     BoardScreen::initialize();
-    setUpBoardContainers();
+    board()->setUpBoardContainers();
 
     gewonneneSpieler1 = Counters::parse(store().get(StoreKeys::matchWonPlayer1)).value_or(0);
     gewonneneSpieler2 = Counters::parse(store().get(StoreKeys::matchWonPlayer2)).value_or(0);
@@ -26,9 +26,9 @@ void MatchGameScreen::initialize()
     // The marker names who typed the word; the other one guesses it.
     SpielerAnDerReihe = store().get(StoreKeys::matchTurn).equals(2) ? 1 : 2;
 
-    setUpBackButton();
-    setCategoryText(QString());
-    setHeadTexts(QStringLiteral("Jugador ") + QString::number(SpielerAnDerReihe),
+    board()->setUpBackButton();
+    board()->setCategoryText(QString());
+    board()->setHeadTexts(QStringLiteral("Jugador ") + QString::number(SpielerAnDerReihe),
                  QStringLiteral("Partida: ") + QString::number(RundenMultiplayer));
     createZufallsZahl();
 }
@@ -36,20 +36,20 @@ void MatchGameScreen::initialize()
 void MatchGameScreen::created()
 {
     BoardScreen::created();
-    setDPI();
+    layOutKeyboard();
 }
 
 void MatchGameScreen::createZufallsZahl()
 {
     // No picker here: the word is the one the other player typed.
     selectWord();
-    if (engine().my_array().size() <= 10)
-        buildWordBoard();
+    if (board()->engine().my_array().size() <= 10)
+        board()->buildWordBoard();
 }
 
 void MatchGameScreen::selectWord()
 {
-    startWord(value().toString());
+    board()->startWord(value().toString());
 }
 
 void MatchGameScreen::onGameWon()
@@ -69,7 +69,7 @@ void MatchGameScreen::onGameLost()
     showAnswer();
 }
 
-void MatchGameScreen::loadVerlorenView()
+void MatchGameScreen::showResult()
 {
     stack().replace(ScreenId::MatchResult);
 }

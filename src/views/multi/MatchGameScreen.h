@@ -17,7 +17,7 @@ public:
 protected:
     void onGameWon() override;
     void onGameLost() override;
-    void loadVerlorenView() override;
+    void showResult() override;
     void backAction() override { backHanlder(); }
 
 private:

@@ -2,8 +2,8 @@ import Ahorcado
 
 ScreenPage {
     id: page
-    Board {
+    BoardView {
         anchors.fill: parent
-        screen: page.screen
+        board: page.screen.board
     }
 }

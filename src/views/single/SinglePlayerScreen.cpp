@@ -20,7 +20,7 @@ SinglePlayerScreen::~SinglePlayerScreen() = default;
 void SinglePlayerScreen::initialize()
 {
     BoardScreen::initialize();
-    setUpBoardContainers();
+    board()->setUpBoardContainers();
 
     const QString &v = uebersetzungDataPrevView;
     uebersetzungGlobals1 = m_variant.wordListKey(v);
@@ -30,8 +30,8 @@ void SinglePlayerScreen::initialize()
     uebersetzungRunde = QStringLiteral("Partida:");
     uebersetzungRekord = QStringLiteral("Récord:");
 
-    setUpBackButton();
-    setCategoryText(uebersetzungCategory);
+    board()->setUpBackButton();
+    board()->setCategoryText(uebersetzungCategory);
 
     // Words too long for the board leave the stored list for good; the list
     // is changed in place, so every key that names it sees the change.
@@ -49,7 +49,7 @@ void SinglePlayerScreen::initialize()
     m_runStart = context().scheduler.now();
 
     m_aktuellerRekord = Counters::shown(store().get(uebersetzungGlobals2));
-    setHeadTexts(uebersetzungRunde + u' ' + QString::number(m_gewonneneRunden),
+    board()->setHeadTexts(uebersetzungRunde + u' ' + QString::number(m_gewonneneRunden),
                  uebersetzungRekord + u' ' + QString::number(m_aktuellerRekord));
 
     // A category with no word to play begins no game, so counts none.
@@ -61,7 +61,7 @@ void SinglePlayerScreen::initialize()
 void SinglePlayerScreen::created()
 {
     BoardScreen::created();
-    setDPI();
+    layOutKeyboard();
 }
 
 void SinglePlayerScreen::onGameWon()
@@ -70,15 +70,15 @@ void SinglePlayerScreen::onGameWon()
     const qint64 won = Counters::incremented(store().get(StoreKeys::gamesWon));
     if (m_picker.canDraw())
         countUp(StoreKeys::gamesPlayed); // the next game begins
-    setHeadTexts(uebersetzungRunde + u' ' + QString::number(m_gewonneneRunden),
+    board()->setHeadTexts(uebersetzungRunde + u' ' + QString::number(m_gewonneneRunden),
                  uebersetzungRekord + u' ' + QString::number(m_aktuellerRekord));
-    engine().resetGame();
+    board()->engine().resetGame();
     store().set(StoreKeys::gamesWon, won);
     store().save();
     playSound(Sound::Win);
-    hideAllLetters();
-    showAllKeys();
-    showimage(0);
+    board()->hideAllLetters();
+    board()->showAllKeys();
+    board()->showGallowsStage(0);
     if (m_gewonneneRunden > m_aktuellerRekord) {
         store().set(uebersetzungGlobals2, qint64(m_gewonneneRunden));
         store().save();
@@ -95,7 +95,7 @@ void SinglePlayerScreen::onGameLost()
     showAnswer();
 }
 
-void SinglePlayerScreen::loadVerlorenView()
+void SinglePlayerScreen::showResult()
 {
     if (m_leaving)
         return;
@@ -152,19 +152,19 @@ qint64 SinglePlayerScreen::countUp(QStringView key)
 
 void SinglePlayerScreen::takeWord(const QString &word)
 {
-    startWord(word);
+    board()->startWord(word);
 }
 
 void SinglePlayerScreen::wordAccepted()
 {
-    buildWordBoard();
-    setLettersBlocked(false);
+    board()->buildWordBoard();
+    board()->setLettersBlocked(false);
 }
 
 void SinglePlayerScreen::drawLater(std::chrono::milliseconds delay)
 {
     // Taps would be judged against the refused word: none until the next one.
-    setLettersBlocked(true);
+    board()->setLettersBlocked(true);
     m_deferredDraw = startSingleShot(delay, [this] {
         // The firing timer stays alive until its callback has returned.
         m_firedDraw = std::move(m_deferredDraw);
@@ -175,6 +175,6 @@ void SinglePlayerScreen::drawLater(std::chrono::milliseconds delay)
 void SinglePlayerScreen::noWordToPlay()
 {
     m_noWord = true; // no game in play: leaving loses nothing
-    hideAllKeys();
-    setMessage(QStringLiteral("No hay palabras para jugar en esta categoría"));
+    board()->hideAllKeys();
+    board()->setMessage(QStringLiteral("No hay palabras para jugar en esta categoría"));
 }

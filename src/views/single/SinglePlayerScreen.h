@@ -41,7 +41,7 @@ public:
 protected:
     void onGameWon() override;
     void onGameLost() override;
-    void loadVerlorenView() override;
+    void showResult() override;
     void backAction() override;
     void stopTimers() override;
 

@@ -1,6 +1,6 @@
 #include "BoardLayout.h"
 
-#include "Screen.h"
+#include "ScaleFit.h"
 #include "WordBoardGeometry.h"
 
 #include <algorithm>

@@ -1,0 +1,383 @@
+#include "Board.h"
+
+#include "GallowsStages.h"
+
+#include <algorithm>
+
+namespace WB = WordBoardGeometry;
+
+Board::Board(Scheduler &scheduler, Host &host, QObject *parent)
+    : QObject(parent), m_host(host), m_engine(*this),
+      m_gallows(scheduler, GallowsStages::frameCount, GallowsStages::stopFrames(), GallowsStages::blankFrame)
+{
+    m_keyShown.fill(true);
+    m_letterShown.fill(false);
+}
+
+Board::~Board() = default;
+
+// --- set-up ---------------------------------------------------------------
+
+void Board::setPlacement(qreal scale, QSizeF screen, const BoardLayout::Plan &plan)
+{
+    m_scale = scale;
+    m_screen = screen;
+    m_plan = plan;
+    emit scaleFactorChanged();
+    emit placesChanged();
+}
+
+void Board::setScreenSize(QSizeF screen)
+{
+    // The keyboard is centred on the full screen, which may change its width.
+    m_screen = screen;
+    emit placesChanged();
+}
+
+void Board::layOutKeyboard()
+{
+    // Laid out for the screen the factor was made for.
+    m_keyboard = m_plan.keyboard;
+    m_keyboardShown = true;
+    emit keyboardChanged();
+    emit placesChanged();
+}
+
+void Board::relaidOut()
+{
+    // The game in play keeps everything but its places and sizes.
+    if (m_keyboardShown) {
+        m_keyboard = m_plan.keyboard;
+        emit keyboardChanged();
+    }
+    emit slotsChanged();
+}
+
+void Board::stop()
+{
+    m_gallows.stop();
+}
+
+void Board::setUpBoardContainers()
+{
+    m_containersShown = true;
+    emit boardChanged();
+}
+
+void Board::setUpBackButton()
+{
+    m_backButtonShown = true;
+    m_backAttached = true;
+    emit boardChanged();
+}
+
+void Board::setCategoryText(const QString &text)
+{
+    m_categoryText = text;
+    m_categoryLabelShown = true;
+    emit headChanged();
+    emit boardChanged();
+}
+
+void Board::setHeadTexts(const QString &round, const QString &record)
+{
+    m_roundText = round;
+    m_recordText = record;
+    m_headLabelsShown = true;
+    emit headChanged();
+    emit boardChanged();
+}
+
+// --- the word -------------------------------------------------------------
+
+void Board::startWord(const QString &word)
+{
+    m_engine.start(word);
+}
+
+void Board::buildWordBoard()
+{
+    const QStringList &characters = m_engine.my_array();
+    if (characters.isEmpty() || characters.size() > WB::maxWordLength)
+        return;
+    m_slotCount = int(characters.size());
+    for (int i = 0; i < WB::letterLabelCount; ++i) {
+        m_letterText[size_t(i)] = i < characters.size() ? characters.at(i) : QString();
+        m_letterShown[size_t(i)] = false;
+    }
+    // The slots are made anew for each word.
+    emit slotsChanged();
+    emit lettersChanged();
+}
+
+void Board::revealPosition(int position)
+{
+    if (position < 0 || position >= WB::letterLabelCount)
+        return;
+    // A revealed word begins with a capital.
+    if (position == 0)
+        m_letterText[0] = m_letterText[0].toUpper();
+    m_letterShown[size_t(position)] = true;
+    emit lettersChanged();
+}
+
+void Board::showAnswer()
+{
+    hideAllKeys();
+    m_letterShown.fill(true);
+    emit lettersChanged();
+}
+
+void Board::hideAllLetters()
+{
+    m_letterShown.fill(false);
+    emit lettersChanged();
+}
+
+// --- keys -----------------------------------------------------------------
+
+void Board::hideKey(int index)
+{
+    if (index < 0 || index >= KeyboardLayout::keyCount || !m_keyShown[size_t(index)])
+        return;
+    m_keyShown[size_t(index)] = false;
+    emit keysChanged();
+}
+
+void Board::showAllKeys()
+{
+    m_keyShown.fill(true);
+    emit keysChanged();
+}
+
+void Board::hideAllKeys()
+{
+    m_keyShown.fill(false);
+    emit keysChanged();
+}
+
+void Board::tapKey(int index)
+{
+    if (!m_keyboardShown || m_lettersBlocked || !m_engine.inPlay() || !isKeyShown(index))
+        return;
+    hideKey(index);
+    m_engine.check(KeyboardLayout::letter(index));
+}
+
+void Board::typeText(const QString &text)
+{
+    const int index = KeyboardLayout::indexOfLetter(text);
+    if (index >= 0)
+        tapKey(index);
+}
+
+bool Board::typeKey(int key, const QString &text)
+{
+    // The marks Spanish keyboards put on a letter with a dead key.
+    static constexpr std::pair<int, char16_t> deadMarks[] = {
+        {Qt::Key_Dead_Acute, u'\u0301'},
+        {Qt::Key_Dead_Diaeresis, u'\u0308'},
+        {Qt::Key_Dead_Tilde, u'\u0303'},
+    };
+    for (const auto &[dead, mark] : deadMarks) {
+        if (key == dead) {
+            m_pendingDeadKey = key;
+            return true;
+        }
+    }
+    if (text.isEmpty())
+        return false; // a modifier on its own keeps a waiting accent
+
+    QString typed = text;
+    if (m_pendingDeadKey != 0) {
+        for (const auto &[dead, mark] : deadMarks) {
+            if (m_pendingDeadKey != dead)
+                continue;
+            const QString composed = (text + QChar(mark)).normalized(QString::NormalizationForm_C);
+            if (composed.size() == 1)
+                typed = composed;
+        }
+        m_pendingDeadKey = 0;
+    }
+    if (KeyboardLayout::indexOfLetter(typed) < 0)
+        return false;
+    typeText(typed);
+    return true;
+}
+
+void Board::tapBackButton()
+{
+    if (!m_backButtonShown || !m_backAttached)
+        return;
+    m_backAttached = false;
+    m_host.backTapped();
+}
+
+void Board::setLettersBlocked(bool blocked)
+{
+    m_lettersBlocked = blocked;
+}
+
+// --- gallows, message ----------------------------------------------
+
+void Board::showGallowsStage(int stage)
+{
+    if (!m_gallowsShown) {
+        m_gallowsShown = true;
+        emit boardChanged();
+    }
+    GallowsStages::show(m_gallows, stage);
+}
+
+void Board::setMessage(const QString &text)
+{
+    if (text == m_message)
+        return;
+    m_message = text;
+    emit messageChanged();
+}
+
+// --- what the page reads ----------------------------------------------------
+
+QStringList Board::letterTexts() const
+{
+    return QStringList(m_letterText.begin(), m_letterText.end());
+}
+
+QVariantList Board::letterVisible() const
+{
+    return QVariantList(m_letterShown.begin(), m_letterShown.end());
+}
+
+bool Board::isLetterShown(int position) const
+{
+    return position >= 0 && position < WB::letterLabelCount && m_letterShown[size_t(position)];
+}
+
+bool Board::isKeyShown(int index) const
+{
+    return index >= 0 && index < KeyboardLayout::keyCount && m_keyShown[size_t(index)];
+}
+
+QString Board::wordAccessibleName() const
+{
+    QStringList shown;
+    for (int i = 0; i < m_slotCount; ++i)
+        shown.append(m_letterShown[size_t(i)] ? m_letterText[size_t(i)] : QStringLiteral("_"));
+    return QStringLiteral("Palabra: ") + shown.join(u' ');
+}
+
+QStringList Board::keyLetters() const
+{
+    QStringList letters;
+    for (int i = 0; i < KeyboardLayout::keyCount; ++i)
+        letters.append(KeyboardLayout::letter(i));
+    return letters;
+}
+
+QStringList Board::keyClipNames() const
+{
+    QStringList names;
+    for (int i = 0; i < KeyboardLayout::keyCount; ++i)
+        names.append(KeyboardLayout::clipName(i));
+    return names;
+}
+
+QVariantList Board::keyVisible() const
+{
+    return QVariantList(m_keyShown.begin(), m_keyShown.end());
+}
+
+QVariantList Board::keyRects() const
+{
+    QVariantList rects;
+    for (const QRectF &r : m_keyboard.keys)
+        rects.append(r);
+    return rects;
+}
+
+qreal Board::keyboardX() const
+{
+    return BoardLayout::keyboardOrigin(m_plan, m_screen).x();
+}
+
+qreal Board::keyboardY() const
+{
+    return BoardLayout::keyboardOrigin(m_plan, m_screen).y();
+}
+
+qreal Board::keyboardHeight() const
+{
+    qreal bottom = 0;
+    for (const QRectF &r : m_keyboard.keys)
+        bottom = std::max(bottom, r.bottom());
+    return bottom;
+}
+
+QList<int> Board::gallowsStageStarts() const
+{
+    return QList<int>(GallowsStages::firstFrames.begin(), GallowsStages::firstFrames.end());
+}
+
+qreal Board::strichContainerY() const { return WB::strichContainerY(m_scale); }
+qreal Board::galgenaniContainerY() const { return WB::galgenaniContainerY(m_scale); }
+qreal Board::wortContainerY() const { return WB::wortContainerY(m_scale); }
+QRectF Board::backButtonRect() const { return WB::backButton(m_scale); }
+QRectF Board::categoryLabelRect() const
+{
+    return BoardLayout::headLabel(m_plan, m_screen, WB::categoryLabel(m_scale).rect);
+}
+qreal Board::categoryFontSize() const { return WB::categoryLabel(m_scale).fontSize; }
+QRectF Board::roundLabelRect() const
+{
+    return BoardLayout::headLabel(m_plan, m_screen, WB::roundLabel(m_scale).rect);
+}
+
+QRectF Board::recordLabelRect() const
+{
+    return BoardLayout::headLabel(m_plan, m_screen, WB::recordLabel(m_scale).rect);
+}
+
+qreal Board::headFontSize() const { return WB::roundLabel(m_scale).fontSize; }
+QRectF Board::gallowsRect() const { return WB::gallows(m_scale); }
+QRectF Board::messageRect() const
+{
+    // Where the keys stand: across the screen under the board, or over the
+    // keyboard beside it.
+    const QSizeF screen = m_screen;
+    QRectF r = WB::message(m_scale).rect;
+    if (m_plan.arrangement == BoardLayout::Arrangement::Stacked) {
+        r.setWidth(std::max<qreal>(1, screen.width() - 2 * r.x()));
+        return r;
+    }
+    const QRectF keys = BoardLayout::keyboard(m_plan, screen);
+    return QRectF(keys.x(), keys.y(), keys.width(), r.height());
+}
+qreal Board::messageFontSize() const { return WB::message(m_scale).fontSize; }
+qreal Board::letterFontSize() const { return WB::letterLabel(m_scale, 1).fontSize; }
+
+QVariantList Board::letterRects() const
+{
+    QVariantList rects;
+    for (int k = 1; k <= WB::letterLabelCount; ++k)
+        rects.append(WB::letterLabel(m_scale, k).rect);
+    return rects;
+}
+
+QVariantList Board::slotRects() const
+{
+    QVariantList rects;
+    for (int i = 0; i < m_slotCount; ++i)
+        rects.append(WB::slot(m_scale, i));
+    return rects;
+}
+
+QRectF Board::wordRowRect() const
+{
+    // From the top of the letters to the bottom of the slots, on the screen.
+    const qreal s = m_scale;
+    const QRectF first = WB::letterLabel(s, 1).rect.translated(0, WB::strichContainerY(s));
+    const QRectF firstSlot = WB::slot(s, 0).translated(0, WB::wortContainerY(s));
+    const qreal width = m_slotCount * firstSlot.width();
+    return QRectF(firstSlot.x(), first.y(), std::max<qreal>(width, 1), firstSlot.bottom() - first.y());
+}

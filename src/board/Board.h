@@ -1,0 +1,252 @@
+#pragma once
+
+#include "BoardLayout.h"
+#include "FrameClip.h"
+#include "HangmanEngine.h"
+#include "KeyboardLayout.h"
+#include "WordBoardGeometry.h"
+
+#include <QList>
+#include <QObject>
+#include <QRectF>
+#include <QSizeF>
+#include <QStringList>
+#include <QVariantList>
+
+#include <array>
+
+class Scheduler;
+
+// The hangman board a game screen plays on: the engine, the 33 letter keys,
+// the word row with its letter labels, the gallows clip and the head of the
+// screen, with where each of them stands. The screen that owns it decides
+// what a won or lost game and the back button lead to (through Host), and
+// sets the factor and the plan it is laid out for; the page (Board.qml)
+// only places what these properties say.
+class Board : public QObject, private HangmanListener
+{
+    Q_OBJECT
+    // Which parts of the board are on the screen yet.
+    Q_PROPERTY(bool containersShown READ containersShown NOTIFY boardChanged)
+    Q_PROPERTY(bool backButtonShown READ backButtonShown NOTIFY boardChanged)
+    Q_PROPERTY(bool categoryLabelShown READ categoryLabelShown NOTIFY boardChanged)
+    Q_PROPERTY(bool headLabelsShown READ headLabelsShown NOTIFY boardChanged)
+    Q_PROPERTY(bool keyboardShown READ keyboardShown NOTIFY keyboardChanged)
+    Q_PROPERTY(bool gallowsShown READ gallowsShown NOTIFY boardChanged)
+
+    // Texts.
+    Q_PROPERTY(QString categoryText READ categoryText NOTIFY headChanged)
+    Q_PROPERTY(QString roundText READ roundText NOTIFY headChanged)
+    Q_PROPERTY(QString recordText READ recordText NOTIFY headChanged)
+    Q_PROPERTY(QString message READ message NOTIFY messageChanged)
+    Q_PROPERTY(QStringList letterTexts READ letterTexts NOTIFY lettersChanged)
+    Q_PROPERTY(QVariantList letterVisible READ letterVisible NOTIFY lettersChanged)
+    Q_PROPERTY(QString wordAccessibleName READ wordAccessibleName NOTIFY lettersChanged)
+    Q_PROPERTY(int slotCount READ slotCount NOTIFY slotsChanged)
+
+    // Keys, in key order.
+    Q_PROPERTY(QStringList keyLetters READ keyLetters CONSTANT)
+    Q_PROPERTY(QStringList keyClipNames READ keyClipNames CONSTANT)
+    Q_PROPERTY(QVariantList keyVisible READ keyVisible NOTIFY keysChanged)
+    Q_PROPERTY(QVariantList keyRects READ keyRects NOTIFY keyboardChanged)
+    Q_PROPERTY(qreal keyboardX READ keyboardX NOTIFY placesChanged)
+    Q_PROPERTY(qreal keyboardY READ keyboardY NOTIFY placesChanged)
+    Q_PROPERTY(qreal keyboardWidth READ keyboardWidth NOTIFY keyboardChanged)
+    Q_PROPERTY(qreal keyboardHeight READ keyboardHeight NOTIFY keyboardChanged)
+
+    // The gallows clip; the page draws its current frame.
+    Q_PROPERTY(FrameClip *gallowsClip READ gallowsClip CONSTANT)
+    Q_PROPERTY(QList<int> gallowsStageStarts READ gallowsStageStarts CONSTANT)
+
+    // Geometry of the word board.
+    Q_PROPERTY(qreal scaleFactor READ scaleFactor NOTIFY scaleFactorChanged)
+    Q_PROPERTY(qreal strichContainerY READ strichContainerY NOTIFY scaleFactorChanged)
+    Q_PROPERTY(qreal galgenaniContainerY READ galgenaniContainerY NOTIFY scaleFactorChanged)
+    Q_PROPERTY(qreal wortContainerY READ wortContainerY NOTIFY scaleFactorChanged)
+    Q_PROPERTY(QRectF backButtonRect READ backButtonRect NOTIFY scaleFactorChanged)
+    Q_PROPERTY(QRectF categoryLabelRect READ categoryLabelRect NOTIFY placesChanged)
+    Q_PROPERTY(qreal categoryFontSize READ categoryFontSize NOTIFY scaleFactorChanged)
+    Q_PROPERTY(QRectF roundLabelRect READ roundLabelRect NOTIFY placesChanged)
+    Q_PROPERTY(QRectF recordLabelRect READ recordLabelRect NOTIFY placesChanged)
+    Q_PROPERTY(qreal headFontSize READ headFontSize NOTIFY scaleFactorChanged)
+    Q_PROPERTY(QRectF gallowsRect READ gallowsRect NOTIFY scaleFactorChanged)
+    Q_PROPERTY(QVariantList letterRects READ letterRects NOTIFY scaleFactorChanged)
+    Q_PROPERTY(qreal letterFontSize READ letterFontSize NOTIFY scaleFactorChanged)
+    Q_PROPERTY(QVariantList slotRects READ slotRects NOTIFY slotsChanged)
+    Q_PROPERTY(QRectF wordRowRect READ wordRowRect NOTIFY slotsChanged)
+    Q_PROPERTY(QRectF messageRect READ messageRect NOTIFY placesChanged)
+    Q_PROPERTY(qreal messageFontSize READ messageFontSize NOTIFY scaleFactorChanged)
+
+public:
+    // What the owning screen decides.
+    class Host
+    {
+    public:
+        virtual void gameWon() = 0;
+        virtual void gameLost() = 0;
+        // The back button's one tap.
+        virtual void backTapped() = 0;
+
+    protected:
+        ~Host() = default;
+    };
+
+    Board(Scheduler &scheduler, Host &host, QObject *parent = nullptr);
+    ~Board() override;
+
+    // A tapped key (key order 0..32): it hides itself and hands its letter to
+    // the engine. Ignored for a hidden key, with no game in play, or while
+    // letters are blocked.
+    Q_INVOKABLE void tapKey(int index);
+    // A letter typed on a hardware keyboard acts as a tap on its key; any
+    // other text is ignored.
+    Q_INVOKABLE void typeText(const QString &text);
+    // A key event from the page: a dead accent or tilde waits for the next
+    // letter and is put onto it (´ a gives á); everything else goes on to
+    // typeText. True when the key was taken.
+    Q_INVOKABLE bool typeKey(int key, const QString &text);
+    // The back button: tells the host once; later taps do nothing.
+    Q_INVOKABLE void tapBackButton();
+
+    // Set-up, in the screen's initialisation: the containers; the back
+    // button; the category label; the round and record labels (set again
+    // later to update them).
+    void setUpBoardContainers();
+    void setUpBackButton();
+    void setCategoryText(const QString &text);
+    void setHeadTexts(const QString &round, const QString &record);
+
+    // Starts the engine on a word; buildWordBoard() then lays out its slots
+    // and hidden letters (only for 1 to 10 characters).
+    void startWord(const QString &word);
+    void buildWordBoard();
+    void hideAllLetters();
+
+    void hideKey(int index);
+    void showAllKeys();
+    void hideAllKeys();
+    // A lost game: the keys go and the whole word shows.
+    void showAnswer();
+
+    // Gallows stage 0 (the wiped board) to 10. The first call puts the
+    // gallows on the screen.
+    void showGallowsStage(int stage) override;
+
+    // While blocked, taps and typed letters are ignored.
+    void setLettersBlocked(bool blocked);
+    // A text across the board; empty hides it.
+    void setMessage(const QString &text);
+
+    // The factor, the full screen and the plan the board is placed by.
+    void setPlacement(qreal scale, QSizeF screen, const BoardLayout::Plan &plan);
+    // The full screen changed size without a new plan.
+    void setScreenSize(QSizeF screen);
+    // Lays the keyboard out by the plan in force and shows it.
+    void layOutKeyboard();
+    // A new plan after a turn of the device: the game in play keeps
+    // everything but its places and sizes.
+    void relaidOut();
+    // The clip stops at once (the screen is being left).
+    void stop();
+
+    bool containersShown() const { return m_containersShown; }
+    bool backButtonShown() const { return m_backButtonShown; }
+    bool categoryLabelShown() const { return m_categoryLabelShown; }
+    bool headLabelsShown() const { return m_headLabelsShown; }
+    bool keyboardShown() const { return m_keyboardShown; }
+    bool gallowsShown() const { return m_gallowsShown; }
+
+    QString categoryText() const { return m_categoryText; }
+    QString roundText() const { return m_roundText; }
+    QString recordText() const { return m_recordText; }
+    QString message() const { return m_message; }
+    QStringList letterTexts() const;
+    QVariantList letterVisible() const;
+    QString wordAccessibleName() const;
+    int slotCount() const { return m_slotCount; }
+    bool isLetterShown(int position) const;
+    bool isKeyShown(int index) const;
+    bool lettersBlocked() const { return m_lettersBlocked; }
+
+    QStringList keyLetters() const;
+    QStringList keyClipNames() const;
+    QVariantList keyVisible() const;
+    QVariantList keyRects() const;
+    qreal keyboardX() const;
+    qreal keyboardY() const;
+    qreal keyboardWidth() const { return m_keyboard.containerWidth; }
+    qreal keyboardHeight() const;
+    const KeyboardLayout::Geometry &keyboardGeometry() const { return m_keyboard; }
+    // How board and keyboard share the screen, as laid out last.
+    const BoardLayout::Plan &layoutPlan() const { return m_plan; }
+
+    FrameClip *gallowsClip() { return &m_gallows; }
+    const FrameClip &gallows() const { return m_gallows; }
+    QList<int> gallowsStageStarts() const;
+
+    qreal scaleFactor() const { return m_scale; }
+    qreal strichContainerY() const;
+    qreal galgenaniContainerY() const;
+    qreal wortContainerY() const;
+    QRectF backButtonRect() const;
+    QRectF categoryLabelRect() const;
+    qreal categoryFontSize() const;
+    QRectF roundLabelRect() const;
+    QRectF recordLabelRect() const;
+    qreal headFontSize() const;
+    QRectF gallowsRect() const;
+    QVariantList letterRects() const;
+    qreal letterFontSize() const;
+    QVariantList slotRects() const;
+    QRectF wordRowRect() const;
+    QRectF messageRect() const;
+    qreal messageFontSize() const;
+
+    // The game in play: my_str, my_array, checkAllNumber, countMistakes, resetGame().
+    const HangmanEngine &engine() const { return m_engine; }
+    HangmanEngine &engine() { return m_engine; }
+
+signals:
+    void boardChanged();
+    void keyboardChanged();
+    // Places on the screen that follow its size and the factor.
+    void placesChanged();
+    void scaleFactorChanged();
+    void slotsChanged();
+    void keysChanged();
+    void lettersChanged();
+    void headChanged();
+    void messageChanged();
+
+private:
+    void revealPosition(int position) override;
+    void onGameWon() override { m_host.gameWon(); }
+    void onGameLost() override { m_host.gameLost(); }
+
+    Host &m_host;
+    HangmanEngine m_engine;
+    FrameClip m_gallows;
+    qreal m_scale = 1;
+    QSizeF m_screen;
+    BoardLayout::Plan m_plan;
+    KeyboardLayout::Geometry m_keyboard; // laid out by layOutKeyboard
+    std::array<bool, KeyboardLayout::keyCount> m_keyShown;
+    std::array<QString, WordBoardGeometry::letterLabelCount> m_letterText;
+    std::array<bool, WordBoardGeometry::letterLabelCount> m_letterShown;
+    int m_slotCount = 0;
+    int m_pendingDeadKey = 0;
+
+    QString m_categoryText;
+    QString m_roundText;
+    QString m_recordText;
+    QString m_message;
+
+    bool m_containersShown = false;
+    bool m_backButtonShown = false;
+    bool m_backAttached = false;
+    bool m_categoryLabelShown = false;
+    bool m_headLabelsShown = false;
+    bool m_keyboardShown = false;
+    bool m_gallowsShown = false;
+    bool m_lettersBlocked = false;
+};

@@ -1,0 +1,190 @@
+import QtQuick
+import Ahorcado
+
+// The hangman board of a game screen: head, gallows, word row and keyboard,
+// in the five containers of the board, front to back in this order. Every
+// place and size comes from the Board object; this file only draws.
+Item {
+    id: view
+
+    required property Board board
+    readonly property real s: board.scaleFactor
+
+    function px(size) { return Math.max(1, Math.round(size)) }
+
+    objectName: "board"
+    focus: true
+    // A hardware keyboard plays too: letters, and accents put on by dead keys.
+    Keys.onPressed: (event) => {
+        if (view.board.typeKey(event.key, event.text))
+            event.accepted = true
+    }
+    Component.onCompleted: forceActiveFocus()
+
+    component BoardLabel: Text {
+        color: Theme.label
+        font.family: Theme.displayFont
+        elide: Text.ElideRight
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    // A head label; the screen has cut it to the room it has.
+    component HeadLabel: BoardLabel {
+        property rect r
+        x: r.x; y: r.y; width: r.width; height: r.height
+    }
+
+    Item {
+        id: boardContent
+        anchors.fill: parent
+
+        Item {
+            objectName: "_bgContainer"
+            width: view.width
+            visible: view.board.containersShown
+
+            Image {
+                objectName: "backBtn"
+                readonly property rect r: view.board.backButtonRect
+                x: r.x; y: r.y; width: r.width; height: r.height
+                visible: view.board.backButtonShown
+                source: "qrc:/images/clips/backBtn.svg"
+                sourceSize.width: Math.ceil(width)
+                sourceSize.height: Math.ceil(height)
+                Accessible.role: Accessible.Button
+                Accessible.name: "Atrás"
+                Accessible.onPressAction: view.board.tapBackButton()
+                TapHandler { onTapped: view.board.tapBackButton() }
+            }
+
+            HeadLabel {
+                objectName: "categoryLbl"
+                r: view.board.categoryLabelRect
+                visible: view.board.categoryLabelShown
+                text: view.board.categoryText
+                font.pixelSize: view.px(view.board.categoryFontSize)
+                font.underline: true
+            }
+        }
+
+        Item {
+            objectName: "_strichContainer"
+            y: view.board.strichContainerY
+            width: view.width
+            visible: view.board.containersShown
+
+            Repeater {
+                model: view.board.letterRects
+                delegate: Text {
+                    required property int index
+                    required property rect modelData
+                    objectName: "wort" + (index + 1)
+                    x: modelData.x; y: modelData.y; width: modelData.width; height: modelData.height
+                    // A label past the end of the word shows nothing, and is not there.
+                    visible: view.board.letterVisible[index] && text !== ""
+                    text: view.board.letterTexts[index]
+                    color: Theme.label
+                    font.family: Theme.displayFont
+                    font.pixelSize: view.px(view.board.letterFontSize)
+                    // The word row speaks for its letters.
+                    Accessible.ignored: true
+                }
+            }
+        }
+
+        Item {
+            objectName: "_galgenaniContainer"
+            y: view.board.galgenaniContainerY
+            width: view.width
+            visible: view.board.containersShown
+
+            HeadLabel {
+                objectName: "roundLbl"
+                r: view.board.roundLabelRect
+                visible: view.board.headLabelsShown
+                text: view.board.roundText
+                font.pixelSize: view.px(view.board.headFontSize)
+            }
+            HeadLabel {
+                objectName: "recordLbl"
+                r: view.board.recordLabelRect
+                visible: view.board.headLabelsShown
+                text: view.board.recordText
+                font.pixelSize: view.px(view.board.headFontSize)
+            }
+            Gallows {
+                readonly property rect r: view.board.gallowsRect
+                x: r.x; y: r.y; width: r.width; height: r.height
+                visible: view.board.gallowsShown
+                frame: view.board.gallowsClip.currentFrame
+                stageStarts: view.board.gallowsStageStarts
+                boardColor: Theme.background
+            }
+        }
+
+        Item {
+            objectName: "_wortContainer"
+            y: view.board.wortContainerY
+            width: view.width
+            visible: view.board.containersShown
+
+            Repeater {
+                model: view.board.slotRects
+                delegate: Image {
+                    required property rect modelData
+                    objectName: "img"
+                    x: modelData.x; y: modelData.y; width: modelData.width; height: modelData.height
+                    source: "qrc:/images/clips/img.svg"
+                    sourceSize.width: Math.ceil(width)
+                    sourceSize.height: Math.ceil(height)
+                    fillMode: Image.Stretch
+                }
+            }
+        }
+
+        // What a screen reader says of the word: revealed letters and blanks.
+        Item {
+            objectName: "wordRow"
+            readonly property rect r: view.board.wordRowRect
+            x: r.x; y: r.y; width: r.width; height: r.height
+            visible: view.board.containersShown && view.board.slotCount > 0
+            Accessible.role: Accessible.StaticText
+            Accessible.name: view.board.wordAccessibleName
+        }
+
+        Item {
+            objectName: "_uiContainer"
+            x: view.board.keyboardX
+            y: view.board.keyboardY
+            width: view.board.keyboardWidth
+            height: view.board.keyboardHeight
+            visible: view.board.keyboardShown
+
+            Repeater {
+                model: view.board.keyRects
+                delegate: LetterKey {
+                    required property int index
+                    required property rect modelData
+                    objectName: view.board.keyClipNames[index]
+                    letter: view.board.keyLetters[index]
+                    x: modelData.x; y: modelData.y; width: modelData.width; height: modelData.height
+                    visible: view.board.keyVisible[index]
+                    onTapped: view.board.tapKey(index)
+                }
+            }
+        }
+
+        BoardLabel {
+            objectName: "message"
+            readonly property rect r: view.board.messageRect
+            x: r.x; y: r.y; width: r.width
+            visible: text !== ""
+            text: view.board.message
+            font.pixelSize: view.px(view.board.messageFontSize)
+            wrapMode: Text.WordWrap
+            elide: Text.ElideNone
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+}
