@@ -18,7 +18,7 @@
 
 tolvinka_es *tolvinka_es::s_instance = nullptr;
 
-tolvinka_es::Services tolvinka_es::systemServices(const Options &options, Browser **browserOut)
+tolvinka_es::Services tolvinka_es::systemServices(const Options &options)
 {
     Services s;
     s.store = std::make_unique<PersistentStore>(options.dataDir);
@@ -29,8 +29,6 @@ tolvinka_es::Services tolvinka_es::systemServices(const Options &options, Browse
     const QString ratingFile = options.dataDir.isEmpty() ? QString() : QDir(options.dataDir).filePath(QStringLiteral("rating.json"));
     s.rating = std::make_unique<LocalRatingService>(ratingFile, QString::fromUtf8(Config::storePageTemplate), *s.browser);
     s.keepAwake = makeSystemKeepAwake();
-    if (browserOut)
-        *browserOut = s.browser.get();
     return s;
 }
 

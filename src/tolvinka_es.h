@@ -54,7 +54,7 @@ public:
     };
 
     // The real services over the given data directory.
-    static Services systemServices(const Options &options, Browser **browserOut = nullptr);
+    static Services systemServices(const Options &options);
 
     tolvinka_es(Options options, Services services, QObject *parent = nullptr);
     ~tolvinka_es() override;

@@ -23,7 +23,6 @@ struct TextBox
 };
 
 // The y of each container on the screen.
-inline qreal bgContainerY(qreal) { return 0; }
 inline qreal strichContainerY(qreal s) { return 438 * s; }
 inline qreal galgenaniContainerY(qreal s) { return 105 * s; }
 inline qreal wortContainerY(qreal s) { return 443 * s; }

@@ -97,7 +97,8 @@ ApplicationWindow {
     // those go with their released screens: the top one slides away as the
     // move's own slide shows it; the others lie hidden under it and simply go.
     function show(screen, below, transition) {
-        const properties = { screen: screen }
+        // The frame and the page read the same object, each by its own type.
+        const properties = { screen: screen, frame: screen }
         if (stackView.depth === 0) // the first screen is simply there
             stackView.push(pageUrl(screen), properties, StackView.Immediate)
         else if (below === stackView.depth)

@@ -57,10 +57,10 @@ Dialog {
         Item { Layout.preferredWidth: 8 * dialog.dp }
         Repeater {
             model: [
-                { name: "rateButton", label: App.rating.rateLabel, act: function() { App.rating.rate() } },
-                { name: "declineButton", label: App.rating.declineLabel, act: function() { App.rating.decline() } },
-                { name: "laterButton", label: App.rating.laterLabel, act: function() { App.rating.later() } }
-            ].map(entry => Object.assign(entry, { dp: dialog.dp }))
+                { name: "rateButton", label: App.rating.rateLabel, act: function() { App.rating.rate() }, dp: dialog.dp },
+                { name: "declineButton", label: App.rating.declineLabel, act: function() { App.rating.decline() }, dp: dialog.dp },
+                { name: "laterButton", label: App.rating.laterLabel, act: function() { App.rating.later() }, dp: dialog.dp }
+            ]
             delegate: Button {
                 id: choice
                 required property var modelData

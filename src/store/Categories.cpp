@@ -40,14 +40,6 @@ const BuiltInCategory *byKey(QStringView key)
     return nullptr;
 }
 
-const BuiltInCategory *byTitle(QStringView title)
-{
-    for (const BuiltInCategory &c : table)
-        if (c.title == title)
-            return &c;
-    return nullptr;
-}
-
 QStringList seededWords(QStringView key)
 {
     QFile file(QStringLiteral(":/words/").append(key).append(QStringLiteral(".txt")));

@@ -24,7 +24,6 @@ namespace Categories {
 std::span<const BuiltInCategory> builtIn();
 
 const BuiltInCategory *byKey(QStringView key);
-const BuiltInCategory *byTitle(QStringView title);
 
 // The picture of user categories.
 inline constexpr QStringView ownIcon = u"eigene";

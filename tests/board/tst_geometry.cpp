@@ -108,7 +108,6 @@ void tst_geometry::wordBoardAt1300()
     namespace WB = WordBoardGeometry;
     const qreal s = 1;
     // Containers on the screen.
-    QCOMPARE(WB::bgContainerY(s), 0.0);
     QCOMPARE(WB::strichContainerY(s), 438.0);
     QCOMPARE(WB::galgenaniContainerY(s), 105.0);
     QCOMPARE(WB::wortContainerY(s), 443.0);

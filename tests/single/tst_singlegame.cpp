@@ -228,7 +228,7 @@ private slots:
         QVERIFY(game);
         for (const char *key : {"buchstabeS", "buchstabeO", "buchstabeL"})
             QVERIFY(h.tap(QString::fromLatin1(key)));
-        QCOMPARE(game->gewonneneRunden(), 1);
+        QCOMPARE(game->wordsWon(), 1);
         QCOMPARE(storedList(h, StoreKeys::usedWords(u"Sol")), QStringList{"nix"});
 
         QVERIFY(h.tap("buchstabeA")); // a miss, were it judged
@@ -243,7 +243,7 @@ private slots:
 
         for (const char *key : {"buchstabeS", "buchstabeO", "buchstabeL"})
             QVERIFY(h.tap(QString::fromLatin1(key)));
-        QCOMPARE(game->gewonneneRunden(), 2);
+        QCOMPARE(game->wordsWon(), 2);
 
         // Leaving while the next draw waits: it never comes.
         h.pressBack();

@@ -77,9 +77,7 @@ private slots:
             keys << c.key.toString();
         QCOMPARE(keys, QStringList({"Laender", "Tiere", "Promis", "Marken", "Nahrung", "Staedte", "Chemie",
                                     "Sportler", "Comics", "Musiker"}));
-        QCOMPARE(Categories::byTitle(u"Músicos")->wordListKey(), QStringLiteral("WoerterMusiker"));
         QCOMPARE(Categories::byKey(u"Promis")->icon, u"business");
-        QVERIFY(!Categories::byTitle(u"Musicos"));
     }
 
     void firstStartSeedsEverything()

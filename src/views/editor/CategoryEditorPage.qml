@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Ahorcado
@@ -6,6 +8,7 @@ import Ahorcado
 // makes a new category.
 ScreenPage {
     id: page
+    required property CategoryEditorScreen screen
 
     ListView {
         id: myList
@@ -18,7 +21,7 @@ ScreenPage {
         width: Math.min(parent.width, 720 * page.dp)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: page.screen ? page.screen.rows : []
+        model: page.screen.rows
         ScrollIndicator.vertical: ScrollIndicator {}
         Accessible.role: Accessible.List
         Accessible.name: "Categorías"

@@ -26,7 +26,7 @@ ItemDelegate {
         spacing: 14 * row.dp
 
         Image {
-            visible: row.picture.toString().length > 0
+            visible: String(row.picture).length > 0
             source: row.picture
             Layout.preferredWidth: 50 * row.dp
             Layout.preferredHeight: 50 * row.dp

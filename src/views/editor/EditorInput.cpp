@@ -1,5 +1,8 @@
 #include "EditorInput.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
+
 #include <algorithm>
 
 namespace {
@@ -130,4 +133,9 @@ void EditorInputScreen::setInitialText(const QString &text)
     m_initialText = text;
     m_filter.setUntouched(text);
     emit initialTextChanged();
+}
+
+void EditorInputScreen::commitTyping()
+{
+    QGuiApplication::inputMethod()->commit();
 }

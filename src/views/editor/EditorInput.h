@@ -83,6 +83,8 @@ public:
     QString initialText() const { return m_initialText; }
     bool noticeVisible() const { return m_noticeVisible; }
 
+    // A word still being composed by the on-screen keyboard goes into the input.
+    Q_INVOKABLE void commitTyping();
     // The save picture, with the input's text exactly as it stands.
     Q_INVOKABLE void save(const QString &text);
 

@@ -7,8 +7,7 @@ import Ahorcado
 // the picture that saves, and the notice shown once a text is refused.
 Item {
     id: form
-    // Null for a moment when the screen has left before its page.
-    required property QtObject screen
+    required property EditorInputScreen screen
     required property real s
     property string inputName
     property string accessibleName
@@ -17,10 +16,8 @@ Item {
     anchors.fill: parent
 
     function submit() {
-        if (!form.screen)
-            return
         // A word still being composed by the on-screen keyboard counts too.
-        Qt.inputMethod.commit()
+        form.screen.commitTyping()
         form.screen.save(input.text)
     }
 
@@ -34,10 +31,10 @@ Item {
     TextField {
         id: input
         objectName: form.inputName
-        readonly property rect r: form.screen ? form.screen.inputRect : Qt.rect(0, 0, 1, 1)
+        readonly property rect r: form.screen.inputRect
         x: r.x; y: r.y; width: r.width; height: r.height
         focus: true
-        validator: form.screen ? form.screen.inputFilter : null
+        validator: form.screen.inputFilter
         inputMethodHints: form.inputMethodHints
         placeholderText: form.accessibleName
         placeholderTextColor: Qt.rgba(1, 1, 1, 0.5)
@@ -45,8 +42,8 @@ Item {
         selectionColor: Theme.accent
         selectedTextColor: Theme.background
         font.family: Theme.textFont
-        font.pixelSize: Math.max(1, form.screen ? form.screen.inputFontSize : 1)
-        leftPadding: form.screen ? form.screen.inputPadding : 0
+        font.pixelSize: Math.max(1, form.screen.inputFontSize)
+        leftPadding: form.screen.inputPadding
         rightPadding: leftPadding
         verticalAlignment: TextInput.AlignVCenter
         background: Rectangle {
@@ -63,7 +60,7 @@ Item {
     Image {
         id: save
         objectName: "save"
-        readonly property rect r: form.screen ? form.screen.saveRect : Qt.rect(0, 0, 1, 1)
+        readonly property rect r: form.screen.saveRect
         x: r.x; y: r.y; width: r.width; height: r.height
         source: "qrc:/images/buttons/save.svg"
         sourceSize.width: width * 2
@@ -81,13 +78,13 @@ Item {
     Label {
         id: vorhanden
         objectName: "vorhanden"
-        readonly property rect r: form.screen ? form.screen.noticeRect : Qt.rect(0, 0, 1, 1)
+        readonly property rect r: form.screen.noticeRect
         x: r.x; y: r.y; width: r.width; height: r.height
-        visible: form.screen !== null && form.screen.noticeVisible
+        visible: form.screen.noticeVisible
         text: "Ya existe"
         color: Theme.accent
         font.family: Theme.textFont
-        font.pixelSize: Math.max(1, form.screen ? form.screen.noticeFontSize : 1)
+        font.pixelSize: Math.max(1, form.screen.noticeFontSize)
         verticalAlignment: Text.AlignVCenter
         Accessible.role: Accessible.StaticText
         Accessible.name: text

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Ahorcado
@@ -5,6 +7,7 @@ import Ahorcado
 // The words of the category being edited, below the row that adds one.
 ScreenPage {
     id: page
+    required property WordListScreen screen
 
     ListView {
         id: myList
@@ -16,7 +19,7 @@ ScreenPage {
         width: Math.min(parent.width, 720 * page.dp)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: page.screen ? page.screen.rows : []
+        model: page.screen.rows
         ScrollIndicator.vertical: ScrollIndicator {}
         Accessible.role: Accessible.List
         Accessible.name: "Palabras"

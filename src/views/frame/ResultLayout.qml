@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Ahorcado
 
@@ -5,21 +7,15 @@ import Ahorcado
 // the places their screen works out.
 Item {
     id: layout
-    // Null for a moment when the screen has left before its page.
-    property QtObject screen
-    readonly property real s: screen ? screen.scaleFactor : 1
-    property string lbl2
-    property string lbl3
-    property string lbl4
-    signal newRound()
-    signal menu()
+    required property ResultScreen screen
+    readonly property real s: layout.screen.scaleFactor
 
     component ResultLabel: Text {
         property rect r
         x: r.x; y: r.y; width: r.width; height: r.height
         color: Theme.label
         font.family: Theme.displayFont
-        font.pixelSize: Math.max(1, layout.screen ? layout.screen.labelFontSize : 1)
+        font.pixelSize: Math.max(1, layout.screen.labelFontSize)
         // A long line shrinks to fit rather than running off the screen.
         fontSizeMode: Text.Fit
         minimumPixelSize: 8
@@ -32,36 +28,36 @@ Item {
 
     ResultLabel {
         objectName: "lbl2"
-        r: layout.screen ? layout.screen.lbl2Rect : Qt.rect(0, 0, 0, 0)
-        text: layout.lbl2
+        r: layout.screen.firstLineRect
+        text: layout.screen.firstLine
     }
     ResultLabel {
         objectName: "lbl3"
-        r: layout.screen ? layout.screen.lbl3Rect : Qt.rect(0, 0, 0, 0)
-        text: layout.lbl3
+        r: layout.screen.secondLineRect
+        text: layout.screen.secondLine
     }
     ResultLabel {
         objectName: "lbl4"
-        r: layout.screen ? layout.screen.lbl4Rect : Qt.rect(0, 0, 0, 0)
-        text: layout.lbl4
+        r: layout.screen.thirdLineRect
+        text: layout.screen.thirdLine
     }
 
     ResultButton {
         objectName: "neueRunde"
-        readonly property rect r: layout.screen ? layout.screen.neueRundeRect : Qt.rect(0, 0, 0, 0)
+        readonly property rect r: layout.screen.newRoundRect
         s: layout.s
         x: r.x; y: r.y; width: r.width; height: r.height
         source: "qrc:/images/clips/neueRunde.svg"
         caption: "Nueva partida"
-        onClicked: layout.newRound()
+        onClicked: layout.screen.newRound()
     }
     ResultButton {
         objectName: "menueBtn"
-        readonly property rect r: layout.screen ? layout.screen.menueBtnRect : Qt.rect(0, 0, 0, 0)
+        readonly property rect r: layout.screen.menuRect
         s: layout.s
         x: r.x; y: r.y; width: r.width; height: r.height
         source: "qrc:/images/clips/menueBtn.svg"
         caption: "Menú"
-        onClicked: layout.menu()
+        onClicked: layout.screen.menu()
     }
 }

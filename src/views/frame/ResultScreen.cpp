@@ -1,5 +1,7 @@
 #include "ResultScreen.h"
 
+#include "ScreenStack.h"
+
 namespace ResultGeometry {
 
 QRectF label(qreal s, int line)
@@ -40,4 +42,15 @@ ResultScreen::ResultScreen(AppContext &context, QVariant value, ScreenId id, con
 qreal ResultScreen::h() const
 {
     return context().metrics.width() / 2.0;
+}
+
+void ResultScreen::setLines(const QString &first, const QString &second, const QString &third)
+{
+    m_lines = {first, second, third};
+    emit textsChanged();
+}
+
+void ResultScreen::menu()
+{
+    stack().replace(ScreenId::Home);
 }

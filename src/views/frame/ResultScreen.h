@@ -3,6 +3,8 @@
 #include "Screen.h"
 
 #include <QRectF>
+
+#include <array>
 #include <QSizeF>
 
 // What the two result screens place by hand, at their factor s: three
@@ -27,28 +29,45 @@ QRectF placed(qreal s, QSizeF screen);
 class ResultScreen : public Screen
 {
     Q_OBJECT
-    Q_PROPERTY(QRectF lbl2Rect READ lbl2Rect NOTIFY geometryChanged)
-    Q_PROPERTY(QRectF lbl3Rect READ lbl3Rect NOTIFY geometryChanged)
-    Q_PROPERTY(QRectF lbl4Rect READ lbl4Rect NOTIFY geometryChanged)
+    // The three lines, top first, and where they stand.
+    Q_PROPERTY(QString firstLine READ firstLine NOTIFY textsChanged)
+    Q_PROPERTY(QString secondLine READ secondLine NOTIFY textsChanged)
+    Q_PROPERTY(QString thirdLine READ thirdLine NOTIFY textsChanged)
+    Q_PROPERTY(QRectF firstLineRect READ firstLineRect NOTIFY geometryChanged)
+    Q_PROPERTY(QRectF secondLineRect READ secondLineRect NOTIFY geometryChanged)
+    Q_PROPERTY(QRectF thirdLineRect READ thirdLineRect NOTIFY geometryChanged)
     Q_PROPERTY(qreal labelFontSize READ labelFontSize NOTIFY geometryChanged)
-    Q_PROPERTY(QRectF neueRundeRect READ neueRundeRect NOTIFY geometryChanged)
-    Q_PROPERTY(QRectF menueBtnRect READ menueBtnRect NOTIFY geometryChanged)
+    Q_PROPERTY(QRectF newRoundRect READ newRoundRect NOTIFY geometryChanged)
+    Q_PROPERTY(QRectF menuRect READ menuRect NOTIFY geometryChanged)
     // Half the full screen width: the clips are centred on it.
     Q_PROPERTY(qreal h READ h NOTIFY geometryChanged)
 public:
     ResultScreen(AppContext &context, QVariant value, ScreenId id, const QString &title);
 
-    QRectF lbl2Rect() const { return ResultGeometry::label(scaleFactor(), 0); }
-    QRectF lbl3Rect() const { return ResultGeometry::label(scaleFactor(), 1); }
-    QRectF lbl4Rect() const { return ResultGeometry::label(scaleFactor(), 2); }
+    QString firstLine() const { return m_lines[0]; }
+    QString secondLine() const { return m_lines[1]; }
+    QString thirdLine() const { return m_lines[2]; }
+    QRectF firstLineRect() const { return ResultGeometry::label(scaleFactor(), 0); }
+    QRectF secondLineRect() const { return ResultGeometry::label(scaleFactor(), 1); }
+    QRectF thirdLineRect() const { return ResultGeometry::label(scaleFactor(), 2); }
     qreal labelFontSize() const { return ResultGeometry::fontSize(scaleFactor()); }
-    QRectF neueRundeRect() const { return ResultGeometry::newRound(scaleFactor(), h()); }
-    QRectF menueBtnRect() const { return ResultGeometry::menu(scaleFactor(), h()); }
+    QRectF newRoundRect() const { return ResultGeometry::newRound(scaleFactor(), h()); }
+    QRectF menuRect() const { return ResultGeometry::menu(scaleFactor(), h()); }
     qreal h() const;
+
+    // The two button clips: another round, or the home screen.
+    Q_INVOKABLE virtual void newRound() = 0;
+    Q_INVOKABLE void menu();
 
 signals:
     void geometryChanged();
+    void textsChanged();
 
 protected:
+    void setLines(const QString &first, const QString &second, const QString &third);
+
     QRectF placedAt(qreal s, QSizeF screen) const override { return ResultGeometry::placed(s, screen); }
+
+private:
+    std::array<QString, 3> m_lines;
 };

@@ -3,32 +3,37 @@ import QtQuick.Controls
 import Ahorcado
 
 // The frame every screen page shares: the green background and, for screens
-// that show one, the action bar. The screen object holds the state.
+// that show one, the action bar. The screen object holds the state; each
+// page declares its own screen, of its exact type, beside this frame.
 Page {
     id: page
-    required property QtObject screen
-    readonly property real s: screen ? screen.scaleFactor : 1
+    required property Screen frame
+    readonly property real s: frame.scaleFactor
     // Pixels per device-independent point, for what the page sizes itself.
-    readonly property real dp: screen ? screen.dp : 1
+    readonly property real dp: frame.dp
     readonly property bool landscape: width > height
 
-    objectName: screen ? screen.objectName : ""
+    objectName: frame.objectName
     padding: 0
     // Screens without a bar keep a technical title; readers hear the game's name.
     Accessible.role: Accessible.Pane
-    Accessible.name: screen && screen.actionBarVisible ? screen.title : "Ahorcado"
+    Accessible.name: frame.actionBarVisible ? frame.title : "Ahorcado"
     background: Rectangle { color: Theme.background }
     // The screen object outlives its page, never the other way round.
-    Component.onDestruction: App.stack.release(screen)
-    // Only screens that show an action bar make one.
+    Component.onDestruction: App.stack.release(page.frame)
+    // Only screens that show an action bar make one; it shows this screen's
+    // frame and hands its back button to the screen.
     header: Loader {
-        active: page.screen !== null && page.screen.actionBarVisible
+        id: bar
+        active: page.frame.actionBarVisible
         visible: active
-        sourceComponent: ActionBar {
-            title: page.screen.title
-            dp: page.dp
-            implicitHeight: page.screen.actionBarHeight
-            onBack: page.screen.actionBarBack()
+        sourceComponent: ActionBar {}
+        onLoaded: {
+            const actionBar = bar.item as ActionBar
+            actionBar.title = Qt.binding(() => page.frame.title)
+            actionBar.dp = Qt.binding(() => page.dp)
+            actionBar.implicitHeight = Qt.binding(() => page.frame.actionBarHeight)
+            actionBar.back.connect(page.frame.actionBarBack)
         }
     }
 }

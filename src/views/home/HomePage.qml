@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Ahorcado
@@ -7,6 +9,7 @@ import Ahorcado
 // screen works out every place and size.
 ScreenPage {
     id: page
+    required property HomeScreen screen
 
     readonly property var entries: [
         { name: "playButton", text: "Jugar", icon: "qrc:/images/buttons/Play.svg", act: function() { page.screen.play() } },
@@ -15,13 +18,10 @@ ScreenPage {
         { name: "categoriesButton", text: "Categorías", icon: "qrc:/images/icons/eigene.svg", act: function() { page.screen.categories() } },
         { name: "settingsButton", text: "Configuración", icon: "qrc:/images/buttons/settings.svg", act: function() { page.screen.settings() } }
     ]
-    // The screen may go before its page has finished sliding away.
-    readonly property bool lying: screen ? screen.landscape : landscape
+    readonly property bool lying: page.screen.landscape
     // The social picture comes in three sizes; the screen's density picks one.
     readonly property string socialPicture: App.metrics.densityClass >= 320 ? "fb360"
                                             : App.metrics.densityClass >= 240 ? "fb240" : "fb"
-
-    function rectOf(name) { return page.screen ? page.screen[name] : Qt.rect(0, 0, 1, 1) }
 
     // A button's face: the icon beside the caption, or above it when lying;
     // a caption too long for its tile is set smaller, never cut.
@@ -82,13 +82,13 @@ ScreenPage {
             objectName: "vgroup1"
             // The group is a column in "portrait" and a row in "landscape".
             readonly property string state: page.lying ? "landscape" : "portrait"
-            readonly property rect r: page.rectOf("groupRect")
+            readonly property rect r: page.screen.groupRect
             x: r.x; y: r.y; width: r.width; height: r.height
 
             Image {
                 id: myImage
                 objectName: "myImage"
-                readonly property rect r: page.rectOf("imageRect")
+                readonly property rect r: page.screen.imageRect
                 x: r.x; y: r.y; width: r.width; height: r.height
                 source: "qrc:/images/test.svg"
                 sourceSize.width: width
@@ -105,8 +105,8 @@ ScreenPage {
                     required property var modelData
                     required property int index
                     objectName: modelData.name
-                    readonly property rect r: page.screen ? page.screen.buttonRects[index] : Qt.rect(0, 0, 1, 1)
-                    readonly property real size: page.screen ? page.screen.buttonFontSize : 1
+                    readonly property rect r: page.screen.buttonRects[index]
+                    readonly property real size: page.screen.buttonFontSize
                     x: r.x; y: r.y; width: r.width; height: r.height
                     text: modelData.text
                     font.family: Theme.displayFont
@@ -120,7 +120,7 @@ ScreenPage {
                         text: button.text
                         font: button.font
                         spacing: button.spacing
-                        iconSize: page.screen ? page.screen.buttonIconSize : 1
+                        iconSize: page.screen.buttonIconSize
                         lying: page.lying
                     }
                     Accessible.role: Accessible.Button
@@ -132,7 +132,7 @@ ScreenPage {
             Image {
                 id: fb
                 objectName: "fb"
-                readonly property rect r: page.rectOf("socialRect")
+                readonly property rect r: page.screen.socialRect
                 x: r.x; y: r.y; width: r.width; height: r.height
                 source: "qrc:/images/buttons/" + page.socialPicture + ".svg"
                 sourceSize.width: width

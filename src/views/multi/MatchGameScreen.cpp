@@ -15,22 +15,22 @@ void MatchGameScreen::initialize()
     BoardScreen::initialize();
     board()->setUpBoardContainers();
 
-    gewonneneSpieler1 = Counters::parse(store().get(StoreKeys::matchWonPlayer1)).value_or(0);
-    gewonneneSpieler2 = Counters::parse(store().get(StoreKeys::matchWonPlayer2)).value_or(0);
+    m_player1Wins = Counters::parse(store().get(StoreKeys::matchWonPlayer1)).value_or(0);
+    m_player2Wins = Counters::parse(store().get(StoreKeys::matchWonPlayer2)).value_or(0);
 
     // The game in play counts as begun, also if it is left half-way.
     const StoreValue games = store().get(StoreKeys::matchGames);
-    RundenMultiplayer = games.equals(0) ? 1 : Counters::parse(games).value_or(0) + 1;
-    store().set(StoreKeys::matchGames, RundenMultiplayer);
+    m_matchGame = games.equals(0) ? 1 : Counters::parse(games).value_or(0) + 1;
+    store().set(StoreKeys::matchGames, m_matchGame);
 
     // The marker names who typed the word; the other one guesses it.
-    SpielerAnDerReihe = store().get(StoreKeys::matchTurn).equals(2) ? 1 : 2;
+    m_guessingPlayer = store().get(StoreKeys::matchTurn).equals(2) ? 1 : 2;
 
     board()->setUpBackButton();
     board()->setCategoryText(QString());
-    board()->setHeadTexts(QStringLiteral("Jugador ") + QString::number(SpielerAnDerReihe),
-                 QStringLiteral("Partida: ") + QString::number(RundenMultiplayer));
-    createZufallsZahl();
+    board()->setHeadTexts(QStringLiteral("Jugador ") + QString::number(m_guessingPlayer),
+                 QStringLiteral("Partida: ") + QString::number(m_matchGame));
+    setUpWord();
 }
 
 void MatchGameScreen::created()
@@ -39,11 +39,11 @@ void MatchGameScreen::created()
     layOutKeyboard();
 }
 
-void MatchGameScreen::createZufallsZahl()
+void MatchGameScreen::setUpWord()
 {
     // No picker here: the word is the one the other player typed.
     selectWord();
-    if (board()->engine().my_array().size() <= 10)
+    if (board()->engine().my_array().size() <= WordBoardGeometry::maxWordLength)
         board()->buildWordBoard();
 }
 
@@ -54,10 +54,10 @@ void MatchGameScreen::selectWord()
 
 void MatchGameScreen::onGameWon()
 {
-    if (SpielerAnDerReihe == 1)
-        store().set(StoreKeys::matchWonPlayer1, gewonneneSpieler1 + 1);
-    else if (SpielerAnDerReihe == 2)
-        store().set(StoreKeys::matchWonPlayer2, gewonneneSpieler2 + 1);
+    if (m_guessingPlayer == 1)
+        store().set(StoreKeys::matchWonPlayer1, m_player1Wins + 1);
+    else if (m_guessingPlayer == 2)
+        store().set(StoreKeys::matchWonPlayer2, m_player2Wins + 1);
     playSound(Sound::Win);
     stack().replace(ScreenId::MatchResult);
 }
@@ -74,7 +74,7 @@ void MatchGameScreen::showResult()
     stack().replace(ScreenId::MatchResult);
 }
 
-void MatchGameScreen::backHanlder()
+void MatchGameScreen::leaveToHome()
 {
     // The board has already let go of the button: a second tap does nothing.
     stack().replace(ScreenId::Home);
@@ -82,11 +82,6 @@ void MatchGameScreen::backHanlder()
 
 bool MatchGameScreen::backKey()
 {
-    view1_backKeyPressedHandler();
-    return true;
-}
-
-void MatchGameScreen::view1_backKeyPressedHandler()
-{
     stack().replace(ScreenId::Home);
+    return true;
 }

@@ -18,18 +18,17 @@ protected:
     void onGameWon() override;
     void onGameLost() override;
     void showResult() override;
-    void backAction() override { backHanlder(); }
+    void backAction() override { leaveToHome(); }
 
 private:
-    void createZufallsZahl();
+    void setUpWord();
     void selectWord();
-    void backHanlder();
-    void view1_backKeyPressedHandler();
+    void leaveToHome();
 
     // The number of this game in the match, the scores as read at opening,
     // and the guessing player.
-    qint64 RundenMultiplayer = 0;
-    qint64 gewonneneSpieler1 = 0;
-    qint64 gewonneneSpieler2 = 0;
-    int SpielerAnDerReihe = 0;
+    qint64 m_matchGame = 0;
+    qint64 m_player1Wins = 0;
+    qint64 m_player2Wins = 0;
+    int m_guessingPlayer = 0;
 };

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Ahorcado
 
@@ -5,6 +7,7 @@ import Ahorcado
 // or the home screen.
 ScreenPage {
     id: page
+    required property MatchResultScreen screen
 
     ResultLayout {
         id: _bgContainer
@@ -12,10 +15,5 @@ ScreenPage {
         width: page.width
         height: page.height
         screen: page.screen
-        lbl2: page.screen.lbl2
-        lbl3: page.screen.lbl3
-        lbl4: page.screen.lbl4
-        onNewRound: page.screen.neueRunde_clickHandler()
-        onMenu: page.screen.menueBtn_clickHandler()
     }
 }

@@ -22,18 +22,12 @@ MatchResultScreen::MatchResultScreen(AppContext &context, QVariant value)
 
 void MatchResultScreen::created()
 {
-    m_lbl2 = QStringLiteral("Puntuación Jugador 1: ") + wholeNumber(store().get(StoreKeys::matchWonPlayer1));
-    m_lbl3 = QStringLiteral("Puntuación Jugador 2: ") + wholeNumber(store().get(StoreKeys::matchWonPlayer2));
-    m_lbl4 = QStringLiteral("Total partidas: ") + wholeNumber(store().get(StoreKeys::matchGames));
-    emit textsChanged();
+    setLines(QStringLiteral("Puntuación Jugador 1: ") + wholeNumber(store().get(StoreKeys::matchWonPlayer1)),
+             QStringLiteral("Puntuación Jugador 2: ") + wholeNumber(store().get(StoreKeys::matchWonPlayer2)),
+             QStringLiteral("Total partidas: ") + wholeNumber(store().get(StoreKeys::matchGames)));
 }
 
-void MatchResultScreen::neueRunde_clickHandler()
+void MatchResultScreen::newRound()
 {
     stack().replace(ScreenId::WordEntry);
-}
-
-void MatchResultScreen::menueBtn_clickHandler()
-{
-    stack().replace(ScreenId::Home);
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Shapes
@@ -7,6 +9,7 @@ import Ahorcado
 // secret word, masked unless they ask to see it, and hands it over.
 ScreenPage {
     id: page
+    required property WordEntryScreen screen
 
     // Opening the screen puts the cursor in the field, keyboard up.
     StackView.onActivated: txti1.forceActiveFocus()

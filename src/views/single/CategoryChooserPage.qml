@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Ahorcado
@@ -5,6 +7,7 @@ import Ahorcado
 // The category chooser: built-in categories first, then the player's own.
 ScreenPage {
     id: page
+    required property CategoryChooserScreen screen
 
     // The vertical group that holds the list.
     Item {
@@ -24,7 +27,7 @@ ScreenPage {
             width: Math.min(parent.width, 720 * page.dp)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: page.screen?.rows ?? []
+            model: page.screen.rows
             ScrollIndicator.vertical: ScrollIndicator {}
             Accessible.role: Accessible.List
             Accessible.name: "Categorías"

@@ -19,18 +19,12 @@ void RunResultScreen::created()
     const qint64 won = result.value(1).toLongLong();
     const qint64 stored = Counters::shown(store().get(result.value(2).toString()));
 
-    m_lbl2 = QStringLiteral("Tiempo requerido: %1 segundo").arg(seconds);
-    m_lbl3 = QStringLiteral("Partidas ganó: %1").arg(won);
-    m_lbl4 = QStringLiteral("Récord actual: \n%1").arg(stored > 0 ? stored : rekord);
-    emit textsChanged();
+    setLines(QStringLiteral("Tiempo requerido: %1 segundo").arg(seconds),
+             QStringLiteral("Partidas ganó: %1").arg(won),
+             QStringLiteral("Récord actual: \n%1").arg(stored > 0 ? stored : m_recordWhenNone));
 }
 
-void RunResultScreen::neueRunde()
+void RunResultScreen::newRound()
 {
     stack().replace(ScreenId::CategoryChooser);
-}
-
-void RunResultScreen::menue()
-{
-    stack().replace(ScreenId::Home);
 }

@@ -10,8 +10,8 @@
 SinglePlayerScreen::SinglePlayerScreen(AppContext &context, QVariant value, Frame frame, Variant variant)
     : BoardScreen(context, std::move(value), std::move(frame)),
       m_variant(variant),
-      uebersetzungDataPrevView(this->value().toString()),
-      m_picker(context.store, context.random, *this, StoreKeys::usedWords(uebersetzungDataPrevView), variant.resetBound)
+      m_category(this->value().toString()),
+      m_picker(context.store, context.random, *this, StoreKeys::usedWords(m_category), variant.resetBound)
 {
 }
 
@@ -22,24 +22,24 @@ void SinglePlayerScreen::initialize()
     BoardScreen::initialize();
     board()->setUpBoardContainers();
 
-    const QString &v = uebersetzungDataPrevView;
-    uebersetzungGlobals1 = m_variant.wordListKey(v);
-    uebersetzungGlobals2 = StoreKeys::record(v);
-    uebersetzungGlobals3 = StoreKeys::usedWords(v);
-    uebersetzungCategory = m_variant.title(v);
-    uebersetzungRunde = QStringLiteral("Partida:");
-    uebersetzungRekord = QStringLiteral("Récord:");
+    const QString &v = m_category;
+    m_wordListKey = m_variant.wordListKey(v);
+    m_recordKey = StoreKeys::record(v);
+    m_usedWordsKey = StoreKeys::usedWords(v);
+    m_categoryTitle = m_variant.title(v);
+    m_roundCaption = QStringLiteral("Partida:");
+    m_recordCaption = QStringLiteral("Récord:");
 
     board()->setUpBackButton();
-    board()->setCategoryText(uebersetzungCategory);
+    board()->setCategoryText(m_categoryTitle);
 
     // Words too long for the board leave the stored list for good; the list
     // is changed in place, so every key that names it sees the change.
     QStringList words;
-    if (const StoredList stored = store().get(uebersetzungGlobals1).list()) {
+    if (const StoredList stored = store().get(m_wordListKey).list()) {
         stored->removeIf([](const QString &w) { return w.size() > WordPicker::maxWordLength; });
         words = *stored;
-        store().set(uebersetzungGlobals1, stored);
+        store().set(m_wordListKey, stored);
     }
     store().save();
     m_picker.setAllWordsCategory(words);
@@ -48,9 +48,9 @@ void SinglePlayerScreen::initialize()
     // than ticked every second, so a resting game wakes nothing.
     m_runStart = context().scheduler.now();
 
-    m_aktuellerRekord = Counters::shown(store().get(uebersetzungGlobals2));
-    board()->setHeadTexts(uebersetzungRunde + u' ' + QString::number(m_gewonneneRunden),
-                 uebersetzungRekord + u' ' + QString::number(m_aktuellerRekord));
+    m_record = Counters::shown(store().get(m_recordKey));
+    board()->setHeadTexts(m_roundCaption + u' ' + QString::number(m_wordsWon),
+                 m_recordCaption + u' ' + QString::number(m_record));
 
     // A category with no word to play begins no game, so counts none.
     if (m_picker.canDraw())
@@ -66,12 +66,12 @@ void SinglePlayerScreen::created()
 
 void SinglePlayerScreen::onGameWon()
 {
-    ++m_gewonneneRunden;
+    ++m_wordsWon;
     const qint64 won = Counters::incremented(store().get(StoreKeys::gamesWon));
     if (m_picker.canDraw())
         countUp(StoreKeys::gamesPlayed); // the next game begins
-    board()->setHeadTexts(uebersetzungRunde + u' ' + QString::number(m_gewonneneRunden),
-                 uebersetzungRekord + u' ' + QString::number(m_aktuellerRekord));
+    board()->setHeadTexts(m_roundCaption + u' ' + QString::number(m_wordsWon),
+                 m_recordCaption + u' ' + QString::number(m_record));
     board()->engine().resetGame();
     store().set(StoreKeys::gamesWon, won);
     store().save();
@@ -79,8 +79,8 @@ void SinglePlayerScreen::onGameWon()
     board()->hideAllLetters();
     board()->showAllKeys();
     board()->showGallowsStage(0);
-    if (m_gewonneneRunden > m_aktuellerRekord) {
-        store().set(uebersetzungGlobals2, qint64(m_gewonneneRunden));
+    if (m_wordsWon > m_record) {
+        store().set(m_recordKey, qint64(m_wordsWon));
         store().save();
     }
     m_picker.createZufallsZahl();
@@ -89,7 +89,7 @@ void SinglePlayerScreen::onGameWon()
 void SinglePlayerScreen::onGameLost()
 {
     m_lost = true;
-    arr3[1] = m_gewonneneRunden;
+    m_result[1] = m_wordsWon;
     countUp(StoreKeys::gamesLost);
     playSound(Sound::Lose);
     showAnswer();
@@ -100,9 +100,9 @@ void SinglePlayerScreen::showResult()
     if (m_leaving)
         return;
     m_leaving = true;
-    QVariantList result = arr3;
-    result[0] = zeit();
-    result.append(uebersetzungGlobals2);
+    QVariantList result = m_result;
+    result[0] = elapsedSeconds();
+    result.append(m_recordKey);
     stack().replace(ScreenId::RunResult, result);
 }
 
@@ -137,7 +137,7 @@ void SinglePlayerScreen::stopTimers()
     m_firedDraw.reset();
 }
 
-qint64 SinglePlayerScreen::zeit() const
+qint64 SinglePlayerScreen::elapsedSeconds() const
 {
     return (context().scheduler.now() - m_runStart).count() / 1000;
 }

@@ -32,10 +32,10 @@ public:
     void created() override;
     bool backKey() override;
 
-    int gewonneneRunden() const { return m_gewonneneRunden; }
-    qint64 aktuellerRekord() const { return m_aktuellerRekord; }
+    int wordsWon() const { return m_wordsWon; }
+    qint64 record() const { return m_record; }
     // Whole seconds since the run began: the stopwatch's count.
-    qint64 zeit() const;
+    qint64 elapsedSeconds() const;
     const WordPicker &picker() const { return m_picker; }
 
 protected:
@@ -57,17 +57,17 @@ private:
     void leaveToChooser();
 
     Variant m_variant;
-    QString uebersetzungDataPrevView;
-    QString uebersetzungGlobals1; // word list
-    QString uebersetzungGlobals2; // record
-    QString uebersetzungGlobals3; // used words
-    QString uebersetzungRunde;
-    QString uebersetzungRekord;
-    QString uebersetzungCategory;
-    int m_gewonneneRunden = 0;
-    qint64 m_aktuellerRekord = 0;
+    QString m_category;
+    QString m_wordListKey; // word list
+    QString m_recordKey; // record
+    QString m_usedWordsKey; // used words
+    QString m_roundCaption;
+    QString m_recordCaption;
+    QString m_categoryTitle;
+    int m_wordsWon = 0;
+    qint64 m_record = 0;
     std::chrono::milliseconds m_runStart{0};
-    QVariantList arr3{qint64(0), 0};
+    QVariantList m_result{qint64(0), 0};
     WordPicker m_picker;
 
     std::unique_ptr<TimerHandle> m_deferredDraw;

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Ahorcado
@@ -6,6 +8,7 @@ import Ahorcado
 // with the screen's width. The screen decides; the page shows its frame.
 ScreenPage {
     id: page
+    required property SettingsScreen screen
 
     Item {
         id: container
@@ -17,8 +20,7 @@ ScreenPage {
         CheckBox {
             id: soundAnAus
             objectName: "soundAnAus"
-            // The screen may go before its page has finished sliding away.
-            readonly property int frame: page.screen ? page.screen.soundAnAusFrame : 0
+            readonly property int frame: page.screen.soundAnAusFrame
 
             // The clip is there once the screen has set its frame.
             visible: frame > 0
@@ -30,7 +32,7 @@ ScreenPage {
             spacing: 0
             focus: true
             text: "Sonido"
-            checked: page.screen ? page.screen.soundOn : false
+            checked: page.screen.soundOn
             // The screen flips the setting; the box only shows the outcome.
             nextCheckState: function() {
                 page.screen.toggleSound()

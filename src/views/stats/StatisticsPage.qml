@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtCharts
 import Ahorcado
@@ -6,6 +8,7 @@ import Ahorcado
 // chalk on the green board. The screen read the counts; the page draws them.
 ScreenPage {
     id: page
+    required property StatisticsScreen screen
 
     // The screen may go before its page has finished sliding away.
     readonly property var items: screen ? screen.items : []
@@ -31,7 +34,7 @@ ScreenPage {
         margins { left: 8 * page.dp; right: 16 * page.dp; top: 24 * page.dp; bottom: 8 * page.dp }
 
         Accessible.role: Accessible.Chart
-        Accessible.name: page.screen ? page.screen.summary : ""
+        Accessible.name: page.screen.summary
 
         BarSeries {
             barWidth: 0.62
@@ -51,10 +54,10 @@ ScreenPage {
                 color: page.faintChalk(0.7)
                 gridVisible: false
             }
-            axisY: ValueAxis {
+            axisY: ValuesAxis {
                 min: 0
-                max: page.screen ? page.screen.axisMax : 5
-                tickCount: page.screen ? page.screen.axisTickCount : 6
+                max: page.screen.axisMax
+                tickCount: page.screen.axisTickCount
                 labelFormat: "%d"
                 minorGridVisible: false
                 labelsColor: Theme.chalk
