@@ -158,8 +158,14 @@ int runGame(QApplication &app)
             if (report)
                 std::fprintf(stdout, "first-frame-ms %.1f\n", msSinceProcessStart());
             int code = 0;
-            if (!shot.isEmpty() && !window->grabWindow().save(shot))
-                code = 1;
+            if (!shot.isEmpty()) {
+                QImageWriter writer(shot);
+                if (!writer.write(window->grabWindow())) {
+                    std::fprintf(stderr, "ahorcado: cannot write the screenshot %s: %s\n",
+                                 qPrintable(QDir::toNativeSeparators(shot)), qPrintable(writer.errorString()));
+                    code = 2;
+                }
+            }
             std::fflush(stdout);
             QMetaObject::invokeMethod(qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
         });
