@@ -4,8 +4,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <atomic>
-
 #if defined(Q_OS_UNIX)
 #include <cerrno>
 #include <fcntl.h>
@@ -16,27 +14,6 @@
 Q_LOGGING_CATEGORY(lcFiles, "ahorcado.files", QtWarningMsg)
 
 namespace DataFile {
-
-namespace {
-
-std::atomic<qint64> diskFullAfter{-1};
-
-#if defined(Q_OS_UNIX)
-// The test seam: from here on the temporary file's writes go to /dev/full,
-// which fails them with ENOSPC exactly as a full disk does.
-void fillDisk(int handle)
-{
-    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
-    if (full >= 0) {
-        ::dup2(full, handle);
-        ::close(full);
-    }
-}
-#else
-void fillDisk(int) {}
-#endif
-
-} // namespace
 
 #if defined(Q_OS_UNIX)
 ReadResult readRegular(const QString &path, qint64 maxBytes)
@@ -144,15 +121,7 @@ bool replace(const QString &path, const QByteArray &bytes, QString *error)
     if (!file.open(QIODevice::WriteOnly))
         return fail("creating the temporary file", file.errorString());
 
-    qint64 done = 0;
-    if (const qint64 fullAfter = diskFullAfter.load(); fullAfter >= 0 && fullAfter <= bytes.size()) {
-        if (file.write(bytes.constData(), fullAfter) != fullAfter || !file.flush())
-            return fail("write", file.errorString());
-        fillDisk(file.handle());
-        done = fullAfter;
-    }
-    const qint64 rest = bytes.size() - done;
-    if (file.write(bytes.constData() + done, rest) != rest)
+    if (file.write(bytes) != bytes.size())
         return fail("write", file.errorString());
     if (!file.flush() || file.error() != QFileDevice::NoError)
         return fail("flush", file.errorString());
@@ -168,11 +137,6 @@ bool replace(const QString &path, const QByteArray &bytes, QString *error)
         return false;
     }
     return true;
-}
-
-void setDiskFullAfterForTesting(qint64 bytes)
-{
-    diskFullAfter.store(bytes);
 }
 
 } // namespace DataFile

@@ -32,12 +32,6 @@ ReadResult readRegular(const QString &path, qint64 maxBytes);
 // gets one line saying what failed.
 bool replace(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
-// For tests: the disk behaves as full once this many bytes of the next
-// replace() have been written (negative: never). Applies to every replace()
-// until changed. At exactly the file's size, every write succeeds and the
-// sync to disk fails.
-void setDiskFullAfterForTesting(qint64 bytes);
-
 } // namespace DataFile
 
 // What happens to the game's files; off by default, since the player never
