@@ -89,8 +89,8 @@ void LocalRatingService::initialize()
         return;
     // Its own small file; a damaged one only means counting from zero again.
     const DataFile::ReadResult file = DataFile::readRegular(m_stateFile, 64 * 1024);
-    if (file.status == DataFile::ReadStatus::NotRegular) {
-        qCInfo(lcFiles, "%s is not a regular file: the rating prompt counts in memory", qPrintable(m_stateFile));
+    if (file.status == DataFile::ReadStatus::NotRegular || file.status == DataFile::ReadStatus::Failed) {
+        qCInfo(lcFiles, "%s is not a readable regular file: the rating prompt counts in memory", qPrintable(m_stateFile));
         m_stateFile.clear(); // neither read nor replaced
         return;
     }
