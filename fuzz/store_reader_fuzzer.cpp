@@ -160,12 +160,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     CHECK(document.isObject());
-    CHECK(QJsonDocument::fromJson(written) == document); // what Qt reads is kept, whatever it reads
-    // Each value is the one Qt reads, bar two losses of Qt's own (see above);
-    // a key Qt changes may also take the place of another key in its object.
+    // Each value is the one Qt reads, bar two losses of Qt's own (see above),
+    // which also depend on how the text was written; a key Qt changes may
+    // take the place of another key in its object.
     const QJsonObject object = document.object();
     const QStringList keys = values.keys();
-    if (std::none_of(keys.cbegin(), keys.cend(), [](const QString &key) { return qtLoses(key); })) {
+    const bool keysKept = std::none_of(keys.cbegin(), keys.cend(), [](const QString &key) { return qtLoses(key); });
+    const bool valuesKept = std::none_of(values.cbegin(), values.cend(), [](const StoreValue &v) { return qtLoses(v); });
+    if (keysKept && valuesKept)
+        CHECK(QJsonDocument::fromJson(written) == document); // whatever else Qt reads is kept too
+    if (keysKept) {
         CHECK(object.size() == values.size());
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             CHECK(object.contains(it.key()) && (qtLoses(it.value()) || qtAgrees(it.value(), object.value(it.key()))));
