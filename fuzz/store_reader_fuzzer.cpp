@@ -14,8 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-
 #define CHECK(condition)                                                                                  \
     do {                                                                                                  \
         if (!(condition)) {                                                                               \
@@ -23,6 +21,8 @@ namespace {
             std::abort();                                                                                 \
         }                                                                                                 \
     } while (false)
+
+namespace {
 
 StoreFormat::Snapshot snapshotOf(const QHash<QString, StoreValue> &values)
 {
