@@ -22,7 +22,7 @@ void MultiplayerView::initialize()
 
     // The game in play counts as begun, also if it is left half-way.
     const StoreValue games = store().get(StoreKeys::matchGames);
-    RundenMultiplayer = games.equals(0) ? 1 : Counters::parse(games).value_or(0) + 1;
+    RundenMultiplayer = games.equals(0) ? 1 : Counters::plusOne(Counters::parse(games).value_or(0));
     store().set(StoreKeys::matchGames, RundenMultiplayer);
 
     // The marker names who typed the word; the other one guesses it.
@@ -57,9 +57,9 @@ void MultiplayerView::selectWord()
 void MultiplayerView::onGameWon()
 {
     if (SpielerAnDerReihe == 1)
-        store().set(StoreKeys::matchWonPlayer1, gewonneneSpieler1 + 1);
+        store().set(StoreKeys::matchWonPlayer1, Counters::plusOne(gewonneneSpieler1));
     else if (SpielerAnDerReihe == 2)
-        store().set(StoreKeys::matchWonPlayer2, gewonneneSpieler2 + 1);
+        store().set(StoreKeys::matchWonPlayer2, Counters::plusOne(gewonneneSpieler2));
     playSound(Sound::Win);
     stack().replace<ErgebnisMultiplayerView>();
 }
