@@ -48,6 +48,19 @@ ApplicationWindow {
         // A screen that replaces itself slides away to the left.
         replaceEnter: Transition { XAnimator { from: stackView.width; to: 0; duration: stackView.slide; easing.type: Easing.OutCubic } }
         replaceExit: Transition { XAnimator { from: 0; to: -stackView.width; duration: stackView.slide; easing.type: Easing.OutCubic } }
+
+        onBusyChanged: if (!busy && window.waiting.length > 0) carryOn.start()
+    }
+
+    // Waiting moves go on once the slide has ended, in a turn of their own
+    // rather than inside the stack's step that ends it.
+    Timer {
+        id: carryOn
+        interval: 0
+        onTriggered: {
+            while (window.waiting.length > 0 && !stackView.busy)
+                window.waiting.shift()()
+        }
     }
 
     // Pages now say when a removed screen may go.
@@ -55,21 +68,43 @@ ApplicationWindow {
 
     Connections {
         target: App.stack
-        function onOpened(screen) {
-            // The first screen is simply there; later ones slide in.
-            stackView.push(window.pageUrl(screen), { screen: screen },
-                           App.animated && stackView.depth > 0 ? StackView.PushTransition : StackView.Immediate)
+        function onOpened(screen, below) {
+            window.mirror(below, () => window.show(screen, below, StackView.PushTransition))
         }
-        function onReplaced(screen) {
-            if (stackView.depth === 0)
-                stackView.push(window.pageUrl(screen), { screen: screen }, StackView.Immediate)
-            else
-                stackView.replace(window.pageUrl(screen), { screen: screen },
-                                  App.animated ? StackView.ReplaceTransition : StackView.Immediate)
+        function onReplaced(screen, below) {
+            window.mirror(below, () => window.show(screen, below, StackView.ReplaceTransition))
         }
         function onWentBack() {
-            stackView.pop(App.animated ? StackView.PopTransition : StackView.Immediate)
+            window.mirror(stackView.depth - 1, () => stackView.pop(App.animated ? StackView.PopTransition : StackView.Immediate))
         }
+    }
+
+    // Moves waiting for a slide to end, oldest first.
+    property var waiting: []
+
+    // A move that takes pages from beneath the top waits while a slide is
+    // under way: one of them may still be in sight, and the page above it
+    // is hidden at once when its slide is broken off, so the screen would
+    // stand bare for a moment. Later moves wait behind it, in order.
+    function mirror(below, move) {
+        if (waiting.length > 0 || (stackView.busy && below < stackView.depth - 1))
+            waiting.push(move)
+        else
+            move()
+    }
+
+    // The new page stands on the `below` pages kept beneath it. Pages above
+    // those go with their released screens: the top one slides away as the
+    // move's own slide shows it; the others lie hidden under it and simply go.
+    function show(screen, below, transition) {
+        const properties = { screen: screen }
+        if (stackView.depth === 0) // the first screen is simply there
+            stackView.push(pageUrl(screen), properties, StackView.Immediate)
+        else if (below === stackView.depth)
+            stackView.push(pageUrl(screen), properties, App.animated ? transition : StackView.Immediate)
+        else
+            stackView.replace(stackView.get(below), pageUrl(screen), properties,
+                              App.animated ? transition : StackView.Immediate)
     }
 
     // The device's back key; on the desktop, Escape.

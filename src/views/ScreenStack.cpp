@@ -70,24 +70,52 @@ void ScreenStack::processQueue()
         case Operation::Open:
         case Operation::Replace: {
             Screen *screen = build(next);
-            if (next.operation == Operation::Replace && !m_screens.empty()) {
+            if (!m_rootKind)
+                m_rootKind = screen->metaObject();
+            const int below = keptBelow(*screen, next.operation);
+            // The top one first, as the player sees them go.
+            while (depth() > below) {
                 Screen *leaving = m_screens.back();
                 m_screens.pop_back();
                 retire(leaving);
             }
             m_screens.push_back(screen);
+            Q_ASSERT_X(withinBound(), "ScreenStack", "more than maxDepth screens, or two of one kind");
             screen->initialize();
             screen->created();
             emit depthChanged();
             if (next.operation == Operation::Replace)
-                emit replaced(screen);
+                emit replaced(screen, below);
             else
-                emit opened(screen);
+                emit opened(screen, below);
             screen->addedToDisplay();
             break;
         }
         }
     }
+}
+
+int ScreenStack::keptBelow(const Screen &incoming, Operation operation) const
+{
+    int below = depth();
+    if (operation == Operation::Replace && below > 0)
+        --below;
+    const QMetaObject *kind = incoming.metaObject();
+    for (int i = 0; i < below; ++i)
+        if (m_screens[size_t(i)]->metaObject() == kind)
+            return i;
+    return kind == m_rootKind ? 0 : below;
+}
+
+bool ScreenStack::withinBound() const
+{
+    if (depth() > maxDepth)
+        return false;
+    for (size_t i = 0; i < m_screens.size(); ++i)
+        for (size_t j = i + 1; j < m_screens.size(); ++j)
+            if (m_screens[i]->metaObject() == m_screens[j]->metaObject())
+                return false;
+    return true;
 }
 
 void ScreenStack::retire(Screen *screen)

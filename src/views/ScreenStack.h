@@ -14,6 +14,16 @@ class Screen;
 // queued and carried out after the handler that made them has returned, in
 // the order made; the new screen reads its value and the store only then.
 // The window's StackView mirrors it through the signals.
+//
+// The stack holds at most one screen of each kind. A screen opened or put in
+// place of the top one while an older screen of its kind lies beneath stands
+// where that older one stood: the stack is cut back to just below it, and it
+// and everything above it are released. Nothing the player could still reach
+// in a useful way is lost: the screens above an older one of the same kind
+// were reached from it, and the new one shows the store as it is now. The
+// screen the stack began with (the home screen) is its root: whatever
+// replaced it took its place at the bottom, so a move to its kind cuts back
+// to the bottom. A long session thus stays as deep as its first round.
 class ScreenStack : public QObject
 {
     Q_OBJECT
@@ -21,6 +31,10 @@ class ScreenStack : public QObject
     Q_PROPERTY(Screen *top READ top NOTIFY depthChanged)
 public:
     using Factory = std::function<Screen *(AppContext &, QVariant)>;
+
+    // The deepest journey is the editor's three screens (categories, words,
+    // one word); debug builds stop at anything beyond this bound.
+    static constexpr int maxDepth = 4;
 
     explicit ScreenStack(QObject *parent = nullptr);
     ~ScreenStack() override;
@@ -57,9 +71,11 @@ public:
 signals:
     void depthChanged();
     // What the window mirrors: a page pushed on top, the top page replaced,
-    // the top page removed.
-    void opened(Screen *screen);
-    void replaced(Screen *screen);
+    // the top page removed. `below` is how many pages stay beneath the new
+    // one; the pages from there up to the top are gone with the screens
+    // they showed.
+    void opened(Screen *screen, int below);
+    void replaced(Screen *screen, int below);
     void wentBack();
 
 private:
@@ -74,9 +90,12 @@ private:
     void request(Operation operation, Factory factory, QVariant value);
     void processQueue();
     Screen *build(const Request &request);
+    int keptBelow(const Screen &incoming, Operation operation) const;
+    bool withinBound() const;
     void retire(Screen *screen);
 
     AppContext *m_context = nullptr;
+    const QMetaObject *m_rootKind = nullptr;
     std::vector<Screen *> m_screens;
     std::vector<Screen *> m_retired;
     std::vector<Request> m_queue;

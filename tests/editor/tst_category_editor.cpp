@@ -186,11 +186,9 @@ private slots:
             return;
         }
 
-        // A new list on top of the new-category screen and the old list.
+        // A new list in the place of the old one; the new-category screen is gone.
         QVERIFY(h.top<editKategorien>());
-        QCOMPARE(h.stack().depth(), 3);
-        QVERIFY(qobject_cast<editKategorien *>(h.stack().at(0)));
-        QVERIFY(qobject_cast<addNewCategory *>(h.stack().at(1)));
+        QCOMPARE(h.stack().depth(), 1);
         QCOMPARE(names->last(), name);
         QCOMPARE(*h.store().get(name).list(), QStringList({"Ejemplo"}));
         PersistentStore onDisk(h.dataDir());
@@ -259,10 +257,10 @@ private slots:
         QVERIFY(tapRow(h, 10));
         key ? h.pressBack() : void(h.tap("Back"));
         QVERIFY(h.top<editKategorien>());
-        QCOMPARE(h.stack().depth(), 2); // replaced, not gone back
+        QCOMPARE(h.stack().depth(), 1); // a new list in the old one's place
         key ? h.pressBack() : void(h.tap("Back"));
         QVERIFY(h.top<tolvinka_esHomeView>());
-        QCOMPARE(h.stack().depth(), 2);
+        QCOMPARE(h.stack().depth(), 1);
     }
 };
 

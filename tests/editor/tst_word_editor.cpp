@@ -97,16 +97,12 @@ private slots:
         h.store().flush();
         QCOMPARE(*PersistentStore(h.dataDir()).get(u"Cosas").list(), expected);
 
-        // Every accepted word put a new list on top of the screens before it.
-        QCOMPARE(h.stack().depth(), 8);
+        // Every accepted word put a new list in the place of the old one.
+        QCOMPARE(h.stack().depth(), 2);
         QVERIFY(qobject_cast<editKategorien *>(h.stack().at(0)));
-        QVERIFY(qobject_cast<editWords *>(h.stack().at(1)));
-        QVERIFY(qobject_cast<editTheWord *>(h.stack().at(2)));
-        QVERIFY(qobject_cast<addNewWord *>(h.stack().at(6)));
-        // Back replaces only the top list with the category list.
         QVERIFY(h.tap("Back"));
         QVERIFY(h.top<editKategorien>());
-        QCOMPARE(h.stack().depth(), 8);
+        QCOMPARE(h.stack().depth(), 1);
     }
 
     void changeTakesTheEarlierOfTwoEqualWords()
@@ -252,10 +248,10 @@ private slots:
         QCOMPARE(h.stack().depth(), 3);
         key ? h.pressBack() : void(h.tap("Back"));
         QVERIFY(h.top<editWords>());
-        QCOMPARE(h.stack().depth(), 3);
+        QCOMPARE(h.stack().depth(), 2);
         key ? h.pressBack() : void(h.tap("Back"));
         QVERIFY(h.top<editKategorien>());
-        QCOMPARE(h.stack().depth(), 3);
+        QCOMPARE(h.stack().depth(), 1);
     }
 };
 

@@ -3,12 +3,14 @@
 // own, the statistics and the sound switch, and restarts of the app. Each test
 // goes on from where the one before left the game, on the same data.
 #include "GameHarness.h"
+#include "PlayerSteps.h"
 
 #include "BoardScreen.h"
 #include "Einstellungen.h"
 #include "ErgebnisMultiplayerView.h"
 #include "MultiplayerView.h"
 #include "PersistentStore.h"
+#include "ScreenStack.h"
 #include "StatistikView.h"
 #include "StoreKeys.h"
 #include "VerlorenView.h"
@@ -34,11 +36,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QString text(GameHarness &h, const QString &name)
-{
-    QQuickItem *i = h.item(name);
-    return i ? i->property("text").toString() : QStringLiteral("<no %1>").arg(name);
-}
+using namespace PlayerSteps;
 
 qint64 number(GameHarness &h, QStringView key)
 {
@@ -56,113 +54,6 @@ QStringList storedList(GameHarness &h, QStringView key)
     return list ? *list : QStringList{QStringLiteral("<none>")};
 }
 
-// The list row of the top page, by index, scrolled into view.
-QQuickItem *row(GameHarness &h, int index)
-{
-    QQuickItem *list = h.item(QStringLiteral("myList"));
-    if (!list)
-        return nullptr;
-    constexpr int contain = 2; // ListView.Contain
-    // A list just opened may not have laid out its rows yet.
-    QMetaObject::invokeMethod(list, "forceLayout");
-    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, contain));
-    QQuickItem *item = nullptr;
-    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
-    return item;
-}
-
-// The titles of the top page's list, top to bottom, as its rows show them.
-QStringList rowTitles(GameHarness &h)
-{
-    QQuickItem *list = h.item(QStringLiteral("myList"));
-    QStringList titles;
-    for (int i = 0; list && i < list->property("count").toInt(); ++i) {
-        QQuickItem *r = row(h, i);
-        titles << (r ? r->property("title").toString() : QStringLiteral("<no row>"));
-    }
-    return titles;
-}
-
-bool tapRow(GameHarness &h, const QString &title)
-{
-    const qsizetype index = rowTitles(h).indexOf(title);
-    return index >= 0 && h.tap(row(h, int(index)));
-}
-
-BoardScreen *board(GameHarness &h)
-{
-    return h.top<BoardScreen>();
-}
-
-// Taps the keys of these letters (as the game holds them, lower case), each
-// once; false when a key is missing or already gone.
-bool tapLetters(GameHarness &h, const QStringList &letters)
-{
-    BoardScreen *game = board(h);
-    if (!game)
-        return false;
-    const QStringList keys = game->keyLetters();
-    const QStringList clips = game->keyClipNames();
-    QStringList tapped;
-    for (const QString &letter : letters) {
-        if (tapped.contains(letter))
-            continue;
-        tapped << letter;
-        const qsizetype k = keys.indexOf(letter.toUpper());
-        if (k < 0 || !h.tap(clips.at(k)))
-            return false;
-    }
-    return true;
-}
-
-// Guesses the word on the board letter by letter; returns the word.
-QString winWord(GameHarness &h)
-{
-    BoardScreen *game = board(h);
-    if (!game)
-        return QStringLiteral("<no board>");
-    // Copies: the winning tap starts the next word.
-    const QString word = game->engine().my_str();
-    const QStringList letters = game->engine().my_array();
-    return tapLetters(h, letters) ? word : QStringLiteral("<keys missing>");
-}
-
-// Ten letters the word does not hold; returns the word.
-QString loseWord(GameHarness &h)
-{
-    BoardScreen *game = board(h);
-    if (!game)
-        return QStringLiteral("<no board>");
-    const QString word = game->engine().my_str();
-    QStringList misses;
-    for (const QString &key : game->keyLetters())
-        if (misses.size() < 10 && !word.contains(key.toLower()))
-            misses << key.toLower();
-    return tapLetters(h, misses) ? word : QStringLiteral("<keys missing>");
-}
-
-// What the word row shows after a lost game.
-QString shownWord(GameHarness &h)
-{
-    QString shown;
-    for (int i = 1; i <= 10; ++i) {
-        QQuickItem *slot = h.item(QStringLiteral("wort%1").arg(i));
-        if (slot && slot->isVisible())
-            shown += slot->property("text").toString();
-    }
-    return shown;
-}
-
-int keysShown(GameHarness &h)
-{
-    int shown = 0;
-    if (BoardScreen *game = board(h))
-        for (const QString &clip : game->keyClipNames())
-            if (QQuickItem *key = h.item(clip); key && key->isVisible())
-                ++shown;
-    return shown;
-}
-
 } // namespace
 
 class tst_journeys : public QObject
@@ -176,6 +67,15 @@ class tst_journeys : public QObject
 
 private slots:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
+    // However the player went, the stack kept its bound.
+    void cleanup()
+    {
+        if (m_h) {
+            QVERIFY(m_h->deepestStack() <= ScreenStack::maxDepth);
+            QVERIFY(!m_h->stackRepeatedAKind());
+        }
+    }
 
     void initTestCase()
     {

@@ -6,6 +6,7 @@
 #include "gameView.h"
 #include "ownCategoryView.h"
 
+#include <QPointer>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -106,6 +107,7 @@ private slots:
         h.store().set(StoreKeys::gamesWon, 10); // counters go on from what is stored
         auto *game = open<gameView>(h, "Tiere", animals, draws({0, 1, 2, 3, 4}));
         QVERIFY(game);
+        const QPointer<Screen> opener = h.stack().at(0);
         for (int i = 0; i < wins; ++i)
             win(game);
         h.advance(3000ms);
@@ -134,9 +136,10 @@ private slots:
             } else {
                 QVERIFY(h.tap("backBtn"));
             }
+            // A new chooser in the place of the one that opened the game.
             QVERIFY(h.top<chooseGame>());
-            QCOMPARE(h.stack().depth(), 2);
-            QVERIFY(qobject_cast<chooseGame *>(h.stack().at(0)));
+            QCOMPARE(h.stack().depth(), 1);
+            QVERIFY(opener.isNull());
             h.advance(5000ms);
             QVERIFY(h.top<chooseGame>());
             // Nothing of the game screen ticks on.

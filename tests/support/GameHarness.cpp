@@ -1,10 +1,13 @@
 #include "GameHarness.h"
 
 #include "Launcher.h"
+#include "Screen.h"
+#include "ScreenStack.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QSet>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -27,7 +30,7 @@ GameHarness::GameHarness(Setup setup) : m_setup(std::move(setup))
     tolvinka_es::Options options;
     options.dataDir = m_dataDir;
     options.densityClass = m_setup.densityClass;
-    options.animated = false;
+    options.animated = m_setup.animated;
     options.socialPage = QUrl(QStringLiteral("https://social.test/ahorcado"));
 
     tolvinka_es::Services services;
@@ -58,6 +61,14 @@ GameHarness::GameHarness(Setup setup) : m_setup(std::move(setup))
     services.keepAwake = std::move(keepAwake);
 
     m_app = std::make_unique<tolvinka_es>(options, std::move(services));
+    QObject::connect(m_app->stack(), &ScreenStack::depthChanged, m_app.get(), [this] {
+        const ScreenStack &s = stack();
+        m_deepestStack = std::max(m_deepestStack, s.depth());
+        QSet<const QMetaObject *> kinds;
+        for (int i = 0; i < s.depth(); ++i)
+            kinds.insert(s.at(i)->metaObject());
+        m_stackRepeatedAKind = m_stackRepeatedAKind || kinds.size() < s.depth();
+    });
     m_app->metrics()->setSize(m_setup.size.width(), m_setup.size.height());
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
@@ -104,6 +115,12 @@ QQuickItem *GameHarness::page() const
         return nullptr;
     auto *stackView = m_window->findChild<QQuickItem *>(QStringLiteral("screenStack"));
     return stackView ? stackView->property("currentItem").value<QQuickItem *>() : nullptr;
+}
+
+int GameHarness::pageCount() const
+{
+    auto *stackView = m_window ? m_window->findChild<QQuickItem *>(QStringLiteral("screenStack")) : nullptr;
+    return stackView ? stackView->property("depth").toInt() : -1;
 }
 
 QList<QQuickItem *> GameHarness::items(const QString &objectName) const

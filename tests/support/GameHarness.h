@@ -25,6 +25,7 @@ public:
         int densityClass = 320;
         bool memoryOnly = false;    // a store that never touches the disk
         bool realRating = false;    // the real rating service over the data dir
+        bool animated = false;      // the pages' slides; off, every move is immediate
     };
 
     GameHarness();
@@ -47,6 +48,11 @@ public:
     QQuickWindow *window() const { return m_window; }
     QString dataDir() const { return m_dataDir; }
 
+    // The deepest the stack has been since the harness was made, and whether
+    // it ever held two screens of one kind: the bound every journey keeps.
+    int deepestStack() const { return m_deepestStack; }
+    bool stackRepeatedAKind() const { return m_stackRepeatedAKind; }
+
     // Carries out pending stack requests and events, so the top page is current.
     void settle();
     // Moves the manual clock and settles.
@@ -57,6 +63,8 @@ public:
 
     // The page of the top screen, and an item in it by objectName.
     QQuickItem *page() const;
+    // How many pages the window's stack holds, shown or beneath.
+    int pageCount() const;
     QQuickItem *item(const QString &objectName) const;
     QList<QQuickItem *> items(const QString &objectName) const;
 
@@ -85,4 +93,6 @@ private:
     std::unique_ptr<tolvinka_es> m_app;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QPointer<QQuickWindow> m_window;
+    int m_deepestStack = 0;
+    bool m_stackRepeatedAKind = false;
 };

@@ -1,8 +1,10 @@
 #include "GameHarness.h"
+#include "PlayerSteps.h"
 #include "StoreKeys.h"
 #include "chooseGame.h"
 #include "tolvinka_esHomeView.h"
 #include "zweispielerView.h"
+#include "ScreenStack.h"
 
 #include <QFile>
 #include <QTest>
@@ -104,6 +106,72 @@ private slots:
         QVERIFY(h.tap("Back"));
         QVERIFY(h.top<tolvinka_esHomeView>());
         QCOMPARE(h.stack().depth(), 1);
+    }
+
+    // Every way home leaves the new home screen alone on the stack: the
+    // back key then finds nothing stale beneath it.
+    void backKeyOnAHomeReachedFrom_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        const QStringList game{"tap:playButton", "row:Animales"};
+        const QStringList match{"tap:twoPlayerButton", "type:Casa", "tap:button1"};
+        QTest::newRow("chooser") << QStringList{"tap:playButton", "tap:Back"};
+        QTest::newRow("game, back button") << game + QStringList{"tap:backBtn", "tap:Back"};
+        QTest::newRow("game, back key") << game + QStringList{"key", "tap:Back"};
+        QTest::newRow("lost game, Menú") << game + QStringList{"lose", "wait:2500", "tap:menueBtn"};
+        QTest::newRow("lost game, Nueva partida") << game + QStringList{"lose", "wait:2500", "tap:neueRunde", "tap:Back"};
+        QTest::newRow("lost game, back key") << game + QStringList{"lose", "wait:2500", "key", "tap:Back"};
+        QTest::newRow("word entry") << QStringList{"tap:twoPlayerButton", "tap:Back"};
+        QTest::newRow("two-player game") << match + QStringList{"tap:backBtn"};
+        QTest::newRow("two-player game, back key") << match + QStringList{"key"};
+        QTest::newRow("match result") << match + QStringList{"win", "tap:menueBtn"};
+        QTest::newRow("match result, next word") << match + QStringList{"win", "tap:neueRunde", "tap:Back"};
+        QTest::newRow("editor") << QStringList{"tap:categoriesButton", "key"};
+        QTest::newRow("new category")
+            << QStringList{"tap:categoriesButton", "row:Categoría separada", "type:Cosas", "tap:save", "tap:Back"};
+        QTest::newRow("new word")
+            << QStringList{"tap:categoriesButton", "row:Animales", "row:Añadir nueva palabra", "type:Yak", "tap:save",
+                           "tap:Back", "tap:Back"};
+        QTest::newRow("changed word")
+            << QStringList{"tap:categoriesButton", "row:Animales", "row:ardilla", "key", "key", "key"};
+        QTest::newRow("statistics") << QStringList{"tap:statisticsButton", "tap:Back"};
+        QTest::newRow("settings") << QStringList{"tap:settingsButton", "tap:Back"};
+    }
+    void backKeyOnAHomeReachedFrom()
+    {
+        QFETCH(QStringList, steps);
+        GameHarness h;
+        h.start();
+        for (const QString &step : steps) {
+            const QString verb = step.section(u':', 0, 0);
+            const QString arg = step.section(u':', 1);
+            bool done = true;
+            if (verb == u"tap")
+                done = h.tap(arg);
+            else if (verb == u"row")
+                done = PlayerSteps::tapRow(h, arg);
+            else if (verb == u"type")
+                h.type(arg);
+            else if (verb == u"win")
+                done = !PlayerSteps::winWord(h).startsWith(u'<');
+            else if (verb == u"lose")
+                done = !PlayerSteps::loseWord(h).startsWith(u'<');
+            else if (verb == u"wait")
+                h.advance(std::chrono::milliseconds(arg.toInt()));
+            else if (verb == u"key")
+                h.pressBack();
+            QVERIFY2(done, qPrintable(step));
+        }
+        auto *home = h.top<tolvinka_esHomeView>();
+        QVERIFY(home);
+        QCOMPARE(h.stack().depth(), 1);
+        QCOMPARE(h.pageCount(), 1);
+
+        h.pressBack();
+        QCOMPARE(h.stack().top(), home);
+        QCOMPARE(h.pageCount(), 1);
+        QVERIFY(h.deepestStack() <= ScreenStack::maxDepth);
+        QVERIFY(!h.stackRepeatedAKind());
     }
 
     void buttonsFormARowInLandscape()

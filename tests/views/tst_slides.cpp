@@ -1,0 +1,170 @@
+// The pages' slides when screens are released: the player never sees a page
+// pulled away mid-slide, nor a bare screen, and nothing is logged. Time for
+// the animations moves only frame by frame, as the test says.
+#include "GameHarness.h"
+#include "PlayerSteps.h"
+
+#include "Screen.h"
+#include "ScreenStack.h"
+#include "addNewCategory.h"
+#include "addNewWord.h"
+#include "chooseGame.h"
+#include "editKategorien.h"
+#include "editWords.h"
+#include "gameView.h"
+#include "tolvinka_esHomeView.h"
+
+#include <QAnimationDriver>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Animation time that moves one frame at a time.
+class FrameClock : public QAnimationDriver
+{
+public:
+    qint64 elapsed() const override { return m_time; }
+    void frame()
+    {
+        m_time += 16;
+        advance();
+    }
+
+protected:
+    // Kept running, so Qt never falls back to the wall clock between slides.
+    void stop() override {}
+
+private:
+    qint64 m_time = 0;
+};
+
+// Nothing on the screen but its background: no page in sight.
+bool bare(const QImage &frame)
+{
+    const QRgb background = qRgb(0x00, 0x4D, 0x40);
+    for (int y = 0; y < frame.height(); y += 8)
+        for (int x = 0; x < frame.width(); x += 8)
+            if ((frame.pixel(x, y) & 0xffffff) != (background & 0xffffff))
+                return false;
+    return true;
+}
+
+} // namespace
+
+class tst_slides : public QObject
+{
+    Q_OBJECT
+
+    FrameClock *m_clock = nullptr;
+
+    QQuickItem *stackView(GameHarness &h) const { return h.window()->findChild<QQuickItem *>(QStringLiteral("screenStack")); }
+
+    // Shows `count` frames, or every frame until the slides have ended;
+    // false if one of them showed a bare screen.
+    bool frames(GameHarness &h, int count = -1)
+    {
+        for (int i = 0; i < (count < 0 ? 200 : count); ++i) {
+            if (count < 0 && !stackView(h)->property("busy").toBool() && h.pageCount() == h.stack().depth()) {
+                h.settle(); // the screens of the pages just gone
+                return true;
+            }
+            m_clock->frame();
+            h.settle();
+            if (bare(h.window()->grabWindow()))
+                return false;
+        }
+        return count >= 0;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_clock = new FrameClock;
+        m_clock->install();
+    }
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
+    void releasedWhileSliding_data()
+    {
+        QTest::addColumn<QString>("start");  // a home button, then rows tapped
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<bool>("midSlide"); // left as soon as the last row's slide begins
+        QTest::addColumn<QString>("leave");  // the control that leaves, or the back key
+        // Mid-slide only the back key reaches the page: it is not yet where it shows.
+
+        QTest::newRow("game, back key mid-slide") << "playButton" << QStringList{"Animales"} << true << "key";
+        QTest::newRow("game, back button after the slide") << "playButton" << QStringList{"Animales"} << false << "backBtn";
+        QTest::newRow("game, back key after the slide") << "playButton" << QStringList{"Animales"} << false << "key";
+        QTest::newRow("new category, mid-slide") << "categoriesButton" << QStringList{"Categoría separada"} << true << "key";
+        QTest::newRow("new word, mid-slide")
+            << "categoriesButton" << QStringList{"Animales", "Añadir nueva palabra"} << true << "key";
+        QTest::newRow("new word, after the slide")
+            << "categoriesButton" << QStringList{"Animales", "Añadir nueva palabra"} << false << "Back";
+    }
+    void releasedWhileSliding()
+    {
+        QFETCH(QString, start);
+        QFETCH(QStringList, rows);
+        QFETCH(bool, midSlide);
+        QFETCH(QString, leave);
+
+        GameHarness h({.animated = true});
+        h.start();
+        QVERIFY(h.tap(start));
+        QVERIFY(frames(h));
+        // The screen that opens the last one and the last one, with their pages.
+        QList<QPointer<QObject>> released;
+        for (const QString &row : rows) {
+            released = {h.stack().top(), h.page()};
+            QVERIFY(PlayerSteps::tapRow(h, row));
+            QVERIFY(frames(h, row == rows.last() && midSlide ? 0 : -1));
+        }
+        released << h.stack().top() << h.page();
+        const int depthBefore = h.stack().depth();
+        QCOMPARE(stackView(h)->property("busy").toBool(), midSlide);
+
+        if (leave == u"key")
+            h.pressBack();
+        else
+            QVERIFY(h.tap(leave));
+        // The screens are released at once; the page beneath stays in sight
+        // until the slide under way has ended.
+        QCOMPARE(h.stack().depth(), depthBefore - 1);
+        if (midSlide) {
+            QVERIFY(released.at(0));
+            QVERIFY(released.at(1));
+        }
+
+        QVERIFY2(frames(h), "a bare screen, or slides that never end");
+        QCOMPARE(h.pageCount(), h.stack().depth());
+        for (const QPointer<QObject> &o : released)
+            QVERIFY2(o.isNull(), o ? o->metaObject()->className() : "");
+    }
+
+    // The player leaves quickly twice: both moves are shown, in order, and
+    // the stack and the window agree at the end.
+    void movesWaitInOrder()
+    {
+        GameHarness h({.animated = true});
+        h.start();
+        QVERIFY(h.tap("categoriesButton"));
+        QVERIFY(frames(h));
+        QVERIFY(PlayerSteps::tapRow(h, "Categoría separada"));
+        h.pressBack(); // a new category list in the old one's place: waits
+        h.pressBack(); // home, behind it
+        QVERIFY(h.top<tolvinka_esHomeView>());
+        QCOMPARE(h.stack().depth(), 1);
+        QCOMPARE(h.pageCount(), 2);
+
+        QVERIFY(frames(h));
+        QCOMPARE(h.pageCount(), 1);
+        QCOMPARE(h.page()->property("screen").value<QObject *>(), h.stack().top());
+    }
+};
+
+QTEST_MAIN(tst_slides)
+#include "tst_slides.moc"
