@@ -1,6 +1,7 @@
 // Store benchmark: how long save() holds the UI thread for the seeded store,
 // and load and save of stores 1x to 1000x that size against reading and
-// writing the same bytes to a file with the same flush.
+// writing the same bytes to a file with the same flush; beside the load, the
+// same bytes read with Qt's QJsonDocument into the same values.
 #include "PersistentStore.h"
 #include "Seeding.h"
 #include "StoreKeys.h"
@@ -9,6 +10,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -55,6 +59,30 @@ QByteArray rawRead(const QString &path)
     return f.readAll();
 }
 
+// What reading the store with QJsonDocument would cost: parse, then the
+// texts, numbers and lists of texts the store holds.
+qsizetype readWithQJson(const QByteArray &bytes)
+{
+    QHash<QString, StoreValue> values;
+    const QJsonObject object = QJsonDocument::fromJson(bytes).object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QJsonValue json = it.value();
+        if (json.isString()) {
+            values.insert(it.key(), json.toString());
+        } else if (json.isArray()) {
+            const QJsonArray array = json.toArray();
+            QStringList words;
+            words.reserve(array.size());
+            for (const QJsonValue &item : array)
+                words.append(item.toString());
+            values.insert(it.key(), makeList(std::move(words)));
+        } else {
+            values.insert(it.key(), json.toInteger());
+        }
+    }
+    return values.size();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -80,11 +108,11 @@ int main(int argc, char **argv)
                     qlonglong(onDisk.serialize().size()), median(ui));
     }
 
-    std::printf("%-6s %10s %10s %10s %7s %10s %10s %7s\n", "size", "bytes", "save ms", "raw ms", "ratio",
-                "load ms", "raw ms", "ratio");
+    std::printf("%-6s %10s %10s %10s %7s %10s %10s %7s %10s %7s\n", "size", "bytes", "save ms", "raw ms", "ratio",
+                "load ms", "raw ms", "ratio", "qjson ms", "ratio");
     for (int copies : {1, 10, 100, 1000}) {
         QTemporaryDir dir;
-        std::vector<double> save, raw, load, rawLoad;
+        std::vector<double> save, raw, load, rawLoad, qjson;
         QByteArray bytes;
         {
             PersistentStore store(dir.path());
@@ -114,10 +142,15 @@ int main(int argc, char **argv)
             rawLoad.push_back(double(t.nsecsElapsed()) / 1e6);
             if (again.size() != bytes.size())
                 return 1;
+            t.restart();
+            if (readWithQJson(again) == 0)
+                return 1;
+            qjson.push_back(double(t.nsecsElapsed()) / 1e6);
         }
-        std::printf("%-6s %10lld %10.2f %10.2f %7.2f %10.2f %10.2f %7.2f\n", qPrintable(QStringLiteral("%1x").arg(copies)),
-                    qlonglong(bytes.size()), median(save), median(raw), median(save) / median(raw), median(load),
-                    median(rawLoad), median(load) / median(rawLoad));
+        std::printf("%-6s %10lld %10.2f %10.2f %7.2f %10.2f %10.2f %7.2f %10.2f %7.2f\n",
+                    qPrintable(QStringLiteral("%1x").arg(copies)), qlonglong(bytes.size()), median(save), median(raw),
+                    median(save) / median(raw), median(load), median(rawLoad), median(load) / median(rawLoad),
+                    median(qjson), median(qjson) / median(load));
     }
     return 0;
 }

@@ -32,6 +32,9 @@ std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, QStr
         } else if (!takesValue && hasInlineValue) {
             return fail(QStringLiteral("%1 takes no value").arg(option));
         }
+        // "--data-dir --self-test" lacks a value; it does not name a folder "--self-test".
+        if (takesValue && value.startsWith(QLatin1String("--")))
+            return fail(QStringLiteral("%1 needs a value, not the option \"%2\"").arg(option, value));
 
         if (option == u"--data-dir") {
             if (value.isEmpty())

@@ -2,6 +2,8 @@
 
 #include "CommandLine.h"
 #include "Config.h"
+#include "DataFile.h"
+#include "GameLock.h"
 #include "PersistentStore.h"
 #include "ProcessClock.h"
 #include "ScreenCatalog.h"
@@ -10,7 +12,9 @@
 #include "tolvinka_es.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontDatabase>
+#include <QImageWriter>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QScreen>
@@ -18,6 +22,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -82,6 +87,29 @@ int runGame(QApplication &app)
     options.dataDir = line->selfTest ? QString()
                       : !line->dataDir.isEmpty() ? line->dataDir
                                                  : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+
+    // One game per data directory, decided before the store is read. The lock
+    // outlives the game object, whose end writes the last save.
+    std::optional<GameLock> lock;
+    if (!options.dataDir.isEmpty()) {
+        QDir().mkpath(options.dataDir);
+        lock.emplace(options.dataDir);
+        switch (lock->take()) {
+        case GameLock::Outcome::Taken:
+            break;
+        case GameLock::Outcome::HeldByRunningGame: {
+            const bool raised = BringToFront::ask(options.dataDir);
+            std::fprintf(stderr, "ahorcado: the game is already running with the data directory %s%s\n",
+                         qPrintable(QDir::toNativeSeparators(options.dataDir)),
+                         raised ? "; it has been brought to the front" : "");
+            return raised ? 0 : 1;
+        }
+        case GameLock::Outcome::Unavailable:
+            // No lock can be made where nothing can be saved either.
+            qCInfo(lcFiles, "%s cannot be locked: playing on", qPrintable(lock->path()));
+            break;
+        }
+    }
     options.densityClass = line->densityClass.value_or(
         app.primaryScreen() ? densityClassFor(app.primaryScreen()->physicalDotsPerInch()) : 160);
     options.animated = !line->selfTest;
@@ -100,6 +128,13 @@ int runGame(QApplication &app)
         return 1;
 
     game.start();
+    if (lock)
+        BringToFront::serve(options.dataDir, window, [window] {
+            window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+            window->show();
+            window->raise();
+            window->requestActivate();
+        });
 
     if (line->reportFirstFrame || !line->screenshotFile.isEmpty()) {
         const QString shot = line->screenshotFile;
@@ -123,8 +158,14 @@ int runGame(QApplication &app)
             if (report)
                 std::fprintf(stdout, "first-frame-ms %.1f\n", msSinceProcessStart());
             int code = 0;
-            if (!shot.isEmpty() && !window->grabWindow().save(shot))
-                code = 1;
+            if (!shot.isEmpty()) {
+                QImageWriter writer(shot);
+                if (!writer.write(window->grabWindow())) {
+                    std::fprintf(stderr, "ahorcado: cannot write the screenshot %s: %s\n",
+                                 qPrintable(QDir::toNativeSeparators(shot)), qPrintable(writer.errorString()));
+                    code = 2;
+                }
+            }
             std::fflush(stdout);
             QMetaObject::invokeMethod(qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
         });

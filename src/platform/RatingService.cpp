@@ -1,11 +1,12 @@
 #include "RatingService.h"
 
 #include "Browser.h"
+#include "DataFile.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+
+#include <limits>
 
 void RatingService::setDialogTitle(const QString &title)
 {
@@ -65,30 +66,52 @@ LocalRatingService::LocalRatingService(QString stateFile, QString storePageTempl
 {
 }
 
+namespace {
+
+// A count as stored, kept within what the service counts in.
+int storedCount(const QJsonValue &value)
+{
+    const double n = value.toDouble(0);
+    return n >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : n >= 1 ? int(n) : 0;
+}
+
+int plusOne(int n)
+{
+    return n < std::numeric_limits<int>::max() ? n + 1 : n;
+}
+
+} // namespace
+
 void LocalRatingService::initialize()
 {
     m_initialized = true;
     if (m_stateFile.isEmpty())
         return;
-    QFile file(m_stateFile);
-    if (!file.open(QIODevice::ReadOnly))
+    // Its own small file; a damaged one only means counting from zero again.
+    const DataFile::ReadResult file = DataFile::readRegular(m_stateFile, 64 * 1024);
+    if (file.status == DataFile::ReadStatus::NotRegular || file.status == DataFile::ReadStatus::Failed) {
+        qCInfo(lcFiles, "%s is not a readable regular file: the rating prompt counts in memory", qPrintable(m_stateFile));
+        m_stateFile.clear(); // neither read nor replaced
+        return;
+    }
+    if (file.status != DataFile::ReadStatus::Read)
         return; // first run: nothing counted yet
-    const QJsonObject state = QJsonDocument::fromJson(file.readAll()).object();
-    m_events = qMax(0, state.value(QStringLiteral("events")).toInt());
-    m_launches = qMax(0, state.value(QStringLiteral("launches")).toInt());
+    const QJsonObject state = QJsonDocument::fromJson(file.bytes).object();
+    m_events = storedCount(state.value(QStringLiteral("events")));
+    m_launches = storedCount(state.value(QStringLiteral("launches")));
     m_rated = state.value(QStringLiteral("rated")).toBool();
     m_declined = state.value(QStringLiteral("declined")).toBool();
 }
 
 void LocalRatingService::launched()
 {
-    ++m_launches;
+    m_launches = plusOne(m_launches);
     persist();
 }
 
 void LocalRatingService::significantEvent()
 {
-    ++m_events;
+    m_events = plusOne(m_events);
     persist();
     if (m_automatic && conditionsMet())
         showDialog();
@@ -133,9 +156,7 @@ void LocalRatingService::persist() const
                       {QStringLiteral("launches"), m_launches},
                       {QStringLiteral("rated"), m_rated},
                       {QStringLiteral("declined"), m_declined}};
-    QSaveFile file(m_stateFile);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(QJsonDocument(state).toJson(QJsonDocument::Compact));
-        file.commit();
-    }
+    QString error;
+    if (!DataFile::replace(m_stateFile, QJsonDocument(state).toJson(QJsonDocument::Compact), &error))
+        qCInfo(lcFiles, "%s", qPrintable(error)); // the counts stay in memory; the next change tries again
 }

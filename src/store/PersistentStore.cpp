@@ -1,4 +1,6 @@
 #include "PersistentStore.h"
+
+#include "DataFile.h"
 #include "StoreWriter.h"
 
 #include <QDateTime>
@@ -6,7 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace {
 const QString fileName = QStringLiteral("store.json");
+} // namespace
 
 PersistentStore::PersistentStore(const QString &directory, QObject *parent) : QObject(parent)
 {
@@ -23,30 +27,40 @@ PersistentStore::~PersistentStore() = default; // the writer finishes what is pe
 
 void PersistentStore::load()
 {
-    QFile file(m_filePath);
-    if (!file.exists()) {
+    using DataFile::ReadStatus;
+    const DataFile::ReadResult file = DataFile::readRegular(m_filePath, maxFileSize);
+    switch (file.status) {
+    case ReadStatus::Missing:
         m_writable = true;
         return;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        // Unreadable for now (permissions): never overwrite what we cannot read.
+    case ReadStatus::NotRegular:
+        // Reading a FIFO or a device could block or never end, and replacing
+        // it is not ours to do: play from memory this time.
+        qCInfo(lcFiles, "%s is not a regular file: playing without saving", qPrintable(m_filePath));
         m_writable = false;
         return;
-    }
-    const QByteArray bytes = file.readAll();
-    file.close();
-
-    if (StoreFormat::parse(bytes, m_values)) {
-        m_writable = true;
+    case ReadStatus::Failed:
+        // Unreadable for now (permissions): never overwrite what we cannot read.
+        qCInfo(lcFiles, "%s cannot be read: playing without saving", qPrintable(m_filePath));
+        m_writable = false;
         return;
+    case ReadStatus::TooLarge:
+        break;
+    case ReadStatus::Read:
+        if (StoreFormat::parse(file.bytes, m_values)) {
+            m_writable = true;
+            return;
+        }
+        break;
     }
 
     // Not a store we understand: move it aside for the player and start empty.
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside = m_filePath + QStringLiteral(".unreadable-") + stamp;
-    for (int n = 1; QFileInfo::exists(aside); ++n)
+    for (int n = 1; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
         aside = m_filePath + QStringLiteral(".unreadable-") + stamp + u'-' + QString::number(n);
     if (QFile::rename(m_filePath, aside)) {
+        qCInfo(lcFiles, "%s is not a readable store: set aside as %s", qPrintable(m_filePath), qPrintable(aside));
         m_setAsidePath = aside;
         m_writable = true;
     } else {

@@ -15,8 +15,9 @@ class StoreWriter;
 // (lists are shared); set changes memory only; save writes every key.
 //
 // On disk it is one JSON object in <dir>/store.json, replaced atomically by a
-// writer thread so that saving never blocks the screen. A file that is not a
-// JSON object is moved aside, never overwritten.
+// writer thread so that saving never blocks the screen. A file that is not
+// exactly a JSON object is moved aside, never overwritten; one that is not a
+// regular file is left alone and the game plays from memory.
 class PersistentStore : public QObject
 {
     Q_OBJECT
@@ -33,7 +34,12 @@ public:
     // Waits until everything handed to the writer is on disk.
     void flush();
 
+    // Larger than any store a player makes by hand: read as unreadable.
+    static constexpr qint64 maxFileSize = 64 * 1024 * 1024;
+
     QString filePath() const { return m_filePath; }
+    // False when saves do not reach the disk this run (a file we must not replace).
+    bool writable() const { return m_writable; }
     // Where an unreadable file was moved at load, or empty.
     QString setAsidePath() const { return m_setAsidePath; }
 

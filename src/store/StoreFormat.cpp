@@ -1,9 +1,5 @@
 #include "StoreFormat.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
 #include <algorithm>
 #include <limits>
 
@@ -22,6 +18,14 @@ void appendString(QByteArray &out, const QString &text)
     const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
     const char16_t *end = p + text.size();
     static const char hex[] = "0123456789abcdef";
+    auto escapeUnit = [&w](char16_t c) {
+        *w++ = '\\';
+        *w++ = 'u';
+        *w++ = hex[(c >> 12) & 0xf];
+        *w++ = hex[(c >> 8) & 0xf];
+        *w++ = hex[(c >> 4) & 0xf];
+        *w++ = hex[c & 0xf];
+    };
     while (p != end) {
         const char16_t c = *p++;
         if (c < 0x80) {
@@ -29,17 +33,13 @@ void appendString(QByteArray &out, const QString &text)
                 *w++ = char(c);
                 continue;
             }
-            *w++ = '\\';
             switch (c) {
-            case u'"': *w++ = '"'; break;
-            case u'\\': *w++ = '\\'; break;
-            case u'\n': *w++ = 'n'; break;
-            case u'\t': *w++ = 't'; break;
-            case u'\r': *w++ = 'r'; break;
-            default:
-                *w++ = 'u'; *w++ = '0'; *w++ = '0';
-                *w++ = hex[(c >> 4) & 0xf];
-                *w++ = hex[c & 0xf];
+            case u'"': *w++ = '\\'; *w++ = '"'; break;
+            case u'\\': *w++ = '\\'; *w++ = '\\'; break;
+            case u'\n': *w++ = '\\'; *w++ = 'n'; break;
+            case u'\t': *w++ = '\\'; *w++ = 't'; break;
+            case u'\r': *w++ = '\\'; *w++ = 'r'; break;
+            default: escapeUnit(c);
             }
         } else if (c < 0x800) {
             *w++ = char(0xc0 | (c >> 6));
@@ -50,27 +50,30 @@ void appendString(QByteArray &out, const QString &text)
             *w++ = char(0x80 | ((u >> 12) & 0x3f));
             *w++ = char(0x80 | ((u >> 6) & 0x3f));
             *w++ = char(0x80 | (u & 0x3f));
+        } else if (QChar::isSurrogate(c)) {
+            escapeUnit(c); // half a pair has no UTF-8 form; JSON keeps it as an escape
         } else {
-            const char16_t unit = QChar::isSurrogate(c) ? char16_t(0xfffd) : c; // a lone half cannot be written
-            *w++ = char(0xe0 | (unit >> 12));
-            *w++ = char(0x80 | ((unit >> 6) & 0x3f));
-            *w++ = char(0x80 | (unit & 0x3f));
+            *w++ = char(0xe0 | (c >> 12));
+            *w++ = char(0x80 | ((c >> 6) & 0x3f));
+            *w++ = char(0x80 | (c & 0x3f));
         }
     }
     *w++ = '"';
     out.resize(w - out.constData());
 }
 
-// A small reader for exactly what the writer above produces, plus the JSON
-// escapes and blanks a hand-edited file may hold. Anything else gives up, and
-// the general JSON reader takes over.
+// Reads exactly JSON (RFC 8259) in UTF-8: a wrong byte anywhere, a leading
+// zero, a bad escape or anything after the object makes the whole file
+// unreadable, so it is set aside as it is rather than read half-right.
 class Reader
 {
 public:
     explicit Reader(const QByteArray &bytes) : p(bytes.constData()), end(bytes.constData() + bytes.size()) {}
 
-    bool readObject(QHash<QString, StoreValue> &values)
+    bool readStore(QHash<QString, StoreValue> &values)
     {
+        if (end - p >= 3 && p[0] == '\xef' && p[1] == '\xbb' && p[2] == '\xbf')
+            p += 3; // a byte-order mark, only here
         skipBlanks();
         if (!take('{'))
             return false;
@@ -79,7 +82,6 @@ public:
             return atEnd();
         for (;;) {
             QString key;
-            skipBlanks();
             if (!readString(key))
                 return false;
             skipBlanks();
@@ -89,10 +91,12 @@ public:
             StoreValue value;
             if (!readValue(value))
                 return false;
-            values.insert(key, value);
+            values.insert(key, std::move(value)); // as in any JSON reader, a later duplicate wins
             skipBlanks();
-            if (take(','))
+            if (take(',')) {
+                skipBlanks();
                 continue;
+            }
             if (take('}'))
                 return atEnd();
             return false;
@@ -100,6 +104,9 @@ public:
     }
 
 private:
+    // Deep enough for anything a person writes, far from the end of the stack.
+    static constexpr int maxDepth = 512;
+
     bool atEnd()
     {
         skipBlanks();
@@ -118,113 +125,270 @@ private:
         }
         return false;
     }
+    bool takeWord(const char *word, qsizetype length)
+    {
+        if (end - p < length || !std::equal(word, word + length, p))
+            return false;
+        p += length;
+        return true;
+    }
 
+    // A value of the top-level object: the store's own kinds become values,
+    // anything else is kept as the JSON text it was found as.
     bool readValue(StoreValue &value)
     {
         if (p == end)
             return false;
+        const char *start = p;
         if (*p == '"') {
             QString text;
             if (!readString(text))
                 return false;
-            value = text;
+            value = std::move(text);
             return true;
         }
         if (*p == '[') {
-            ++p;
             QStringList words;
-            skipBlanks();
-            if (take(']')) {
-                value = makeList();
+            if (readWords(words)) {
+                value = makeList(std::move(words));
                 return true;
             }
-            for (;;) {
-                skipBlanks();
-                QString word;
-                if (!readString(word))
-                    return false;
-                words.append(std::move(word));
-                skipBlanks();
-                if (take(','))
-                    continue;
-                if (take(']'))
-                    break;
+            p = start; // not a list of texts: keep it as found
+        } else if (*p == '-' || (*p >= '0' && *p <= '9')) {
+            bool whole = false;
+            if (!skipNumber(whole))
                 return false;
+            if (whole) {
+                if (const auto n = wholeNumber(start, p)) {
+                    value = *n;
+                    return true;
+                }
             }
-            value = makeList(std::move(words));
+            value = RawJson{QByteArray(start, p - start)}; // not exactly a 64-bit whole number
             return true;
         }
-        if (*p == '-' || (*p >= '0' && *p <= '9')) {
-            const bool negative = take('-');
-            qint64 n = 0;
-            const char *digits = p;
-            while (p != end && *p >= '0' && *p <= '9') {
-                const int d = *p - '0';
-                if (n > (std::numeric_limits<qint64>::max() - d) / 10)
-                    return false;
-                n = n * 10 + d;
-                ++p;
-            }
-            if (p == digits || (p != end && (*p == '.' || *p == 'e' || *p == 'E')))
-                return false;
-            value = negative ? -n : n;
-            return true;
-        }
-        return false; // true, false, null, objects: the general reader keeps them
+        if (!skipValue(1))
+            return false;
+        value = RawJson{QByteArray(start, p - start)};
+        return true;
     }
 
+    // An array of strings only; false, with p anywhere, for anything else.
+    bool readWords(QStringList &words)
+    {
+        ++p;
+        skipBlanks();
+        if (take(']'))
+            return true;
+        for (;;) {
+            if (p == end || *p != '"')
+                return false;
+            QString word;
+            if (!readString(word))
+                return false;
+            words.append(std::move(word));
+            skipBlanks();
+            if (take(',')) {
+                skipBlanks();
+                continue;
+            }
+            return take(']');
+        }
+    }
+
+    // Any JSON value, checked and skipped.
+    bool skipValue(int depth)
+    {
+        if (p == end || depth > maxDepth)
+            return false;
+        switch (*p) {
+        case '"': {
+            QString ignored;
+            return readString(ignored);
+        }
+        case '{':
+        case '[': {
+            const char close = *p == '{' ? '}' : ']';
+            const bool object = close == '}';
+            ++p;
+            skipBlanks();
+            if (take(close))
+                return true;
+            for (;;) {
+                if (object) {
+                    QString key;
+                    if (!readString(key))
+                        return false;
+                    skipBlanks();
+                    if (!take(':'))
+                        return false;
+                    skipBlanks();
+                }
+                if (!skipValue(depth + 1))
+                    return false;
+                skipBlanks();
+                if (take(',')) {
+                    skipBlanks();
+                    continue;
+                }
+                return take(close);
+            }
+        }
+        case 't': return takeWord("true", 4);
+        case 'f': return takeWord("false", 5);
+        case 'n': return takeWord("null", 4);
+        default: {
+            bool whole = false;
+            return skipNumber(whole);
+        }
+        }
+    }
+
+    // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?; whole when it has
+    // neither a fraction nor an exponent.
+    bool skipNumber(bool &whole)
+    {
+        auto digits = [this] {
+            const char *from = p;
+            while (p != end && *p >= '0' && *p <= '9')
+                ++p;
+            return p != from;
+        };
+        take('-');
+        if (take('0')) {
+            // a leading zero stands alone
+        } else if (p == end || *p < '1' || *p > '9' || !digits()) {
+            return false;
+        }
+        whole = true;
+        if (take('.')) {
+            whole = false;
+            if (!digits())
+                return false;
+        }
+        if (take('e') || take('E')) {
+            whole = false;
+            if (!take('+'))
+                take('-');
+            if (!digits())
+                return false;
+        }
+        return true;
+    }
+
+    static std::optional<qint64> wholeNumber(const char *from, const char *to)
+    {
+        const bool negative = *from == '-';
+        if (negative)
+            ++from;
+        // Counted on the negative side, which reaches one further.
+        qint64 n = 0;
+        for (; from != to; ++from) {
+            const int d = *from - '0';
+            if (n < (std::numeric_limits<qint64>::min() + d) / 10)
+                return std::nullopt;
+            n = n * 10 - d;
+        }
+        if (!negative) {
+            if (n == std::numeric_limits<qint64>::min())
+                return std::nullopt;
+            n = -n;
+        }
+        return n;
+    }
+
+    static int hexDigit(char c)
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    }
+    static bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xc0) == 0x80; }
+
+    // A JSON string, decoded here rather than by QString::fromUtf8, which
+    // would drop a leading U+FEFF and turn a wrong byte into U+FFFD.
     bool readString(QString &text)
     {
         if (!take('"'))
             return false;
-        const char *start = p;
-        while (p != end && *p != '"' && *p != '\\' && static_cast<unsigned char>(*p) >= 0x20)
-            ++p;
-        if (p != end && *p == '"') {
-            text = QString::fromUtf8(start, p - start);
-            ++p;
-            return true;
-        }
-        // Escapes: slower, and rare.
-        text = QString::fromUtf8(start, p - start);
-        QByteArray run;
-        while (p != end && *p != '"') {
-            if (static_cast<unsigned char>(*p) < 0x20)
+        const char *close = p;
+        while (close != end && *close != '"') {
+            if (*close == '\\' && ++close == end)
                 return false;
-            if (*p != '\\') {
-                run.append(*p++);
-                continue;
-            }
-            text.append(QString::fromUtf8(run));
-            run.clear();
-            if (++p == end)
-                return false;
-            switch (*p++) {
-            case '"': text.append(u'"'); break;
-            case '\\': text.append(u'\\'); break;
-            case '/': text.append(u'/'); break;
-            case 'b': text.append(u'\b'); break;
-            case 'f': text.append(u'\f'); break;
-            case 'n': text.append(u'\n'); break;
-            case 'r': text.append(u'\r'); break;
-            case 't': text.append(u'\t'); break;
-            case 'u': {
-                if (end - p < 4)
-                    return false;
-                bool ok = false;
-                const ushort unit = QByteArray(p, 4).toUShort(&ok, 16);
-                if (!ok)
-                    return false;
-                text.append(QChar(unit));
-                p += 4;
-                break;
-            }
-            default: return false;
-            }
+            ++close;
         }
-        if (!take('"'))
+        if (close == end)
             return false;
-        text.append(QString::fromUtf8(run));
+
+        text = QString(close - p, Qt::Uninitialized); // never more units than bytes
+        char16_t *w = reinterpret_cast<char16_t *>(text.data());
+        while (p != close) {
+            const unsigned char c = static_cast<unsigned char>(*p);
+            if (c >= 0x20 && c < 0x80 && c != '\\') {
+                *w++ = c;
+                ++p;
+            } else if (c < 0x20) {
+                return false;
+            } else if (c == '\\') {
+                ++p; // p < close: the scan above saw the escaped byte
+                switch (*p++) {
+                case '"': *w++ = u'"'; break;
+                case '\\': *w++ = u'\\'; break;
+                case '/': *w++ = u'/'; break;
+                case 'b': *w++ = u'\b'; break;
+                case 'f': *w++ = u'\f'; break;
+                case 'n': *w++ = u'\n'; break;
+                case 'r': *w++ = u'\r'; break;
+                case 't': *w++ = u'\t'; break;
+                case 'u': {
+                    if (close - p < 4)
+                        return false;
+                    char16_t unit = 0;
+                    for (int i = 0; i < 4; ++i) {
+                        const int d = hexDigit(p[i]);
+                        if (d < 0)
+                            return false;
+                        unit = char16_t(unit << 4 | d);
+                    }
+                    *w++ = unit; // a lone surrogate is valid JSON and kept as such
+                    p += 4;
+                    break;
+                }
+                default: return false;
+                }
+            } else if (c >= 0xc2 && c < 0xe0) {
+                if (close - p < 2 || !continuation(p[1]))
+                    return false;
+                *w++ = char16_t((c & 0x1f) << 6 | (p[1] & 0x3f));
+                p += 2;
+            } else if (c >= 0xe0 && c < 0xf0) {
+                if (close - p < 3 || !continuation(p[1]) || !continuation(p[2]))
+                    return false;
+                const char16_t u = char16_t((c & 0x0f) << 12 | (p[1] & 0x3f) << 6 | (p[2] & 0x3f));
+                if (u < 0x800 || QChar::isSurrogate(u)) // overlong, or half a pair
+                    return false;
+                *w++ = u;
+                p += 3;
+            } else if (c >= 0xf0 && c < 0xf5) {
+                if (close - p < 4 || !continuation(p[1]) || !continuation(p[2]) || !continuation(p[3]))
+                    return false;
+                const char32_t u = char32_t(c & 0x07) << 18 | char32_t(p[1] & 0x3f) << 12
+                                   | char32_t(p[2] & 0x3f) << 6 | char32_t(p[3] & 0x3f);
+                if (u < 0x10000 || u > 0x10ffff)
+                    return false;
+                *w++ = QChar::highSurrogate(u);
+                *w++ = QChar::lowSurrogate(u);
+                p += 4;
+            } else {
+                return false; // a stray continuation byte, an overlong lead or beyond Unicode
+            }
+        }
+        text.truncate(w - reinterpret_cast<const char16_t *>(text.constData()));
+        ++p;
         return true;
     }
 
@@ -232,35 +396,17 @@ private:
     const char *end;
 };
 
-StoreValue fromJson(const QJsonValue &json)
-{
-    if (json.isString())
-        return json.toString();
-    if (json.isDouble()) {
-        const double d = json.toDouble();
-        if (d >= -9.0e15 && d <= 9.0e15 && double(qint64(d)) == d)
-            return qint64(d);
-        return StoreValue::foreign(json);
-    }
-    if (json.isArray()) {
-        const QJsonArray array = json.toArray();
-        QStringList words;
-        words.reserve(array.size());
-        for (const QJsonValue &item : array) {
-            if (!item.isString())
-                return StoreValue::foreign(json); // kept as found
-            words.append(item.toString());
-        }
-        return makeList(std::move(words));
-    }
-    return StoreValue::foreign(json);
-}
-
 } // namespace
 
-QByteArray serialize(Snapshot snapshot)
+QByteArray serialize(const Snapshot &snapshot)
 {
-    std::sort(snapshot.begin(), snapshot.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    // Keys in order, so that equal stores give equal files.
+    std::vector<const Snapshot::value_type *> order;
+    order.reserve(snapshot.size());
+    for (const auto &entry : snapshot)
+        order.push_back(&entry);
+    std::sort(order.begin(), order.end(), [](const auto *a, const auto *b) { return a->first < b->first; });
+
     QByteArray out;
     qsizetype estimate = 2;
     for (const auto &[key, value] : snapshot) {
@@ -268,11 +414,14 @@ QByteArray serialize(Snapshot snapshot)
         if (const auto *list = std::get_if<QStringList>(&value))
             for (const QString &word : *list)
                 estimate += word.size() + 4;
+        else if (const auto *raw = std::get_if<RawJson>(&value))
+            estimate += raw->text.size();
     }
     out.reserve(estimate + estimate / 4);
     out.append('{');
     bool first = true;
-    for (const auto &[key, value] : snapshot) {
+    for (const auto *entry : order) {
+        const auto &[key, value] = *entry;
         if (!first)
             out.append(',');
         first = false;
@@ -291,9 +440,7 @@ QByteArray serialize(Snapshot snapshot)
             }
             out.append(']');
         } else {
-            // A value of another kind found on disk goes back as it came.
-            const QByteArray wrapped = QJsonDocument(QJsonArray{std::get<QJsonValue>(value)}).toJson(QJsonDocument::Compact);
-            out.append(wrapped.mid(1, wrapped.size() - 2));
+            out.append(std::get<RawJson>(value).text); // back exactly as it came
         }
     }
     out.append('}');
@@ -303,18 +450,10 @@ QByteArray serialize(Snapshot snapshot)
 bool parse(const QByteArray &bytes, QHash<QString, StoreValue> &values)
 {
     Reader reader(bytes);
-    if (reader.readObject(values))
+    if (reader.readStore(values))
         return true;
     values.clear();
-
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return false;
-    const QJsonObject object = document.object();
-    for (auto it = object.begin(); it != object.end(); ++it)
-        values.insert(it.key(), fromJson(it.value()));
-    return true;
+    return false;
 }
 
 } // namespace StoreFormat

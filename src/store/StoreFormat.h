@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QJsonValue>
 #include <QString>
 #include <QStringList>
 
@@ -13,19 +12,22 @@
 #include <vector>
 
 // The store on disk: one JSON object, a text as a string, a number as an
-// integer, a list as an array of strings. Hand-written both ways, since the
-// general JSON classes cost several times the file's own reading and writing.
+// integer, a list as an array of strings. Hand-written both ways: the reader
+// accepts exactly JSON and keeps whatever else it finds as its own text, so
+// nothing is changed by reading and writing back; the general JSON classes
+// would round big numbers and give up on the whole file for one out of range.
 namespace StoreFormat {
 
 // A save's copy of the store. Lists are copied as Qt's implicitly shared
 // lists, so taking it costs the UI thread next to nothing; the writer thread
 // turns it into bytes.
-using SnapshotValue = std::variant<QString, qint64, QStringList, QJsonValue>;
+using SnapshotValue = std::variant<QString, qint64, QStringList, RawJson>;
 using Snapshot = std::vector<std::pair<QString, SnapshotValue>>;
 
-QByteArray serialize(Snapshot snapshot);
+QByteArray serialize(const Snapshot &snapshot);
 
-// Reads a store file. False when the bytes are not a JSON object.
+// Reads a store file. False, with values empty, when the bytes are not
+// exactly one JSON object in UTF-8 (a byte-order mark before it allowed).
 bool parse(const QByteArray &bytes, QHash<QString, StoreValue> &values);
 
 } // namespace StoreFormat

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QJsonValue>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +14,16 @@ using StoredList = std::shared_ptr<QStringList>;
 
 inline StoredList makeList(QStringList words = {}) { return std::make_shared<QStringList>(std::move(words)); }
 
+// A value found on disk that the game does not use as such (true, null, an
+// object, a list holding more than texts, a number beyond a whole 64-bit
+// one): its JSON text exactly as read, written back unchanged.
+struct RawJson
+{
+    QByteArray text;
+    bool isNumber() const { return !text.isEmpty() && (text.front() == '-' || (text.front() >= '0' && text.front() <= '9')); }
+    bool operator==(const RawJson &) const = default;
+};
+
 // One value of the store: nothing, a text, a whole number, a shared list of
 // texts, or something else found on disk that we keep untouched.
 class StoreValue
@@ -26,13 +36,13 @@ public:
     StoreValue(qint64 number) : m_value(number) {}
     StoreValue(int number) : m_value(qint64(number)) {}
     StoreValue(StoredList list) : m_value(list ? Value(std::move(list)) : Value()) {}
-    static StoreValue foreign(const QJsonValue &raw) { StoreValue v; v.m_value = raw; return v; }
+    StoreValue(RawJson raw) : m_value(std::move(raw)) {}
 
     bool isNothing() const { return std::holds_alternative<std::monostate>(m_value); }
     bool isText() const { return std::holds_alternative<QString>(m_value); }
     bool isNumber() const { return std::holds_alternative<qint64>(m_value); }
     bool isList() const { return std::holds_alternative<StoredList>(m_value); }
-    bool isForeign() const { return std::holds_alternative<QJsonValue>(m_value); }
+    bool isForeign() const { return std::holds_alternative<RawJson>(m_value); }
 
     // Safe readers: a value of another kind reads as empty, never crashes.
     QString text() const { return isText() ? std::get<QString>(m_value) : QString(); }
@@ -41,13 +51,13 @@ public:
         return isNumber() ? std::optional<qint64>(std::get<qint64>(m_value)) : std::nullopt;
     }
     StoredList list() const { return isList() ? std::get<StoredList>(m_value) : StoredList(); }
-    QJsonValue raw() const { return isForeign() ? std::get<QJsonValue>(m_value) : QJsonValue(); }
+    RawJson raw() const { return isForeign() ? std::get<RawJson>(m_value) : RawJson(); }
 
     // Compare as stored: a text with a text, a number with a number.
     bool equals(QStringView text) const { return isText() && std::get<QString>(m_value) == text; }
     bool equals(qint64 number) const { return isNumber() && std::get<qint64>(m_value) == number; }
 
 private:
-    using Value = std::variant<std::monostate, QString, qint64, StoredList, QJsonValue>;
+    using Value = std::variant<std::monostate, QString, qint64, StoredList, RawJson>;
     Value m_value;
 };

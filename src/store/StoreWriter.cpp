@@ -1,6 +1,6 @@
 #include "StoreWriter.h"
 
-#include <QSaveFile>
+#include "DataFile.h"
 
 StoreWriter::StoreWriter(QString filePath)
     : m_filePath(std::move(filePath)), m_thread([this] { run(); })
@@ -32,20 +32,6 @@ void StoreWriter::flush()
     m_idle.wait(lock, [this] { return !m_pending && !m_busy; });
 }
 
-bool StoreWriter::writeAtomically(const QString &filePath, const QByteArray &bytes)
-{
-    // QSaveFile writes a temporary file, syncs it and renames it over the old
-    // one, so a crash leaves either the old or the new file, never half of one.
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 void StoreWriter::run()
 {
     std::unique_lock lock(m_mutex);
@@ -60,7 +46,11 @@ void StoreWriter::run()
         m_pending.reset();
         m_busy = true;
         lock.unlock();
-        writeAtomically(m_filePath, StoreFormat::serialize(std::move(snapshot))); // a failed write is retried at the next save
+        // A save that fails leaves the old file as it was; the game plays on
+        // from memory and the next save point tries again.
+        QString error;
+        if (!DataFile::replace(m_filePath, StoreFormat::serialize(snapshot), &error))
+            qCInfo(lcFiles, "%s", qPrintable(error));
         lock.lock();
         m_busy = false;
         if (!m_pending)

@@ -21,8 +21,6 @@ public:
     void write(StoreFormat::Snapshot snapshot);
     void flush();
 
-    static bool writeAtomically(const QString &filePath, const QByteArray &bytes);
-
 private:
     void run();
 

@@ -1,10 +1,20 @@
 #include "Browser.h"
+#include "FileSizeLimit.h"
 #include "RatingService.h"
 #include "Scheduler.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <limits>
+
+#include <sys/stat.h>
 
 using namespace std::chrono_literals;
 
@@ -13,6 +23,12 @@ using namespace std::chrono_literals;
 class tst_platform : public QObject
 {
     Q_OBJECT
+
+    static QByteArray readFile(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
 private slots:
     void manualClockFiresInTimeOrder()
@@ -109,6 +125,81 @@ private slots:
             rating.significantEvent();
         QVERIFY(!rating.conditionsMet());
         QVERIFY(browser.opened.isEmpty());
+    }
+    // Counts at the largest number stay there; nothing overflows.
+    void ratingCountsStopAtTheLargest()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("rating.json"));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(R"({"events": 1e300, "launches": 2147483647, "rated": false, "declined": false})");
+        }
+        RecordingBrowser browser;
+        LocalRatingService rating(file, QStringLiteral("https://store.test/%1"), browser);
+        rating.initialize();
+        rating.launched();
+        rating.significantEvent();
+        QCOMPARE(rating.events(), std::numeric_limits<int>::max());
+        const QJsonObject state = QJsonDocument::fromJson(readFile(file)).object();
+        QCOMPARE(state.value(QStringLiteral("launches")).toInt(), std::numeric_limits<int>::max());
+    }
+
+    // A state file that is not a regular file is neither read nor replaced:
+    // a FIFO would block the start, /dev/zero would be read for ever.
+    void ratingFileThatIsNotRegular_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << QStringLiteral("fifo");
+        QTest::newRow("link to /dev/zero") << QStringLiteral("zero");
+        QTest::newRow("directory") << QStringLiteral("dir");
+    }
+    void ratingFileThatIsNotRegular()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("rating.json"));
+        if (kind == u"fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        else if (kind == u"zero")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+        else
+            QVERIFY(QDir().mkdir(file));
+        RecordingBrowser browser;
+        LocalRatingService rating(file, QStringLiteral("https://store.test/%1"), browser);
+        rating.initialize();
+        rating.setEventsUntilPrompt(2);
+        rating.launched();
+        rating.significantEvent();
+        rating.significantEvent();
+        QVERIFY(rating.conditionsMet()); // counted in memory
+        const QFileInfo after(file);
+        QVERIFY(kind == u"fifo" ? !after.isFile() && !after.isDir() && !after.isSymLink()
+                : kind == u"zero" ? after.isSymLink() && after.symLinkTarget() == QStringLiteral("/dev/zero")
+                                  : after.isDir());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).size(), 1);
+    }
+
+    // A count that cannot be written keeps the old file and is written with the next one.
+    void ratingSaveThatCannotComplete()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("rating.json"));
+        RecordingBrowser browser;
+        LocalRatingService rating(file, QStringLiteral("https://store.test/%1"), browser);
+        rating.initialize();
+        rating.launched();
+        const QByteArray before = readFile(file);
+        QVERIFY(!before.isEmpty());
+        {
+            const FileSizeLimit full(10);
+            rating.significantEvent();
+        }
+        QCOMPARE(readFile(file), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"rating.json"}));
+        rating.significantEvent();
+        QCOMPARE(QJsonDocument::fromJson(readFile(file)).object().value(QStringLiteral("events")).toInt(), 2);
     }
 };
 

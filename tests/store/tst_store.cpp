@@ -1,5 +1,8 @@
 #include "Counters.h"
+#include "FileSizeLimit.h"
 #include "PersistentStore.h"
+#include "Seeding.h"
+#include "StoreFormat.h"
 #include "StoreKeys.h"
 
 #include <QDir>
@@ -10,7 +13,42 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
 Q_DECLARE_METATYPE(StoreValue)
+
+namespace {
+
+constexpr qint64 largest = std::numeric_limits<qint64>::max();
+
+// A store with what a player has after a while: the seeded lists and played
+// games, and if large an own category that takes it past Qt's 16 KB write
+// buffer.
+void fillPlayedStore(PersistentStore &store, int games, bool large)
+{
+    setWords(store);
+    store.set(StoreKeys::gamesPlayed, games);
+    if (!large)
+        return;
+    QStringList words;
+    for (int i = 0; i < 3000; ++i)
+        words.append(QStringLiteral("palabra %1").arg(i));
+    store.set(QStringLiteral("Mis palabras"), makeList(words));
+}
+
+// Everything in a directory but the store itself: temporary files left behind.
+QStringList strayFiles(const QString &dir)
+{
+    QStringList names = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    names.removeAll(QStringLiteral("store.json"));
+    names.removeAll(QStringLiteral("filler"));
+    return names;
+}
+
+} // namespace
 
 // The store's promises: presence, kinds that survive a restart, shared lists,
 // what a save writes, and a damaged file that is set aside, never lost.
@@ -119,12 +157,16 @@ private slots:
         QTest::newRow("array") << QByteArray("[1, 2, 3]");
         QTest::newRow("text") << QByteArray("\"ja\"");
         QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("invalid UTF-8") << QByteArray("{\"soundAn\": \"j\xe1\"}");
+        QTest::newRow("over 64 MiB") << QByteArray();
     }
     void unreadableFileIsSetAside()
     {
         QFETCH(QByteArray, content);
         QTemporaryDir dir;
         const QString path = QDir(dir.path()).filePath(QStringLiteral("store.json"));
+        if (QByteArray(QTest::currentDataTag()) == "over 64 MiB") // a valid store, only too large
+            content = "{\"soundAn\":\"ja\"}" + QByteArray(PersistentStore::maxFileSize, ' ');
         writeFile(path, content);
 
         PersistentStore store(dir.path());
@@ -137,6 +179,172 @@ private slots:
         store.flush();
         QVERIFY(PersistentStore(dir.path()).get(StoreKeys::soundOn).equals(StoreKeys::soundOnValue));
         QCOMPARE(readFile(store.setAsidePath()), content); // the damaged file stays as it was
+    }
+
+    // Whatever the reader takes, it takes exactly as JSON; everything else
+    // makes the file unreadable rather than read half-right.
+    void readerAcceptsExactlyJson_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("store") << QByteArray(R"({"a": ["x", "y"], "b": 3, "c": "t"})") << true;
+        QTest::newRow("blanks around") << QByteArray(" \r\n\t{}\n") << true;
+        QTest::newRow("byte-order mark at the start") << QByteArray("\xef\xbb\xbf{}") << true;
+        QTest::newRow("byte-order mark after a blank") << QByteArray(" \xef\xbb\xbf{}") << false;
+        QTest::newRow("every escape") << QByteArray("{\"a\": \"\\\"\\\\\\/\\b\\f\\n\\r\\t\\u00e9\\uD83D\\uDE00\"}") << true;
+        QTest::newRow("lone surrogate escape") << QByteArray(R"({"a": "\udc00"})") << true;
+        QTest::newRow("nested values") << QByteArray(R"({"a": {"b": [true, false, null, -1.5e-3, {}]}})") << true;
+        QTest::newRow("leading zero") << QByteArray(R"({"a": 007})") << false;
+        QTest::newRow("hex escape") << QByteArray(R"({"a": "\u0x41"})") << false;
+        QTest::newRow("short escape") << QByteArray(R"({"a": "\u41"})") << false;
+        QTest::newRow("unknown escape") << QByteArray(R"({"a": "\a"})") << false;
+        QTest::newRow("raw tab in a text") << QByteArray("{\"a\": \"\t\"}") << false;
+        QTest::newRow("stray continuation byte") << QByteArray("{\"a\": \"\x80\"}") << false;
+        QTest::newRow("overlong encoding") << QByteArray("{\"a\": \"\xc0\xaf\"}") << false;
+        QTest::newRow("encoded surrogate") << QByteArray("{\"a\": \"\xed\xa0\x80\"}") << false;
+        QTest::newRow("beyond Unicode") << QByteArray("{\"a\": \"\xf4\x90\x80\x80\"}") << false;
+        QTest::newRow("cut sequence") << QByteArray("{\"a\": \"\xc3\"}") << false;
+        QTest::newRow("fraction without digits") << QByteArray(R"({"a": 1.})") << false;
+        QTest::newRow("plus sign") << QByteArray(R"({"a": +1})") << false;
+        QTest::newRow("trailing comma") << QByteArray(R"({"a": [1,]})") << false;
+        QTest::newRow("single quotes") << QByteArray(R"({'a': 1})") << false;
+        QTest::newRow("two objects") << QByteArray(R"({} {})") << false;
+        QTest::newRow("nested too deep") << "{\"a\": " + QByteArray(100000, '[') + QByteArray(100000, ']') + "}" << false;
+    }
+    void readerAcceptsExactlyJson()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, accepted);
+        QHash<QString, StoreValue> values;
+        QCOMPARE(StoreFormat::parse(bytes, values), accepted);
+        if (!accepted)
+            QVERIFY(values.isEmpty());
+    }
+
+    // Nothing is changed by reading and writing back: big numbers keep their
+    // digits, a U+FEFF inside a text or key stays, values of other kinds go
+    // back as they came.
+    void writtenBackUnchanged_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("beyond 2^53") << QByteArray(R"({"n":9007199254740993})");
+        QTest::newRow("largest whole number") << QByteArray(R"({"n":9223372036854775807})");
+        QTest::newRow("beyond 64 bits") << QByteArray(R"({"n":92233720368547758070})");
+        QTest::newRow("beyond a double") << QByteArray(R"({"n":1e400})");
+        QTest::newRow("fraction") << QByteArray(R"({"n":2.50})");
+        QTest::newRow("U+FEFF in a key") << QByteArray("{\"soundAn\":\"ja\",\"\xef\xbb\xbfsoundAn\":\"nein\"}");
+        QTest::newRow("U+FEFF in a text") << QByteArray("{\"a\":[\"\xef\xbb\xbfx\"]}");
+        QTest::newRow("lone surrogate") << QByteArray(R"({"a":"\udc00"})");
+        QTest::newRow("control character") << QByteArray(R"({"a":"\u0001"})");
+        QTest::newRow("other kinds") << QByteArray(R"({"a":[1, "x", {"b": null}],"b":true,"c":{ }})");
+    }
+    void writtenBackUnchanged()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("store.json")), bytes);
+        {
+            PersistentStore store(dir.path());
+            QVERIFY(store.setAsidePath().isEmpty());
+            store.save();
+        }
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("store.json"))), bytes);
+    }
+
+    // A save that cannot complete changes nothing on disk, leaves no
+    // temporary file, and the next save writes what memory holds. The kernel
+    // refuses every byte past N, as on a full disk: in the flush of Qt's
+    // buffered tail for the seeded store, in write() itself past 16 KB.
+    void saveThatCannotComplete_data()
+    {
+        QTest::addColumn<bool>("large");   // beyond Qt's write buffer, so write() goes straight to the disk
+        QTest::addColumn<qint64>("limit"); // bytes of the new file that reach the disk
+        QTest::addColumn<bool>("fromEnd"); // counted back from the new file's size
+        QTest::newRow("seeded, no byte") << false << qint64(0) << false;
+        QTest::newRow("seeded, one block") << false << qint64(4096) << false;
+        QTest::newRow("seeded, the last byte") << false << qint64(1) << true;
+        QTest::newRow("large, no byte") << true << qint64(0) << false;
+        QTest::newRow("large, past the write buffer") << true << qint64(20000) << false;
+        QTest::newRow("large, the last byte") << true << qint64(1) << true;
+    }
+    void saveThatCannotComplete()
+    {
+        QFETCH(bool, large);
+        QFETCH(qint64, limit);
+        QFETCH(bool, fromEnd);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("store.json"));
+        {
+            PersistentStore store(dir.path());
+            fillPlayedStore(store, 12, large);
+            store.save();
+        }
+        const QByteArray before = readFile(path);
+
+        PersistentStore store(dir.path());
+        store.set(StoreKeys::gamesPlayed, 13);
+        const QByteArray after = store.serialize();
+        QCOMPARE(after.size() > 16384, large);
+        {
+            const FileSizeLimit full(fromEnd ? after.size() - limit : limit);
+            store.save();
+            store.flush();
+        }
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(strayFiles(dir.path()), QStringList());
+        QVERIFY(store.get(StoreKeys::gamesPlayed).equals(qint64(13))); // play goes on from memory
+
+        store.save();
+        store.flush();
+        QCOMPARE(readFile(path), after);
+        QCOMPARE(strayFiles(dir.path()), QStringList());
+    }
+
+    // The same on a real file system that fills up: a small tmpfs, which
+    // needs root to mount.
+    void saveOnAFullDisk()
+    {
+        if (::geteuid() != 0)
+            QSKIP("mounting a small file system needs root");
+        QTemporaryDir dir;
+        if (::mount("tmpfs", QFile::encodeName(dir.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k") != 0)
+            QSKIP("mounting is not allowed here");
+        struct Unmount
+        {
+            QString path;
+            ~Unmount() { ::umount2(QFile::encodeName(path).constData(), MNT_DETACH); }
+        } unmount{dir.path()};
+
+        const QString path = dir.filePath(QStringLiteral("store.json"));
+        PersistentStore store(dir.path());
+        setWords(store);
+        store.set(StoreKeys::gamesPlayed, 12);
+        store.save();
+        store.flush();
+        const QByteArray before = readFile(path);
+        QVERIFY(before.size() > 8000);
+
+        // Fill the disk, bar less than the store needs.
+        {
+            QFile filler(dir.filePath(QStringLiteral("filler")));
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size()) {
+            }
+        }
+        QFile::resize(dir.filePath(QStringLiteral("filler")), QFileInfo(dir.filePath(QStringLiteral("filler"))).size() - 4096);
+
+        store.set(StoreKeys::gamesPlayed, 13);
+        store.save();
+        store.flush();
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(strayFiles(dir.path()), QStringList());
+
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("filler")))); // space is back
+        store.save();
+        store.flush();
+        QVERIFY(PersistentStore(dir.path()).get(StoreKeys::gamesPlayed).equals(qint64(13)));
+        QCOMPARE(strayFiles(dir.path()), QStringList());
     }
 
     void unexpectedKindsAreKeptAndReadSafely()
@@ -176,6 +384,20 @@ private slots:
         QTest::newRow("not a number") << StoreValue(u"muchas") << qint64(0) << qint64(1);
         QTest::newRow("empty text") << StoreValue(u"") << qint64(0) << qint64(1);
         QTest::newRow("list") << StoreValue(makeList({QStringLiteral("5")})) << qint64(0) << qint64(1);
+        // Nothing overflows: counts stop at the largest number.
+        QTest::newRow("largest") << StoreValue(largest) << largest << largest;
+        QTest::newRow("smallest") << StoreValue(std::numeric_limits<qint64>::min()) << qint64(0) << qint64(1);
+        QTest::newRow("text beyond 64 bits") << StoreValue(u"99999999999999999999") << largest << largest;
+        QTest::newRow("kept fraction") << StoreValue(RawJson{"2.75"}) << qint64(2) << qint64(3);
+        QTest::newRow("kept exponent") << StoreValue(RawJson{"1.5e3"}) << qint64(1500) << qint64(1501);
+        QTest::newRow("kept small exponent") << StoreValue(RawJson{"9e-1"}) << qint64(0) << qint64(1);
+        QTest::newRow("kept 2^63") << StoreValue(RawJson{"9223372036854775808"}) << largest << largest;
+        QTest::newRow("kept 2^63 as a fraction") << StoreValue(RawJson{"9223372036854775807.9"}) << largest << largest;
+        QTest::newRow("kept beyond a double") << StoreValue(RawJson{"1e400"}) << largest << largest;
+        QTest::newRow("kept huge exponent") << StoreValue(RawJson{"1e99999999999999999999"}) << largest << largest;
+        QTest::newRow("kept zero, huge exponent") << StoreValue(RawJson{"0e99999999999999999999"}) << qint64(0) << qint64(1);
+        QTest::newRow("kept far below zero") << StoreValue(RawJson{"-1e400"}) << qint64(0) << qint64(1);
+        QTest::newRow("kept object") << StoreValue(RawJson{"{\"n\": 5}"}) << qint64(0) << qint64(1);
     }
     void parse()
     {

@@ -95,7 +95,7 @@ void build(ScreenStack &stack, const QString &shown)
     settle();
 }
 
-// Opens five kinds on top of each other, one more than any journey needs.
+// Opens five kinds on top of each other, one more than the bound.
 int overflow()
 {
     TestContext doubles;

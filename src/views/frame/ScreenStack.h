@@ -33,7 +33,8 @@ class ScreenStack : public QObject
 public:
     using Factory = std::function<Screen *(AppContext &, QVariant)>;
 
-    // No journey through the game goes deeper (the editor's three screens).
+    // The deepest journey is the editor's three screens (categories, words,
+    // one word); debug builds stop at anything beyond this bound.
     static constexpr int maxDepth = 4;
 
     explicit ScreenStack(QObject *parent = nullptr);

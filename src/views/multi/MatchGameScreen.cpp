@@ -20,7 +20,7 @@ void MatchGameScreen::initialize()
 
     // The game in play counts as begun, also if it is left half-way.
     const StoreValue games = store().get(StoreKeys::matchGames);
-    m_matchGame = games.equals(0) ? 1 : Counters::parse(games).value_or(0) + 1;
+    m_matchGame = games.equals(0) ? 1 : Counters::plusOne(Counters::parse(games).value_or(0));
     store().set(StoreKeys::matchGames, m_matchGame);
 
     // The marker names who typed the word; the other one guesses it.
@@ -55,9 +55,9 @@ void MatchGameScreen::selectWord()
 void MatchGameScreen::onGameWon()
 {
     if (m_guessingPlayer == 1)
-        store().set(StoreKeys::matchWonPlayer1, m_player1Wins + 1);
+        store().set(StoreKeys::matchWonPlayer1, Counters::plusOne(m_player1Wins));
     else if (m_guessingPlayer == 2)
-        store().set(StoreKeys::matchWonPlayer2, m_player2Wins + 1);
+        store().set(StoreKeys::matchWonPlayer2, Counters::plusOne(m_player2Wins));
     playSound(Sound::Win);
     stack().replace(ScreenId::MatchResult);
 }
