@@ -18,8 +18,6 @@ class tst_WordEntry : public QObject
 private slots:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
 
-    void filter_data();
-    void filter();
     void pastedAndInjectedTextIsFiltered();
     void tooShortWordIsRefused_data();
     void tooShortWordIsRefused();
@@ -44,26 +42,6 @@ QString fieldText(GameHarness &h)
 }
 
 } // namespace
-
-void tst_WordEntry::filter_data()
-{
-    QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("kept");
-    QTest::newRow("plain") << "Casa" << "Casa";
-    QTest::newRow("spanish letters") << "ÁáÉéÍíÑñÓóÚúÜü" << "ÁáÉéÍíÑñÓó";
-    QTest::newRow("space digit hyphen") << "ca sa-12" << "casa";
-    QTest::newRow("other accents") << "çàöÀ" << "";
-    QTest::newRow("decomposed accent") << QString::fromUtf8("n\u0303and\u00fa") << "ñandú";
-    QTest::newRow("cut at ten") << "abcdefghijkl" << "abcdefghij";
-    QTest::newRow("cut counts kept letters") << "a b c d e f g h i j k" << "abcdefghij";
-}
-
-void tst_WordEntry::filter()
-{
-    QFETCH(QString, input);
-    QFETCH(QString, kept);
-    QCOMPARE(WordEntryScreen::filtered(input), kept);
-}
 
 void tst_WordEntry::pastedAndInjectedTextIsFiltered()
 {

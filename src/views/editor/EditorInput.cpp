@@ -5,61 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The accented letters a Spanish name or word may hold, besides a to z.
-constexpr QStringView accented = u"ÁáÉéÍíÑñÓóÚúÜü";
-
-} // namespace
-
-InputFilter::InputFilter(Blank blank, int maxLength, QObject *parent)
-    : QValidator(parent), m_blank(blank == Blank::Allowed), m_maxLength(maxLength)
-{
-}
-
-bool InputFilter::allowed(QChar c) const
-{
-    const char16_t u = c.unicode();
-    if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z'))
-        return true;
-    if (u == u' ')
-        return m_blank;
-    return accented.contains(c);
-}
-
-QString InputFilter::lettersOf(QStringView text) const
-{
-    // A pasted "a" with a combining accent becomes the one letter "á".
-    const QString composed = text.toString().normalized(QString::NormalizationForm_C);
-    QString kept;
-    kept.reserve(composed.size());
-    for (QChar c : composed)
-        if (allowed(c))
-            kept.append(c);
-    return kept;
-}
-
-QValidator::State InputFilter::validate(QString &input, int &pos) const
-{
-    if (!m_untouched.isNull() && input == m_untouched)
-        return Acceptable;
-
-    pos = qBound(0, pos, int(input.size()));
-    QString before = lettersOf(QStringView(input).left(pos));
-    QString after = lettersOf(QStringView(input).mid(pos));
-    // Too long: what was typed or pasted last ends before the cursor, so the
-    // room runs out there first.
-    qsizetype excess = before.size() + after.size() - m_maxLength;
-    if (excess > 0) {
-        const qsizetype cut = qMin(excess, before.size());
-        before.chop(cut);
-        after.chop(excess - cut);
-    }
-    input = before + after;
-    pos = int(before.size());
-    return Acceptable;
-}
-
 namespace InputForm {
 
 Layout layout(qreal s, qreal dp, qreal width)
@@ -87,7 +32,7 @@ QRectF placed(qreal s, qreal dp, QSizeF screen, qreal barHeight)
 } // namespace InputForm
 
 EditorInputScreen::EditorInputScreen(AppContext &context, QVariant value, Frame frame,
-                                     InputFilter::Blank blank, int maxLength)
+                                     LetterFilter::Blank blank, int maxLength)
     : Screen(context, std::move(value), std::move(frame)), m_filter(blank, maxLength)
 {
     connect(this, &Screen::scaleFactorChanged, this, &EditorInputScreen::formChanged);

@@ -4,33 +4,8 @@
 #include <QStringList>
 #include <QValidator>
 
+#include "LetterFilter.h"
 #include "Screen.h"
-
-// Keeps a text input to the letters a name or word may hold, and to its
-// longest length. It mends an edit rather than refusing it, so a pasted text
-// loses only the characters that do not belong.
-class InputFilter : public QValidator
-{
-    Q_OBJECT
-public:
-    enum class Blank { Refused, Allowed };
-
-    InputFilter(Blank blank, int maxLength, QObject *parent = nullptr);
-
-    // A text filled in by the game is taken as it stands, even if it holds
-    // more than the player could type; only an edit of it is filtered.
-    void setUntouched(const QString &text) { m_untouched = text; }
-
-    State validate(QString &input, int &pos) const override;
-
-private:
-    bool allowed(QChar c) const;
-    QString lettersOf(QStringView text) const;
-
-    bool m_blank;
-    int m_maxLength;
-    QString m_untouched;
-};
 
 // Where the input screens put their form below the action bar, at their
 // factor s (full width / 800): the input 350 s wide, the save picture right
@@ -70,7 +45,7 @@ class EditorInputScreen : public Screen
     Q_PROPERTY(QString initialText READ initialText NOTIFY initialTextChanged)
     Q_PROPERTY(bool noticeVisible READ noticeVisible NOTIFY noticeVisibleChanged)
 public:
-    EditorInputScreen(AppContext &context, QVariant value, Frame frame, InputFilter::Blank blank, int maxLength);
+    EditorInputScreen(AppContext &context, QVariant value, Frame frame, LetterFilter::Blank blank, int maxLength);
 
     QRectF inputRect() const { return form().input; }
     QRectF saveRect() const { return form().save; }
@@ -108,7 +83,7 @@ protected:
 private:
     InputForm::Layout form() const;
 
-    InputFilter m_filter;
+    LetterFilter m_filter;
     QString m_initialText;
     bool m_noticeVisible = false;
 };

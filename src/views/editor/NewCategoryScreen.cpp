@@ -7,7 +7,7 @@
 
 NewCategoryScreen::NewCategoryScreen(AppContext &context, QVariant value)
     : EditorInputScreen(context, std::move(value), {ScreenId::NewCategory, QStringLiteral("Nueva categoría"), true, ScaleRule::InputWidth},
-                        InputFilter::Blank::Allowed, nameLength),
+                        LetterFilter::Blank::Allowed, nameLength),
       m_names(store().get(StoreKeys::ownCategoryNames).list())
 {
 }

@@ -3,10 +3,11 @@
 #include "PersistentStore.h"
 #include "ScreenStack.h"
 #include "StoreKeys.h"
+#include "WordBoardGeometry.h"
 
 NewWordScreen::NewWordScreen(AppContext &context, QVariant value)
     : EditorInputScreen(context, std::move(value), {ScreenId::NewWord, QStringLiteral("Agregar palabra"), true, ScaleRule::InputWidth},
-                        InputFilter::Blank::Refused, wordLength),
+                        LetterFilter::Blank::Refused, WordBoardGeometry::maxWordLength),
       m_key(store().get(StoreKeys::editSelectionName).text()),
       m_compared(store().get(m_key).list()),
       m_selection(store().get(StoreKeys::editSelectionList).list())

@@ -11,7 +11,6 @@ class NewWordScreen : public EditorInputScreen
     Q_OBJECT
 public:
     // Longer words would be dropped from the list when the category is played.
-    static constexpr int wordLength = 10;
 
     NewWordScreen(AppContext &context, QVariant value);
     void actionBarBack() override;

@@ -3,12 +3,13 @@
 #include "PersistentStore.h"
 #include "ScreenStack.h"
 #include "StoreKeys.h"
+#include "WordBoardGeometry.h"
 
 #include <QVariantMap>
 
 WordChangeScreen::WordChangeScreen(AppContext &context, QVariant value)
     : EditorInputScreen(context, std::move(value), {ScreenId::WordChange, QStringLiteral("Editar palabra"), true, ScaleRule::InputWidth},
-                        InputFilter::Blank::Refused, 10),
+                        LetterFilter::Blank::Refused, WordBoardGeometry::maxWordLength),
       m_key(store().get(StoreKeys::editSelectionName).text()),
       m_compared(store().get(m_key).list())
 {

@@ -6,34 +6,6 @@
 
 #include <algorithm>
 
-namespace {
-
-bool isWordLetter(QChar c)
-{
-    static const QString accented = QStringLiteral("ÁáÉéÍíÑñÓóÚúÜü");
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || accented.contains(c);
-}
-
-} // namespace
-
-QValidator::State SecretWordValidator::validate(QString &input, int &position) const
-{
-    // Filter rather than refuse: a pasted "Casa azul" becomes "Casaazul".
-    // What was just typed or pasted ends at the cursor; past ten letters,
-    // that is what gets cut, as a length limit would.
-    QString before = WordEntryScreen::letters(input.left(position));
-    QString after = WordEntryScreen::letters(input.mid(position));
-    const qsizetype overflow = before.size() + after.size() - WordEntryScreen::maxWordLength;
-    if (overflow > 0) {
-        const qsizetype fromBefore = std::min(overflow, before.size());
-        before.chop(fromBefore);
-        after.chop(overflow - fromBefore);
-    }
-    input = before + after;
-    position = int(before.size());
-    return Acceptable;
-}
-
 namespace WordEntryLayout {
 
 namespace {
@@ -102,20 +74,9 @@ QRectF WordEntryScreen::placedAt(qreal s, QSizeF screen) const
     return WordEntryLayout::placed(s, QSizeF(screen.width(), screen.height() - bar), bar);
 }
 
-QString WordEntryScreen::letters(const QString &text)
-{
-    // Composed form first, so an accent typed as a separate mark joins its letter.
-    const QString composed = text.normalized(QString::NormalizationForm_C);
-    QString kept;
-    for (const QChar c : composed)
-        if (isWordLetter(c))
-            kept.append(c);
-    return kept;
-}
-
 QString WordEntryScreen::filtered(const QString &text)
 {
-    return letters(text).left(maxWordLength);
+    return LetterFilter::lettersOf(text, LetterFilter::Blank::Refused).left(maxWordLength);
 }
 
 void WordEntryScreen::created()

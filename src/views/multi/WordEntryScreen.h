@@ -1,18 +1,10 @@
 #pragma once
 
+#include "LetterFilter.h"
 #include "Screen.h"
+#include "WordBoardGeometry.h"
 
 #include <QValidator>
-
-// Keeps only the letters a secret word may hold and at most ten of them, so a
-// typed or pasted word always gets a board.
-class SecretWordValidator : public QValidator
-{
-    Q_OBJECT
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &position) const override;
-};
 
 // Where the word entry screen puts its column below the action bar, at its
 // factor s (pixels per point, lowered to fit): the player, the instruction,
@@ -56,9 +48,7 @@ class WordEntryScreen : public Screen
 public:
     WordEntryScreen(AppContext &context, QVariant value);
 
-    static constexpr int maxWordLength = 10;
-    // The allowed letters of the text, in order.
-    static QString letters(const QString &text);
+    static constexpr int maxWordLength = WordBoardGeometry::maxWordLength;
     // The same, cut to the longest word.
     static QString filtered(const QString &text);
 
@@ -108,5 +98,5 @@ private:
     QString m_word;
     bool m_wordShown = false;
     bool m_accepted = false;
-    SecretWordValidator m_validator;
+    LetterFilter m_validator{LetterFilter::Blank::Refused, maxWordLength};
 };
