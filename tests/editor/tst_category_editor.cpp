@@ -26,8 +26,6 @@ class tst_category_editor : public QObject
     }
 
 private slots:
-    void initTestCase() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void rows()
     {
         GameHarness h;

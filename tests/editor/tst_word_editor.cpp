@@ -52,8 +52,6 @@ class tst_word_editor : public QObject
     }
 
 private slots:
-    void initTestCase() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void rows_data()
     {
         QTest::addColumn<QStringList>("words");

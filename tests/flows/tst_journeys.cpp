@@ -66,23 +66,29 @@ class tst_journeys : public QObject
     GameHarness::Setup onOurData() const { return GameHarness::Setup{.dataDir = m_dir.path()}; }
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
-    // However the player went, the stack kept its bound.
-    void cleanup()
-    {
-        if (m_h) {
-            QVERIFY(m_h->deepestStack() <= ScreenStack::maxDepth);
-            QVERIFY(!m_h->stackRepeatedAKind());
-        }
-    }
-
-    void initTestCase()
+    // One long session as a player lives it, step by step: each step starts
+    // where the one before ended, on one data directory, so the session ends
+    // at its first failure instead of failing on in the steps after it.
+    void oneLongSession()
     {
         QVERIFY(m_dir.isValid());
         m_h = std::make_unique<GameHarness>(onOurData());
+        using Step = void (tst_journeys::*)();
+        for (Step step : {&tst_journeys::firstStartSinglePlayerRun, &tst_journeys::twoPlayerMatchOfThreeWords,
+                          &tst_journeys::ownCategoryMadeAndPlayed, &tst_journeys::statisticsThenSoundOff,
+                          &tst_journeys::restartKeepsWhatWasSaved}) {
+            (this->*step)();
+            if (QTest::currentTestFailed())
+                return;
+            // However the player went, the stack kept its bound.
+            if (m_h) {
+                QVERIFY(m_h->deepestStack() <= ScreenStack::maxDepth);
+                QVERIFY(!m_h->stackRepeatedAKind());
+            }
+        }
     }
 
+private:
     void firstStartSinglePlayerRun()
     {
         GameHarness &h = *m_h;

@@ -72,8 +72,6 @@ class tst_longSession : public QObject
     }
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void fortyLostRounds()
     {
         GameHarness h;

@@ -19,8 +19,6 @@ class tst_MatchGame : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void matchOfThreeWords();
     void leavingTheGame_data();
     void leavingTheGame();

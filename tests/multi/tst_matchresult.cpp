@@ -14,8 +14,6 @@ class tst_MatchResult : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void texts_data();
     void texts();
     void layout();

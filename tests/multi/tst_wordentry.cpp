@@ -16,8 +16,6 @@ class tst_WordEntry : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void pastedAndInjectedTextIsFiltered();
     void tooShortWordIsRefused_data();
     void tooShortWordIsRefused();

@@ -40,8 +40,6 @@ class tst_categorychooser : public QObject
     }
 
 private slots:
-    void initTestCase() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void rows()
     {
         GameHarness h;

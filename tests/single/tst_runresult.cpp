@@ -26,8 +26,6 @@ class tst_runresult : public QObject
     }
 
 private slots:
-    void initTestCase() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void texts_data()
     {
         QTest::addColumn<int>("seconds");

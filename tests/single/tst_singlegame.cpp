@@ -81,8 +81,6 @@ class tst_singleGame : public QObject
     }
 
 private slots:
-    void initTestCase() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void run_data()
     {
         QTest::addColumn<int>("wins");

@@ -55,9 +55,6 @@ class tst_settings : public QObject
     }
 
 private slots:
-    // Any warning fails; the filter lasts one test function, so it is set before each.
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void frameFollowsEveryTap_data()
     {
         QTest::addColumn<StoreValue>("stored");

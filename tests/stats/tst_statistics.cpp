@@ -22,9 +22,6 @@ class tst_statistics : public QObject
     Q_OBJECT
 
 private slots:
-    // Any warning fails; the filter lasts one test function, so it is set before each.
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void showsTheStoredCounters_data()
     {
         QTest::addColumn<StoreValue>("played");

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -17,6 +18,10 @@ GameHarness::GameHarness() : GameHarness(Setup{}) {}
 
 GameHarness::GameHarness(Setup setup) : m_setup(std::move(setup))
 {
+    // Any warning fails the test function that made the harness: a page that
+    // binds to a missing property or a QML error shows as a failure. Qt drops
+    // the filter after each test function, and each one makes its harness.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     loadGameFonts();
     if (!m_setup.memoryOnly) {
         if (m_setup.dataDir.isEmpty()) {

@@ -15,9 +15,6 @@ class tst_home : public QObject
     Q_OBJECT
 
 private slots:
-    // Set for each test function: Qt drops it after every one.
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void startUp()
     {
         GameHarness h;

@@ -129,7 +129,6 @@ class tst_screenSizes : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
     void everyScreenFits_data() { addDevices(); }
     void everyScreenFits();
     void turningAGameInPlay_data();

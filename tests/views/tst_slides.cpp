@@ -86,8 +86,6 @@ private slots:
         m_clock = new FrameClock;
         m_clock->install();
     }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void releasedWhileSliding_data()
     {
         QTest::addColumn<QString>("start");  // a home button, then rows tapped
