@@ -4,6 +4,7 @@
 #include "CategoryChooserScreen.h"
 #include "HomeScreen.h"
 #include "WordEntryScreen.h"
+#include "ScreenCatalog.h"
 #include "ScreenStack.h"
 
 #include <QFile>
@@ -15,6 +16,23 @@ class tst_home : public QObject
     Q_OBJECT
 
 private slots:
+    // Tests and the accessibility tools find a screen and its page by the
+    // screen's identifier; the catalogue names the page that shows it.
+    void everyScreenAndPageCarryTheIdentifier()
+    {
+        GameHarness h;
+        h.start();
+        for (const CatalogEntry &entry : screenCatalog()) {
+            h.stack().replace(entry.id, entry.sampleValue);
+            h.settle();
+            QCOMPARE(h.stack().top()->objectName(), entry.identifier);
+            QVERIFY(h.page());
+            QCOMPARE(h.page()->objectName(), entry.identifier);
+            QVERIFY(h.page()->metaObject()->className() == entry.page
+                    || QString::fromLatin1(h.page()->metaObject()->className()).startsWith(entry.page + u'_'));
+        }
+    }
+
     void startUp()
     {
         GameHarness h;
