@@ -29,7 +29,7 @@ void MatchGameScreen::initialize()
     board()->setUpBackButton();
     board()->setCategoryText(QString());
     board()->setHeadTexts(QStringLiteral("Jugador ") + QString::number(m_guessingPlayer),
-                 QStringLiteral("Partida: ") + QString::number(m_matchGame));
+                          QStringLiteral("Partida: ") + QString::number(m_matchGame));
     setUpWord();
 }
 

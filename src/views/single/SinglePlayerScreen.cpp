@@ -50,7 +50,7 @@ void SinglePlayerScreen::initialize()
 
     m_record = Counters::shown(store().get(m_recordKey));
     board()->setHeadTexts(m_roundCaption + u' ' + QString::number(m_wordsWon),
-                 m_recordCaption + u' ' + QString::number(m_record));
+                          m_recordCaption + u' ' + QString::number(m_record));
 
     // A category with no word to play begins no game, so counts none.
     if (m_picker.canDraw())
@@ -71,7 +71,7 @@ void SinglePlayerScreen::onGameWon()
     if (m_picker.canDraw())
         countUp(StoreKeys::gamesPlayed); // the next game begins
     board()->setHeadTexts(m_roundCaption + u' ' + QString::number(m_wordsWon),
-                 m_recordCaption + u' ' + QString::number(m_record));
+                          m_recordCaption + u' ' + QString::number(m_record));
     board()->engine().resetGame();
     store().set(StoreKeys::gamesWon, won);
     store().save();
