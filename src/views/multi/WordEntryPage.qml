@@ -14,10 +14,9 @@ ScreenPage {
     // Opening the screen puts the cursor in the field, keyboard up.
     StackView.onActivated: txti1.forceActiveFocus()
 
-    function rectOf(name) { return page.screen ? page.screen[name] : Qt.rect(0, 0, 1, 1) }
-    readonly property real titleFont: Math.max(1, screen ? screen.titleFont : 1)
-    readonly property real textFont: Math.max(1, screen ? screen.textFont : 1)
-    readonly property real hintFont: Math.max(1, screen ? screen.hintFont : 1)
+    readonly property real titleFont: Math.max(1, page.screen.titleFont)
+    readonly property real textFont: Math.max(1, page.screen.textFont)
+    readonly property real hintFont: Math.max(1, page.screen.hintFont)
 
     // Every place and size comes from the screen, which makes them fit.
     Item {
@@ -27,9 +26,9 @@ ScreenPage {
         Label {
             id: lbl1
             objectName: "lbl1"
-            readonly property rect r: page.rectOf("lbl1Rect")
+            readonly property rect r: page.screen.playerRect
             x: r.x; y: r.y; width: r.width; height: r.height
-            text: page.screen.lbl1
+            text: page.screen.playerText
             color: Theme.accent
             font.family: Theme.displayFont
             font.pixelSize: page.titleFont
@@ -43,9 +42,9 @@ ScreenPage {
         Label {
             id: lbl2
             objectName: "lbl2"
-            readonly property rect r: page.rectOf("lbl2Rect")
+            readonly property rect r: page.screen.instructionRect
             x: r.x; y: r.y; width: r.width; height: r.height
-            text: page.screen.lbl2
+            text: page.screen.instructionText
             color: Theme.label
             font.family: Theme.displayFont
             font.pixelSize: page.textFont
@@ -59,9 +58,9 @@ ScreenPage {
         Label {
             id: lbl3
             objectName: "lbl3"
-            readonly property rect r: page.rectOf("lbl3Rect")
+            readonly property rect r: page.screen.hintRect
             x: r.x; y: r.y; width: r.width; height: r.height
-            text: page.screen.lbl3
+            text: page.screen.hintText
             color: Theme.label
             opacity: 0.8
             font.family: Theme.textFont
@@ -77,7 +76,7 @@ ScreenPage {
         TextField {
             id: txti1
             objectName: "txti1"
-            readonly property rect r: page.rectOf("inputRect")
+            readonly property rect r: page.screen.inputRect
             x: r.x; y: r.y; width: r.width; height: r.height
             focus: true
             validator: page.screen.validator
@@ -111,13 +110,13 @@ ScreenPage {
                 if (text !== page.screen.word)
                     text = page.screen.word
             }
-            onAccepted: page.screen.button1_clickHandler()
+            onAccepted: page.screen.play()
         }
 
         ToolButton {
             id: showWordButton
             objectName: "showWordButton"
-            readonly property rect r: page.rectOf("showWordRect")
+            readonly property rect r: page.screen.showWordRect
             x: r.x; y: r.y; width: r.width; height: r.height
             focusPolicy: Qt.NoFocus
             text: page.screen.wordShown ? "Ocultar palabra" : "Mostrar palabra"
@@ -162,7 +161,7 @@ ScreenPage {
         Button {
             id: button1
             objectName: "button1"
-            readonly property rect r: page.rectOf("playRect")
+            readonly property rect r: page.screen.playRect
             x: r.x; y: r.y; width: r.width; height: r.height
             text: "Jugar"
             icon.source: "qrc:/images/buttons/Play.svg"
@@ -176,7 +175,7 @@ ScreenPage {
             background: SolidButtonSkin {}
             Accessible.role: Accessible.Button
             Accessible.name: "Jugar"
-            onClicked: page.screen.button1_clickHandler()
+            onClicked: page.screen.play()
         }
     }
 }

@@ -34,9 +34,9 @@ Layout layout(qreal s, QSizeF content)
         y += row.height * s;
         return r;
     };
-    l.lbl1 = next(title);
-    l.lbl2 = next(instruction);
-    l.lbl3 = next(hint);
+    l.player = next(title);
+    l.instruction = next(instruction);
+    l.hint = next(hint);
     l.input = next(field, x, (width - eye - 10) * s);
     l.showWord = QRectF(l.input.right() + 10 * s, l.input.y(), eye * s, eye * s);
     l.play = next(button);
@@ -50,7 +50,7 @@ QRectF placed(qreal s, QSizeF content, qreal barHeight)
 {
     const Layout l = layout(s, content);
     const qreal m = margin * s;
-    return (l.lbl1 | l.play).adjusted(-m, -m, m, m).translated(0, barHeight);
+    return (l.player | l.play).adjusted(-m, -m, m, m).translated(0, barHeight);
 }
 
 } // namespace WordEntryLayout
@@ -82,9 +82,9 @@ QString WordEntryScreen::filtered(const QString &text)
 void WordEntryScreen::created()
 {
     // The marker names who typed the last word; the other one types now.
-    m_lbl1 = store().get(StoreKeys::matchTurn).equals(1) ? QStringLiteral("Jugador 2") : QStringLiteral("Jugador 1");
-    m_lbl2 = QStringLiteral("Introduce palabras");
-    m_lbl3 = QStringLiteral("(un máximo de 10 caracteres)");
+    m_playerText = store().get(StoreKeys::matchTurn).equals(1) ? QStringLiteral("Jugador 2") : QStringLiteral("Jugador 1");
+    m_instructionText = QStringLiteral("Introduce palabras");
+    m_hintText = QStringLiteral("(un máximo de 10 caracteres)");
     emit labelsChanged();
 }
 
@@ -108,7 +108,7 @@ void WordEntryScreen::toggleWordShown()
     emit wordShownChanged();
 }
 
-void WordEntryScreen::button1_clickHandler()
+void WordEntryScreen::play()
 {
     // One word per screen: a second tap before the screen has gone must not
     // flip the turn again.

@@ -14,7 +14,7 @@ namespace WordEntryLayout {
 
 struct Layout
 {
-    QRectF lbl1, lbl2, lbl3, input, showWord, play; // in the content area
+    QRectF player, instruction, hint, input, showWord, play; // in the content area
     qreal titleFont = 0, textFont = 0, hintFont = 0;
 };
 
@@ -30,18 +30,18 @@ QRectF placed(qreal s, QSizeF content, qreal barHeight);
 class WordEntryScreen : public Screen
 {
     Q_OBJECT
-    Q_PROPERTY(QRectF lbl1Rect READ lbl1Rect NOTIFY layoutChanged)
-    Q_PROPERTY(QRectF lbl2Rect READ lbl2Rect NOTIFY layoutChanged)
-    Q_PROPERTY(QRectF lbl3Rect READ lbl3Rect NOTIFY layoutChanged)
+    Q_PROPERTY(QRectF playerRect READ playerRect NOTIFY layoutChanged)
+    Q_PROPERTY(QRectF instructionRect READ instructionRect NOTIFY layoutChanged)
+    Q_PROPERTY(QRectF hintRect READ hintRect NOTIFY layoutChanged)
     Q_PROPERTY(QRectF inputRect READ inputRect NOTIFY layoutChanged)
     Q_PROPERTY(QRectF showWordRect READ showWordRect NOTIFY layoutChanged)
     Q_PROPERTY(QRectF playRect READ playRect NOTIFY layoutChanged)
     Q_PROPERTY(qreal titleFont READ titleFont NOTIFY layoutChanged)
     Q_PROPERTY(qreal textFont READ textFont NOTIFY layoutChanged)
     Q_PROPERTY(qreal hintFont READ hintFont NOTIFY layoutChanged)
-    Q_PROPERTY(QString lbl1 READ lbl1 NOTIFY labelsChanged)
-    Q_PROPERTY(QString lbl2 READ lbl2 NOTIFY labelsChanged)
-    Q_PROPERTY(QString lbl3 READ lbl3 NOTIFY labelsChanged)
+    Q_PROPERTY(QString playerText READ playerText NOTIFY labelsChanged)
+    Q_PROPERTY(QString instructionText READ instructionText NOTIFY labelsChanged)
+    Q_PROPERTY(QString hintText READ hintText NOTIFY labelsChanged)
     Q_PROPERTY(QString word READ word WRITE setWord NOTIFY wordChanged)
     Q_PROPERTY(bool wordShown READ wordShown NOTIFY wordShownChanged)
     Q_PROPERTY(QValidator *validator READ validator CONSTANT)
@@ -55,9 +55,9 @@ public:
     void created() override;
     void actionBarBack() override;
 
-    QString lbl1() const { return m_lbl1; }
-    QString lbl2() const { return m_lbl2; }
-    QString lbl3() const { return m_lbl3; }
+    QString playerText() const { return m_playerText; }
+    QString instructionText() const { return m_instructionText; }
+    QString hintText() const { return m_hintText; }
     QString word() const { return m_word; }
     // Every change of the input passes here, so nothing but allowed letters
     // ever reaches the game, whatever way they came into the field.
@@ -65,9 +65,9 @@ public:
     bool wordShown() const { return m_wordShown; }
     QValidator *validator() { return &m_validator; }
 
-    QRectF lbl1Rect() const { return current().lbl1; }
-    QRectF lbl2Rect() const { return current().lbl2; }
-    QRectF lbl3Rect() const { return current().lbl3; }
+    QRectF playerRect() const { return current().player; }
+    QRectF instructionRect() const { return current().instruction; }
+    QRectF hintRect() const { return current().hint; }
     QRectF inputRect() const { return current().input; }
     QRectF showWordRect() const { return current().showWord; }
     QRectF playRect() const { return current().play; }
@@ -78,7 +78,7 @@ public:
     Q_INVOKABLE QString filterWord(const QString &text) const { return filtered(text); }
     Q_INVOKABLE void toggleWordShown();
     // The play button, and the Enter key in the input.
-    Q_INVOKABLE void button1_clickHandler();
+    Q_INVOKABLE void play();
 
 signals:
     void layoutChanged();
@@ -92,9 +92,9 @@ protected:
 private:
     WordEntryLayout::Layout current() const;
 
-    QString m_lbl1;
-    QString m_lbl2;
-    QString m_lbl3;
+    QString m_playerText;
+    QString m_instructionText;
+    QString m_hintText;
     QString m_word;
     bool m_wordShown = false;
     bool m_accepted = false;

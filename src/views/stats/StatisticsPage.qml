@@ -10,8 +10,7 @@ ScreenPage {
     id: page
     required property StatisticsScreen screen
 
-    // The screen may go before its page has finished sliding away.
-    readonly property var items: screen ? screen.items : []
+    readonly property var items: page.screen.items
     readonly property bool wide: width > 700 * dp
     readonly property real labelSize: (wide ? 20 : 18) * dp
     function faintChalk(alpha) { return Qt.rgba(Theme.chalk.r, Theme.chalk.g, Theme.chalk.b, alpha) }
