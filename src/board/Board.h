@@ -21,7 +21,7 @@ class Scheduler;
 // the word row with its letter labels, the gallows clip and the head of the
 // screen, with where each of them stands. The screen that owns it decides
 // what a won or lost game and the back button lead to (through Host), and
-// sets the factor and the plan it is laid out for; the page (Board.qml)
+// sets the factor and the plan it is laid out for; the page (BoardView.qml)
 // only places what these properties say.
 class Board : public QObject, private HangmanListener
 {

@@ -5,7 +5,7 @@
 #include <QSizeF>
 #include <QString>
 
-// The 33 letter keys and where setDPI puts them: a pure function of the
+// The 33 letter keys and where the board lays them out: a pure function of the
 // full screen height, the screen's density class and the key's native size.
 namespace KeyboardLayout {
 
