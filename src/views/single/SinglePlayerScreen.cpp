@@ -25,7 +25,6 @@ void SinglePlayerScreen::initialize()
     const QString &v = m_category;
     m_wordListKey = m_variant.wordListKey(v);
     m_recordKey = StoreKeys::record(v);
-    m_usedWordsKey = StoreKeys::usedWords(v);
     m_categoryTitle = m_variant.title(v);
     m_roundCaption = QStringLiteral("Partida:");
     m_recordCaption = QStringLiteral("Récord:");

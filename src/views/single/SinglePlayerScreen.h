@@ -57,17 +57,16 @@ private:
     void leaveToChooser();
 
     Variant m_variant;
-    QString m_category;
-    QString m_wordListKey; // word list
-    QString m_recordKey; // record
-    QString m_usedWordsKey; // used words
-    QString m_roundCaption;
+    QString m_category;      // the value: a category key or an own category's name
+    QString m_wordListKey;   // store keys of its word list and its record
+    QString m_recordKey;
+    QString m_roundCaption;  // "Partida:" and "Récord:", before their numbers
     QString m_recordCaption;
-    QString m_categoryTitle;
+    QString m_categoryTitle; // shown in the head
     int m_wordsWon = 0;
     qint64 m_record = 0;
     std::chrono::milliseconds m_runStart{0};
-    QVariantList m_result{qint64(0), 0};
+    QVariantList m_result{qint64(0), 0}; // for the result screen: seconds, words won
     WordPicker m_picker;
 
     std::unique_ptr<TimerHandle> m_deferredDraw;
