@@ -171,8 +171,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         CHECK(QJsonDocument::fromJson(written) == document); // whatever else Qt reads is kept too
     if (keysKept) {
         CHECK(object.size() == values.size());
+        // Qt 6.4's own lookup misses a parsed key with a Latin-1 letter
+        // (contains("...\u00c3...") is false for a key it lists), so the keys
+        // are taken from its iteration instead.
+        QHash<QString, QJsonValue> read;
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+            read.insert(it.key(), it.value());
         for (auto it = values.cbegin(); it != values.cend(); ++it)
-            CHECK(object.contains(it.key()) && (qtLoses(it.value()) || qtAgrees(it.value(), object.value(it.key()))));
+            CHECK(read.contains(it.key()) && (qtLoses(it.value()) || qtAgrees(it.value(), read.value(it.key()))));
     }
     return 0;
 }
