@@ -28,10 +28,10 @@ class tolvinka_es : public QObject
     Q_OBJECT
     QML_NAMED_ELEMENT(App)
     QML_SINGLETON
-    Q_PROPERTY(ScreenStack *stack READ stack CONSTANT)
-    Q_PROPERTY(RatingService *rating READ rating CONSTANT)
-    Q_PROPERTY(ScreenMetrics *metrics READ metrics CONSTANT)
-    Q_PROPERTY(bool animated READ animated CONSTANT)
+    Q_PROPERTY(ScreenStack *stack READ stack CONSTANT FINAL)
+    Q_PROPERTY(RatingService *rating READ rating CONSTANT FINAL)
+    Q_PROPERTY(ScreenMetrics *metrics READ metrics CONSTANT FINAL)
+    Q_PROPERTY(bool animated READ animated CONSTANT FINAL)
 public:
     // The services a phone gives; tests hand in their doubles.
     struct Services

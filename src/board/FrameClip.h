@@ -15,8 +15,8 @@ class TimerHandle;
 class FrameClip : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int currentFrame READ currentFrame NOTIFY currentFrameChanged)
-    Q_PROPERTY(bool playing READ isPlaying NOTIFY playingChanged)
+    Q_PROPERTY(int currentFrame READ currentFrame NOTIFY currentFrameChanged FINAL)
+    Q_PROPERTY(bool playing READ isPlaying NOTIFY playingChanged FINAL)
 public:
     static constexpr std::chrono::milliseconds frameInterval{1000 / 24};
 

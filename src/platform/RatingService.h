@@ -11,12 +11,12 @@ class Browser;
 class RatingService : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool dialogVisible READ dialogVisible NOTIFY dialogVisibleChanged)
-    Q_PROPERTY(QString dialogTitle READ dialogTitle NOTIFY textsChanged)
-    Q_PROPERTY(QString dialogMessage READ dialogMessage NOTIFY textsChanged)
-    Q_PROPERTY(QString rateLabel READ rateLabel NOTIFY textsChanged)
-    Q_PROPERTY(QString declineLabel READ declineLabel NOTIFY textsChanged)
-    Q_PROPERTY(QString laterLabel READ laterLabel NOTIFY textsChanged)
+    Q_PROPERTY(bool dialogVisible READ dialogVisible NOTIFY dialogVisibleChanged FINAL)
+    Q_PROPERTY(QString dialogTitle READ dialogTitle NOTIFY textsChanged FINAL)
+    Q_PROPERTY(QString dialogMessage READ dialogMessage NOTIFY textsChanged FINAL)
+    Q_PROPERTY(QString rateLabel READ rateLabel NOTIFY textsChanged FINAL)
+    Q_PROPERTY(QString declineLabel READ declineLabel NOTIFY textsChanged FINAL)
+    Q_PROPERTY(QString laterLabel READ laterLabel NOTIFY textsChanged FINAL)
 public:
     enum class Choice { Rate, Decline, Later };
     Q_ENUM(Choice)

@@ -26,7 +26,7 @@ ApplicationWindow {
         onTriggered: App.metrics.setSize(window.width, window.height)
     }
 
-    function pageUrl(screen) { return Qt.resolvedUrl(screen.pageName + ".qml") }
+    function pageUrl(screen: Screen): url { return Qt.resolvedUrl(screen.pageName + ".qml") }
 
     StackView {
         id: stackView
@@ -68,10 +68,10 @@ ApplicationWindow {
 
     Connections {
         target: App.stack
-        function onOpened(screen, below) {
+        function onOpened(screen: Screen, below: int) {
             window.mirror(below, () => window.show(screen, below, StackView.PushTransition))
         }
-        function onReplaced(screen, below) {
+        function onReplaced(screen: Screen, below: int) {
             window.mirror(below, () => window.show(screen, below, StackView.ReplaceTransition))
         }
         function onWentBack() {
@@ -86,7 +86,7 @@ ApplicationWindow {
     // under way: one of them may still be in sight, and the page above it
     // is hidden at once when its slide is broken off, so the screen would
     // stand bare for a moment. Later moves wait behind it, in order.
-    function mirror(below, move) {
+    function mirror(below: int, move: var) {
         if (waiting.length > 0 || (stackView.busy && below < stackView.depth - 1))
             waiting.push(move)
         else
@@ -96,7 +96,7 @@ ApplicationWindow {
     // The new page stands on the `below` pages kept beneath it. Pages above
     // those go with their released screens: the top one slides away as the
     // move's own slide shows it; the others lie hidden under it and simply go.
-    function show(screen, below, transition) {
+    function show(screen: Screen, below: int, transition: int) {
         // The frame and the page read the same object, each by its own type.
         const properties = { screen: screen, frame: screen }
         if (stackView.depth === 0) // the first screen is simply there

@@ -12,7 +12,7 @@
 class CategoryEditorScreen : public Screen
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged FINAL)
 public:
     CategoryEditorScreen(AppContext &context, QVariant value);
 

@@ -35,15 +35,15 @@ QRectF placed(qreal s, qreal dp, QSizeF screen, qreal barHeight);
 class EditorInputScreen : public Screen
 {
     Q_OBJECT
-    Q_PROPERTY(QRectF inputRect READ inputRect NOTIFY formChanged)
-    Q_PROPERTY(QRectF saveRect READ saveRect NOTIFY formChanged)
-    Q_PROPERTY(QRectF noticeRect READ noticeRect NOTIFY formChanged)
-    Q_PROPERTY(qreal inputFontSize READ inputFontSize NOTIFY formChanged)
-    Q_PROPERTY(qreal noticeFontSize READ noticeFontSize NOTIFY formChanged)
-    Q_PROPERTY(qreal inputPadding READ inputPadding NOTIFY formChanged)
-    Q_PROPERTY(QValidator *inputFilter READ inputFilter CONSTANT)
-    Q_PROPERTY(QString initialText READ initialText NOTIFY initialTextChanged)
-    Q_PROPERTY(bool noticeVisible READ noticeVisible NOTIFY noticeVisibleChanged)
+    Q_PROPERTY(QRectF inputRect READ inputRect NOTIFY formChanged FINAL)
+    Q_PROPERTY(QRectF saveRect READ saveRect NOTIFY formChanged FINAL)
+    Q_PROPERTY(QRectF noticeRect READ noticeRect NOTIFY formChanged FINAL)
+    Q_PROPERTY(qreal inputFontSize READ inputFontSize NOTIFY formChanged FINAL)
+    Q_PROPERTY(qreal noticeFontSize READ noticeFontSize NOTIFY formChanged FINAL)
+    Q_PROPERTY(qreal inputPadding READ inputPadding NOTIFY formChanged FINAL)
+    Q_PROPERTY(QValidator *inputFilter READ inputFilter CONSTANT FINAL)
+    Q_PROPERTY(QString initialText READ initialText NOTIFY initialTextChanged FINAL)
+    Q_PROPERTY(bool noticeVisible READ noticeVisible NOTIFY noticeVisibleChanged FINAL)
 public:
     EditorInputScreen(AppContext &context, QVariant value, Frame frame, LetterFilter::Blank blank, int maxLength);
 

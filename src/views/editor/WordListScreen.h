@@ -8,7 +8,7 @@
 class WordListScreen : public Screen
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged FINAL)
 public:
     WordListScreen(AppContext &context, QVariant value);
 

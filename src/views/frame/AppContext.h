@@ -15,9 +15,9 @@ class SoundPlayer;
 class ScreenMetrics : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int width READ width NOTIFY changed)
-    Q_PROPERTY(int height READ height NOTIFY changed)
-    Q_PROPERTY(int densityClass READ densityClass NOTIFY changed)
+    Q_PROPERTY(int width READ width NOTIFY changed FINAL)
+    Q_PROPERTY(int height READ height NOTIFY changed FINAL)
+    Q_PROPERTY(int densityClass READ densityClass NOTIFY changed FINAL)
 public:
     using QObject::QObject;
 

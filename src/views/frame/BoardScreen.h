@@ -14,7 +14,7 @@
 class BoardScreen : public Screen, private Board::Host
 {
     Q_OBJECT
-    Q_PROPERTY(Board *board READ board CONSTANT)
+    Q_PROPERTY(Board *board READ board CONSTANT FINAL)
 
 public:
     static constexpr std::chrono::milliseconds answerDelay{2500};

@@ -30,17 +30,17 @@ class ResultScreen : public Screen
 {
     Q_OBJECT
     // The three lines, top first, and where they stand.
-    Q_PROPERTY(QString firstLine READ firstLine NOTIFY textsChanged)
-    Q_PROPERTY(QString secondLine READ secondLine NOTIFY textsChanged)
-    Q_PROPERTY(QString thirdLine READ thirdLine NOTIFY textsChanged)
-    Q_PROPERTY(QRectF firstLineRect READ firstLineRect NOTIFY geometryChanged)
-    Q_PROPERTY(QRectF secondLineRect READ secondLineRect NOTIFY geometryChanged)
-    Q_PROPERTY(QRectF thirdLineRect READ thirdLineRect NOTIFY geometryChanged)
-    Q_PROPERTY(qreal labelFontSize READ labelFontSize NOTIFY geometryChanged)
-    Q_PROPERTY(QRectF newRoundRect READ newRoundRect NOTIFY geometryChanged)
-    Q_PROPERTY(QRectF menuRect READ menuRect NOTIFY geometryChanged)
+    Q_PROPERTY(QString firstLine READ firstLine NOTIFY textsChanged FINAL)
+    Q_PROPERTY(QString secondLine READ secondLine NOTIFY textsChanged FINAL)
+    Q_PROPERTY(QString thirdLine READ thirdLine NOTIFY textsChanged FINAL)
+    Q_PROPERTY(QRectF firstLineRect READ firstLineRect NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(QRectF secondLineRect READ secondLineRect NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(QRectF thirdLineRect READ thirdLineRect NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(qreal labelFontSize READ labelFontSize NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(QRectF newRoundRect READ newRoundRect NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(QRectF menuRect READ menuRect NOTIFY geometryChanged FINAL)
     // Half the full screen width: the clips are centred on it.
-    Q_PROPERTY(qreal h READ h NOTIFY geometryChanged)
+    Q_PROPERTY(qreal h READ h NOTIFY geometryChanged FINAL)
 public:
     ResultScreen(AppContext &context, QVariant value, ScreenId id, const QString &title);
 

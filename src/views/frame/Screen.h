@@ -26,14 +26,17 @@ class TimerHandle;
 class Screen : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(bool actionBarVisible READ actionBarVisible CONSTANT)
-    Q_PROPERTY(QString pageName READ pageName CONSTANT)
-    Q_PROPERTY(qreal scaleFactor READ scaleFactor NOTIFY scaleFactorChanged)
-    Q_PROPERTY(bool active READ isActive NOTIFY activeChanged)
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(bool actionBarVisible READ actionBarVisible CONSTANT FINAL)
+    Q_PROPERTY(QString pageName READ pageName CONSTANT FINAL)
+    // The screen's identifier, its objectName, set once when it is made; a
+    // final property of its own, so the page's binding to it compiles.
+    Q_PROPERTY(QString identifier READ objectName CONSTANT FINAL)
+    Q_PROPERTY(qreal scaleFactor READ scaleFactor NOTIFY scaleFactorChanged FINAL)
+    Q_PROPERTY(bool active READ isActive NOTIFY activeChanged FINAL)
     // Pixels per device-independent point, and the action bar's height.
-    Q_PROPERTY(qreal dp READ dp NOTIFY scaleFactorChanged)
-    Q_PROPERTY(qreal actionBarHeight READ actionBarHeight NOTIFY scaleFactorChanged)
+    Q_PROPERTY(qreal dp READ dp NOTIFY scaleFactorChanged FINAL)
+    Q_PROPERTY(qreal actionBarHeight READ actionBarHeight NOTIFY scaleFactorChanged FINAL)
 public:
     static constexpr qreal actionBarPoints = 56;
 

@@ -13,7 +13,7 @@ Page {
     readonly property real dp: frame.dp
     readonly property bool landscape: width > height
 
-    objectName: frame.objectName
+    objectName: frame.identifier
     padding: 0
     // Screens without a bar keep a technical title; readers hear the game's name.
     Accessible.role: Accessible.Pane
@@ -29,11 +29,12 @@ Page {
         visible: active
         sourceComponent: ActionBar {}
         onLoaded: {
-            const actionBar = bar.item as ActionBar
+            // var, not const: Qt 6.4's compiler cannot compile a block-scoped name.
+            var actionBar = bar.item as ActionBar
             actionBar.title = Qt.binding(() => page.frame.title)
             actionBar.dp = Qt.binding(() => page.dp)
             actionBar.implicitHeight = Qt.binding(() => page.frame.actionBarHeight)
-            actionBar.back.connect(page.frame.actionBarBack)
+            actionBar.back.connect(() => page.frame.actionBarBack())
         }
     }
 }

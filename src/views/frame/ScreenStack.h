@@ -28,8 +28,8 @@ class Screen;
 class ScreenStack : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
-    Q_PROPERTY(Screen *top READ top NOTIFY depthChanged)
+    Q_PROPERTY(int depth READ depth NOTIFY depthChanged FINAL)
+    Q_PROPERTY(Screen *top READ top NOTIFY depthChanged FINAL)
 public:
     using Factory = std::function<Screen *(AppContext &, QVariant)>;
 

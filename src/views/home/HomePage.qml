@@ -11,13 +11,6 @@ ScreenPage {
     id: page
     required property HomeScreen screen
 
-    readonly property var entries: [
-        { name: "playButton", text: "Jugar", icon: "qrc:/images/buttons/Play.svg", act: function() { page.screen.play() } },
-        { name: "twoPlayerButton", text: "Dos jugadores", icon: "qrc:/images/buttons/2spieler.svg", act: function() { page.screen.twoPlayers() } },
-        { name: "statisticsButton", text: "Estadística", icon: "qrc:/images/buttons/statistik.svg", act: function() { page.screen.statistics() } },
-        { name: "categoriesButton", text: "Categorías", icon: "qrc:/images/icons/eigene.svg", act: function() { page.screen.categories() } },
-        { name: "settingsButton", text: "Configuración", icon: "qrc:/images/buttons/settings.svg", act: function() { page.screen.settings() } }
-    ]
     readonly property bool lying: page.screen.landscape
     // The social picture comes in three sizes; the screen's density picks one.
     readonly property string socialPicture: App.metrics.densityClass >= 320 ? "fb360"
@@ -66,6 +59,33 @@ ScreenPage {
         }
     }
 
+    // One of the five ways into the game, at the place the screen gives
+    // the `entry`th button.
+    component HomeButton: Button {
+        id: button
+        required property int entry
+        property url picture
+        readonly property rect r: page.screen.buttonRects[entry]
+        readonly property real size: page.screen.buttonFontSize
+        x: r.x; y: r.y; width: r.width; height: r.height
+        font.family: Theme.displayFont
+        font.pixelSize: Math.max(1, size)
+        horizontalPadding: size / 3
+        verticalPadding: size / 4
+        spacing: size / 3
+        background: SolidButtonSkin {}
+        contentItem: TileContent {
+            icon: button.picture
+            text: button.text
+            font: button.font
+            spacing: button.spacing
+            iconSize: page.screen.buttonIconSize
+            lying: page.lying
+        }
+        Accessible.role: Accessible.Button
+        Accessible.name: button.text
+    }
+
     Flickable {
         id: area
         objectName: "homeScroll"
@@ -98,36 +118,11 @@ ScreenPage {
                 Accessible.name: "Ahorcado"
             }
 
-            Repeater {
-                model: page.entries
-                delegate: Button {
-                    id: button
-                    required property var modelData
-                    required property int index
-                    objectName: modelData.name
-                    readonly property rect r: page.screen.buttonRects[index]
-                    readonly property real size: page.screen.buttonFontSize
-                    x: r.x; y: r.y; width: r.width; height: r.height
-                    text: modelData.text
-                    font.family: Theme.displayFont
-                    font.pixelSize: Math.max(1, size)
-                    horizontalPadding: size / 3
-                    verticalPadding: size / 4
-                    spacing: size / 3
-                    background: SolidButtonSkin {}
-                    contentItem: TileContent {
-                        icon: button.modelData.icon
-                        text: button.text
-                        font: button.font
-                        spacing: button.spacing
-                        iconSize: page.screen.buttonIconSize
-                        lying: page.lying
-                    }
-                    Accessible.role: Accessible.Button
-                    Accessible.name: modelData.text
-                    onClicked: modelData.act()
-                }
-            }
+            HomeButton { entry: 0; objectName: "playButton"; text: "Jugar"; picture: "qrc:/images/buttons/Play.svg"; onClicked: page.screen.play() }
+            HomeButton { entry: 1; objectName: "twoPlayerButton"; text: "Dos jugadores"; picture: "qrc:/images/buttons/2spieler.svg"; onClicked: page.screen.twoPlayers() }
+            HomeButton { entry: 2; objectName: "statisticsButton"; text: "Estadística"; picture: "qrc:/images/buttons/statistik.svg"; onClicked: page.screen.statistics() }
+            HomeButton { entry: 3; objectName: "categoriesButton"; text: "Categorías"; picture: "qrc:/images/icons/eigene.svg"; onClicked: page.screen.categories() }
+            HomeButton { entry: 4; objectName: "settingsButton"; text: "Configuración"; picture: "qrc:/images/buttons/settings.svg"; onClicked: page.screen.settings() }
 
             Image {
                 id: fb

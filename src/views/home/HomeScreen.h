@@ -35,13 +35,13 @@ QRectF placed(qreal s, QSizeF screen);
 class HomeScreen : public Screen
 {
     Q_OBJECT
-    Q_PROPERTY(bool landscape READ landscape NOTIFY layoutChanged)
-    Q_PROPERTY(QRectF groupRect READ groupRect NOTIFY layoutChanged)
-    Q_PROPERTY(QRectF imageRect READ imageRect NOTIFY layoutChanged)
-    Q_PROPERTY(QVariantList buttonRects READ buttonRects NOTIFY layoutChanged)
-    Q_PROPERTY(QRectF socialRect READ socialRect NOTIFY layoutChanged)
-    Q_PROPERTY(qreal buttonFontSize READ buttonFontSize NOTIFY layoutChanged)
-    Q_PROPERTY(qreal buttonIconSize READ buttonIconSize NOTIFY layoutChanged)
+    Q_PROPERTY(bool landscape READ landscape NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(QRectF groupRect READ groupRect NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(QRectF imageRect READ imageRect NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(QVariantList buttonRects READ buttonRects NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(QRectF socialRect READ socialRect NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(qreal buttonFontSize READ buttonFontSize NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(qreal buttonIconSize READ buttonIconSize NOTIFY layoutChanged FINAL)
 public:
     HomeScreen(AppContext &context, QVariant value);
 

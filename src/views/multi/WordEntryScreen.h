@@ -30,21 +30,21 @@ QRectF placed(qreal s, QSizeF content, qreal barHeight);
 class WordEntryScreen : public Screen
 {
     Q_OBJECT
-    Q_PROPERTY(QRectF playerRect READ playerRect NOTIFY layoutChanged)
-    Q_PROPERTY(QRectF instructionRect READ instructionRect NOTIFY layoutChanged)
-    Q_PROPERTY(QRectF hintRect READ hintRect NOTIFY layoutChanged)
-    Q_PROPERTY(QRectF inputRect READ inputRect NOTIFY layoutChanged)
-    Q_PROPERTY(QRectF showWordRect READ showWordRect NOTIFY layoutChanged)
-    Q_PROPERTY(QRectF playRect READ playRect NOTIFY layoutChanged)
-    Q_PROPERTY(qreal titleFont READ titleFont NOTIFY layoutChanged)
-    Q_PROPERTY(qreal textFont READ textFont NOTIFY layoutChanged)
-    Q_PROPERTY(qreal hintFont READ hintFont NOTIFY layoutChanged)
-    Q_PROPERTY(QString playerText READ playerText NOTIFY labelsChanged)
-    Q_PROPERTY(QString instructionText READ instructionText NOTIFY labelsChanged)
-    Q_PROPERTY(QString hintText READ hintText NOTIFY labelsChanged)
-    Q_PROPERTY(QString word READ word WRITE setWord NOTIFY wordChanged)
-    Q_PROPERTY(bool wordShown READ wordShown NOTIFY wordShownChanged)
-    Q_PROPERTY(QValidator *validator READ validator CONSTANT)
+    Q_PROPERTY(QRectF playerRect READ playerRect NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(QRectF instructionRect READ instructionRect NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(QRectF hintRect READ hintRect NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(QRectF inputRect READ inputRect NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(QRectF showWordRect READ showWordRect NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(QRectF playRect READ playRect NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(qreal titleFont READ titleFont NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(qreal textFont READ textFont NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(qreal hintFont READ hintFont NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(QString playerText READ playerText NOTIFY labelsChanged FINAL)
+    Q_PROPERTY(QString instructionText READ instructionText NOTIFY labelsChanged FINAL)
+    Q_PROPERTY(QString hintText READ hintText NOTIFY labelsChanged FINAL)
+    Q_PROPERTY(QString word READ word WRITE setWord NOTIFY wordChanged FINAL)
+    Q_PROPERTY(bool wordShown READ wordShown NOTIFY wordShownChanged FINAL)
+    Q_PROPERTY(QValidator *validator READ validator CONSTANT FINAL)
 public:
     WordEntryScreen(AppContext &context, QVariant value);
 

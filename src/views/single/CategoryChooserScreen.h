@@ -12,7 +12,7 @@ class CategoryChooserScreen : public Screen
 {
     Q_OBJECT
     // Each row: picture, highscoreName (title), highscoreNameDesc (second line).
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged FINAL)
 public:
     CategoryChooserScreen(AppContext &context, QVariant value);
 

@@ -8,8 +8,8 @@ class SettingsScreen : public Screen
 {
     Q_OBJECT
     // 0 until the screen is on display, then 1 (on) or 11 (off).
-    Q_PROPERTY(int soundAnAusFrame READ soundAnAusFrame NOTIFY soundAnAusFrameChanged)
-    Q_PROPERTY(bool soundOn READ soundOn NOTIFY soundAnAusFrameChanged)
+    Q_PROPERTY(int soundAnAusFrame READ soundAnAusFrame NOTIFY soundAnAusFrameChanged FINAL)
+    Q_PROPERTY(bool soundOn READ soundOn NOTIFY soundAnAusFrameChanged FINAL)
 public:
     static constexpr int onFrame = 1;
     static constexpr int offFrame = 11;

@@ -10,12 +10,12 @@ class StatisticsScreen : public Screen
 {
     Q_OBJECT
     // The chart's columns in order: maps of winLostName (text) and winRounds (number).
-    Q_PROPERTY(QVariantList items READ items CONSTANT)
+    Q_PROPERTY(QVariantList items READ items CONSTANT FINAL)
     // What a screen reader says for the chart.
-    Q_PROPERTY(QString summary READ summary CONSTANT)
+    Q_PROPERTY(QString summary READ summary CONSTANT FINAL)
     // A value axis that labels whole numbers only, with room above the tallest column.
-    Q_PROPERTY(double axisMax READ axisMax CONSTANT)
-    Q_PROPERTY(int axisTickCount READ axisTickCount CONSTANT)
+    Q_PROPERTY(double axisMax READ axisMax CONSTANT FINAL)
+    Q_PROPERTY(int axisTickCount READ axisTickCount CONSTANT FINAL)
 public:
     StatisticsScreen(AppContext &context, QVariant value);
     void actionBarBack() override;
