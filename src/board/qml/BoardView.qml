@@ -12,7 +12,7 @@ Item {
     required property Board board
     readonly property real s: board.scaleFactor
 
-    function px(size) { return Math.max(1, Math.round(size)) }
+    function px(size: real): real { return Math.max(1, Math.round(size)) }
 
     objectName: "board"
     focus: true

@@ -26,50 +26,57 @@ Item {
     property color boardColor: "#004D40"
     readonly property color grainColor: Qt.rgba(boardColor.r, boardColor.g, boardColor.b, 0.4)
 
-    function chalkAt(alpha) {
+    function chalkAt(alpha: real): color {
         return Qt.rgba(chalk.r, chalk.g, chalk.b, alpha)
     }
 
     // Where each stage's drawing starts; a stage lasts until the frame before
     // the next one starts, and the last stage until the blank frame. The board
     // hands in the table its clip plays by.
-    property var stageStarts: [1, 10, 18, 28, 38, 47, 57, 67, 77, 86]
+    property list<int> stageStarts: [1, 10, 18, 28, 38, 47, 57, 67, 77, 86]
     readonly property int blankFrame: 96
 
-    // Which stage `f` shows and how far its stroke has grown, in (0, 1]
-    // (0 on the blank frame).
-    // The last frame of a stage gives exactly 1, so the drawing that stays
-    // on screen when the clip halts is the finished one.
-    function stageAt(f) {
-        const starts = stageStarts
-        f = Math.max(1, Math.min(blankFrame, f))
-        if (f === blankFrame)
-            return { stage: 0, progress: 0 }
-        let k = starts.length
-        while (starts[k - 1] > f)
+    // Which stage frame `f` shows (0 on the blank frame).
+    function stageAt(f: int): int {
+        const frame = Math.max(1, Math.min(blankFrame, f))
+        if (frame === blankFrame)
+            return 0
+        let k = stageStarts.length
+        while (stageStarts[k - 1] > frame)
             --k
-        const first = starts[k - 1]
-        const next = k < starts.length ? starts[k] : blankFrame
-        return { stage: k, progress: (f - first + 1) / (next - first) }
+        return k
+    }
+
+    // How far the stroke of the stage frame `f` shows has grown, in (0, 1]
+    // (0 on the blank frame). The last frame of a stage gives exactly 1, so
+    // the drawing that stays on screen when the clip halts is the finished one.
+    function progressAt(f: int): real {
+        const k = stageAt(f)
+        if (k === 0)
+            return 0
+        const frame = Math.max(1, f)
+        const first = stageStarts[k - 1]
+        const next = k < stageStarts.length ? stageStarts[k] : blankFrame
+        return (frame - first + 1) / (next - first)
     }
 
     QtObject {
         id: view
 
-        readonly property var at: root.stageAt(root.frame)
-        readonly property int stage: at.stage
+        readonly property int stage: root.stageAt(root.frame)
+        readonly property real progress: root.progressAt(root.frame)
 
         // How much of stage k is drawn: earlier stages are complete,
         // later ones not started.
-        function done(k) {
-            if (stage === 0 || k > stage)
+        function done(k: int): real {
+            if (view.stage === 0 || k > view.stage)
                 return 0
-            return k < stage ? 1 : at.progress
+            return k < view.stage ? 1 : view.progress
         }
 
         // Stage 3 draws the beam and then its brace; stage 10 the second leg
         // and then the crossed-out eyes, each piece in proportion to its share.
-        function part(k, from, to) {
+        function part(k: int, from: real, to: real): real {
             return Math.max(0, Math.min(1, (done(k) - from) / (to - from)))
         }
 
@@ -81,42 +88,44 @@ Item {
         readonly property bool eyesOpen: done(5) >= 1
     }
 
-    // Board coordinates inside the 250 x 230 box. Lines are
-    // [x0, y0, x1, y1, bend]: a slight sideways bow makes them look hand-drawn.
-    readonly property var ground: [14, 214, 236, 216, 1.6]
-    readonly property var post: [60, 215, 58, 18, -2.2]
-    readonly property var beamLine: [45, 20, 188, 17, 1.8]
-    readonly property var braceLine: [59, 64, 104, 19, 1.2]
-    readonly property var rope: [173, 18, 172, 51, 1.1]
+    // Board coordinates inside the 250 x 230 box. A line bows slightly
+    // sideways by `bend`, which makes it look hand-drawn.
+    readonly property Line ground: Line { from: Qt.point(14, 214); to: Qt.point(236, 216); bend: 1.6 }
+    readonly property Line post: Line { from: Qt.point(60, 215); to: Qt.point(58, 18); bend: -2.2 }
+    readonly property Line beamLine: Line { from: Qt.point(45, 20); to: Qt.point(188, 17); bend: 1.8 }
+    readonly property Line braceLine: Line { from: Qt.point(59, 64); to: Qt.point(104, 19); bend: 1.2 }
+    readonly property Line rope: Line { from: Qt.point(173, 18); to: Qt.point(172, 51); bend: 1.1 }
     readonly property point headCentre: Qt.point(172, 71)
     readonly property real headRadius: 20
-    readonly property var body: [172, 91, 171, 150, -1.4]
-    readonly property var leftArm: [171, 104, 141, 133, 1.6]
-    readonly property var rightArm: [171, 104, 201, 132, -1.6]
-    readonly property var leftLeg: [171, 150, 148, 195, -1.8]
-    readonly property var rightLeg: [171, 150, 195, 194, 1.8]
+    readonly property Line body: Line { from: Qt.point(172, 91); to: Qt.point(171, 150); bend: -1.4 }
+    readonly property Line leftArm: Line { from: Qt.point(171, 104); to: Qt.point(141, 133); bend: 1.6 }
+    readonly property Line rightArm: Line { from: Qt.point(171, 104); to: Qt.point(201, 132); bend: -1.6 }
+    readonly property Line leftLeg: Line { from: Qt.point(171, 150); to: Qt.point(148, 195); bend: -1.8 }
+    readonly property Line rightLeg: Line { from: Qt.point(171, 150); to: Qt.point(195, 194); bend: 1.8 }
     readonly property point leftEye: Qt.point(165, 68)
     readonly property point rightEye: Qt.point(179, 68)
     readonly property real eyeCross: 3.6
 
     readonly property real beamShare: length(beamLine) / (length(beamLine) + length(braceLine))
 
-    function length(l) {
-        return Math.hypot(l[2] - l[0], l[3] - l[1])
+    function length(l: Line): real {
+        return Math.hypot(l.to.x - l.from.x, l.to.y - l.from.y)
     }
 
-    function num(v) {
+    function num(v: real): string {
         return v.toFixed(2)
     }
 
     // The first u of a bowed line as an SVG quadratic, shifted by (dx, dy).
     // Splitting the curve at u keeps the drawn part exactly on the final line.
-    function lineSvg(l, u, dx, dy, bendScale) {
+    function lineSvg(l: Line, u: real, dx: real, dy: real, bendScale: real): string {
+        return curveSvg(l.from.x, l.from.y, l.to.x, l.to.y, l.bend * bendScale, u, dx, dy)
+    }
+
+    function curveSvg(x0: real, y0: real, x1: real, y1: real, bend: real, u: real, dx: real, dy: real): string {
         if (u <= 0)
             return ""
-        const x0 = l[0], y0 = l[1], x1 = l[2], y1 = l[3]
         const len = Math.hypot(x1 - x0, y1 - y0)
-        const bend = l[4] * bendScale
         const cx = (x0 + x1) / 2 - (y1 - y0) / len * bend
         const cy = (y0 + y1) / 2 + (x1 - x0) / len * bend
         const qx = x0 + (cx - x0) * u, qy = y0 + (cy - y0) * u
@@ -129,32 +138,38 @@ Item {
 
     // The head as a growing, slightly wobbly circle that starts at the rope
     // and overshoots its start a little, like a circle drawn in one go.
-    function headSvg(u, dx, dy, wobble) {
+    function headSvg(u: real, dx: real, dy: real, wobble: real): string {
         if (u <= 0)
             return ""
-        const sweep = 2 * Math.PI * 1.05 * u
-        const steps = Math.max(2, Math.ceil(56 * u))
-        let d = ""
-        for (let i = 0; i <= steps; ++i) {
-            const t = i / steps
-            const angle = -Math.PI / 2 + sweep * t
-            const r = headRadius * (1 + wobble * Math.sin(2 * angle + 0.7)) - 1.3 * t * u
-            const x = headCentre.x + dx + r * Math.cos(angle)
-            const y = headCentre.y + dy + r * Math.sin(angle)
-            d += (i === 0 ? "M " : "L ") + num(x) + " " + num(y) + " "
-        }
+        // var throughout, and nothing declared inside the loop: Qt 6.4's
+        // compiler cannot compile a loop that reads block-scoped names.
+        var sweep = 2 * Math.PI * 1.05 * u
+        var steps = Math.max(2, Math.ceil(56 * u))
+        var d = ""
+        for (var i = 0; i <= steps; ++i)
+            d += headPointSvg(i, steps, sweep, u, dx, dy, wobble)
         return d
     }
 
-    function crossSvg(eye, u, dx, dy, bendScale) {
-        const e = eyeCross
-        return lineSvg([eye.x - e, eye.y - e, eye.x + e, eye.y + e, 0.4],
-                       Math.min(1, u * 2), dx, dy, bendScale)
-                + lineSvg([eye.x + e, eye.y - e, eye.x - e, eye.y + e, -0.4],
-                          Math.max(0, u * 2 - 1), dx, dy, bendScale)
+    // Point i of the head's steps, starting a path on the first.
+    function headPointSvg(i: int, steps: int, sweep: real, u: real, dx: real, dy: real, wobble: real): string {
+        const t = i / steps
+        const angle = -Math.PI / 2 + sweep * t
+        const r = headRadius * (1 + wobble * Math.sin(2 * angle + 0.7)) - 1.3 * t * u
+        const x = headCentre.x + dx + r * Math.cos(angle)
+        const y = headCentre.y + dy + r * Math.sin(angle)
+        return (i === 0 ? "M " : "L ") + num(x) + " " + num(y) + " "
     }
 
-    function gallowsSvg(dx, dy, bendScale) {
+    function crossSvg(eye: point, u: real, dx: real, dy: real, bendScale: real): string {
+        const e = eyeCross
+        return curveSvg(eye.x - e, eye.y - e, eye.x + e, eye.y + e, 0.4 * bendScale,
+                        Math.min(1, u * 2), dx, dy)
+                + curveSvg(eye.x + e, eye.y - e, eye.x - e, eye.y + e, -0.4 * bendScale,
+                           Math.max(0, u * 2 - 1), dx, dy)
+    }
+
+    function gallowsSvg(dx: real, dy: real, bendScale: real): string {
         return lineSvg(ground, view.done(1), dx, dy, bendScale)
                 + lineSvg(post, view.done(2), dx, dy, bendScale)
                 + lineSvg(beamLine, view.beam, dx, dy, bendScale)
@@ -162,7 +177,7 @@ Item {
                 + lineSvg(rope, view.done(4), dx, dy, bendScale)
     }
 
-    function figureSvg(dx, dy, bendScale, wobble) {
+    function figureSvg(dx: real, dy: real, bendScale: real, wobble: real): string {
         return headSvg(view.done(5), dx, dy, wobble)
                 + lineSvg(body, view.done(6), dx, dy, bendScale)
                 + lineSvg(leftArm, view.done(7), dx, dy, bendScale)
@@ -171,7 +186,7 @@ Item {
                 + lineSvg(rightLeg, view.lastLeg, dx, dy, bendScale)
     }
 
-    function faceSvg(dx, dy, bendScale) {
+    function faceSvg(dx: real, dy: real, bendScale: real): string {
         return crossSvg(leftEye, view.leftCross, dx, dy, bendScale)
                 + crossSvg(rightEye, view.rightCross, dx, dy, bendScale)
     }
@@ -269,6 +284,12 @@ Item {
         // Open eyes appear with the finished head and give way to the crosses.
         EyeDot { color: root.chalkAt(0.9); at: root.leftEye; shown: view.eyesOpen && view.leftCross === 0 }
         EyeDot { color: root.chalkAt(0.9); at: root.rightEye; shown: view.eyesOpen && view.rightCross === 0 }
+    }
+
+    component Line: QtObject {
+        property point from
+        property point to
+        property real bend
     }
 
     component ChalkPass: ShapePath {

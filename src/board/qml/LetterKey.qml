@@ -18,7 +18,7 @@ Item {
     // A small wobble of its own for every letter, so the keys look drawn by
     // hand one by one rather than stamped.
     readonly property real seed: letter.length > 0 ? letter.charCodeAt(0) : 0
-    function jitter(n) {
+    function jitter(n: int): real {
         const v = Math.sin(seed * 12.9898 + n * 78.233) * 43758.5453
         return (v - Math.floor(v)) * 2 - 1
     }
