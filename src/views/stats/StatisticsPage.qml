@@ -13,7 +13,7 @@ ScreenPage {
     readonly property var items: page.screen.items
     readonly property bool wide: width > 700 * dp
     readonly property real labelSize: (wide ? 20 : 18) * dp
-    function faintChalk(alpha) { return Qt.rgba(Theme.chalk.r, Theme.chalk.g, Theme.chalk.b, alpha) }
+    function faintChalk(alpha: real): color { return Qt.rgba(Theme.chalk.r, Theme.chalk.g, Theme.chalk.b, alpha) }
     readonly property font valueFont: Qt.font({ family: Theme.displayFont, pixelSize: labelSize + 6 * dp, bold: true })
 
     ChartView {
