@@ -1,4 +1,5 @@
 // The start-up baseline: the least a Qt Quick Controls game window costs.
+#include "FrameRecorder.h"
 #include "ProcessClock.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 
 int main(int argc, char *argv[])
@@ -41,6 +43,27 @@ int main(int argc, char *argv[])
             std::printf("idle-cpu-ms %.1f\n", (cpuSecondsUsed() - start) * 1000.0);
             std::fflush(stdout);
             QCoreApplication::exit(0);
+        });
+    }
+    // --frames WIDTH HEIGHT: frame intervals while an empty page slides in.
+    const qsizetype frames = app.arguments().indexOf(QStringLiteral("--frames"));
+    std::unique_ptr<FrameRecorder> recorder;
+    if (frames > 0 && frames + 2 < app.arguments().size()) {
+        window->resize(app.arguments().at(frames + 1).toInt(), app.arguments().at(frames + 2).toInt());
+        recorder = std::make_unique<FrameRecorder>(window);
+        auto *stack = window->findChild<QQuickItem *>(QStringLiteral("screenStack"));
+        after(800, [&recorder, window, stack] {
+            recorder->start();
+            QMetaObject::invokeMethod(window, "slideToEmpty");
+            PropertyWatch::when(stack, "busy", true, [&recorder, stack] {
+                PropertyWatch::when(stack, "busy", false, [&recorder] {
+                    after(100, [&recorder] {
+                        recorder->stop();
+                        recorder->print("slide");
+                        QCoreApplication::exit(0);
+                    });
+                });
+            });
         });
     }
     return app.exec();
