@@ -1,6 +1,7 @@
 // The start-up baseline: the least a Qt Quick Controls game window costs.
 #include "FrameRecorder.h"
 #include "ProcessClock.h"
+#include "Wakeups.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -38,9 +39,15 @@ int main(int argc, char *argv[])
     if (idle > 0 && idle + 1 < app.arguments().size()) {
         const int seconds = app.arguments().at(idle + 1).toInt();
         static double start = 0;
-        QTimer::singleShot(3000, [] { start = cpuSecondsUsed(); });
+        static WakeupCount wakeups;
+        QTimer::singleShot(3000, [] {
+            start = cpuSecondsUsed();
+            wakeups.start();
+        });
         QTimer::singleShot(3000 + seconds * 1000, [] {
-            std::printf("idle-cpu-ms %.1f\n", (cpuSecondsUsed() - start) * 1000.0);
+            const double cpu = (cpuSecondsUsed() - start) * 1000.0;
+            wakeups.report();
+            std::printf("idle-cpu-ms %.1f\n", cpu);
             std::fflush(stdout);
             QCoreApplication::exit(0);
         });
