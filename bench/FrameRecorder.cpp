@@ -1,9 +1,13 @@
 #include "FrameRecorder.h"
 
 #include <QCoreApplication>
+#include <QMetaProperty>
+#include <QQmlComponent>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 FrameRecorder::FrameRecorder(QQuickWindow *window) : m_window(window)
 {
@@ -91,6 +95,13 @@ QQuickItem *startPacer(QQmlEngine &engine, QQuickWindow *window)
     item->setParentItem(window->contentItem());
     item->setZ(1e6);
     return item;
+}
+
+void finish(int code)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(code);
 }
 
 void after(int ms, std::function<void()> then)

@@ -4,13 +4,10 @@
 // while something moves, measured from the request that set it moving.
 
 #include <QElapsedTimer>
-#include <QMetaProperty>
 #include <QObject>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QScreen>
 
 #include <functional>
 #include <mutex>
@@ -61,6 +58,10 @@ private:
 // takes too long shows as a long interval even where the game's own motion
 // changes the picture less often than the display shows frames.
 QQuickItem *startPacer(QQmlEngine &engine, QQuickWindow *window);
+
+// Ends the frame run at once. Qt 6.4's threaded software render loop may
+// hang while a window is torn down, and nothing is left to clean up.
+[[noreturn]] void finish(int code);
 
 // Runs `then` after `ms` milliseconds.
 void after(int ms, std::function<void()> then);

@@ -60,24 +60,29 @@ def main():
             for _ in range(runs):
                 for who, command in (("game", [game, w, h]), ("baseline", [baseline, "--frames", w, h])):
                     for part, (display_ms, intervals) in run(command, env).items():
-                        entry = results.setdefault((size, who, part), [display_ms, []])
-                        entry[1].extend(intervals)
+                        # The first interval runs from the tap to the first
+                        # frame that shows it: the latency, kept apart from
+                        # the pacing of the frames that follow.
+                        entry = results.setdefault((size, who, part), [display_ms, [], []])
+                        entry[1].append(intervals[0])
+                        entry[2].extend(intervals[1:])
     finally:
         server.terminate()
 
     print("runs: %d each, alternating, under Xvfb, software renderer (threaded loop)" % runs)
-    print("%-10s %-16s %7s %9s %8s %7s %10s %9s" %
-          ("size", "part", "frames", "median", "p95", "max", "> 2x disp", "p95 ratio"))
+    print("frame intervals in ms; latency: from the tap (swipe, key) to its first frame, median and worst")
+    print("%-10s %-15s %6s %7s %6s %6s %9s %6s %13s" %
+          ("size", "part", "frames", "median", "p95", "max", ">2x disp", "ratio", "latency"))
     for size in sizes:
-        reference = percentile(results[(size, "baseline", "slide")][1], 95)
+        reference = percentile(results[(size, "baseline", "slide")][2], 95)
         for who, part in (("baseline", "slide"), ("game", "slide"), ("game", "clip"), ("game", "scroll")):
-            display_ms, intervals = results[(size, who, part)]
+            display_ms, latencies, intervals = results[(size, who, part)]
             p95 = percentile(intervals, 95)
             late = sum(1 for i in intervals if i > 2 * display_ms)
-            print("%-10s %-16s %7d %9.1f %8.1f %7.1f %10d %9.2f" %
+            print("%-10s %-15s %6d %7.1f %6.1f %6.1f %9d %6.2f %6.1f %6.1f" %
                   (size, who + " " + part, len(intervals), statistics.median(intervals), p95,
-                   max(intervals), late, p95 / reference))
-    print("display interval %.1f ms; ratios against the baseline slide's p95 at the same size"
+                   max(intervals), late, p95 / reference, statistics.median(latencies), max(latencies)))
+    print("display interval %.1f ms; ratio: p95 against the baseline slide's at the same size"
           % results[(sizes[0], "baseline", "slide")][0])
 
 

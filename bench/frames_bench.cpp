@@ -133,7 +133,7 @@ private:
                     after(100, [this] {
                         m_recorder.stop();
                         m_recorder.print("clip");
-                        QCoreApplication::exit(0);
+                        finish(0);
                     });
                 });
             });
@@ -184,7 +184,7 @@ private:
     void fail(const char *why)
     {
         std::fprintf(stderr, "bench_frames: %s\n", why);
-        QCoreApplication::exit(1);
+        finish(1);
     }
 
     tolvinka_es &m_game;

@@ -67,7 +67,7 @@ int main(int argc, char *argv[])
                     after(100, [&recorder] {
                         recorder->stop();
                         recorder->print("slide");
-                        QCoreApplication::exit(0);
+                        finish(0);
                     });
                 });
             });
