@@ -28,8 +28,11 @@ ItemDelegate {
             source: row.picture
             Layout.preferredWidth: 50
             Layout.preferredHeight: 50
-            sourceSize.width: 100
-            sourceSize.height: 100
+            // Drawn at its shown size (the window's pixel ratio is applied on
+            // top), so a moving list blits the picture instead of scaling it
+            // in every frame.
+            sourceSize.width: 50
+            sourceSize.height: 50
             fillMode: Image.PreserveAspectFit
             Accessible.ignored: true
         }
@@ -62,8 +65,8 @@ ItemDelegate {
             source: "qrc:/images/buttons/go.svg"
             Layout.preferredWidth: 30
             Layout.preferredHeight: 30
-            sourceSize.width: 60
-            sourceSize.height: 60
+            sourceSize.width: 30
+            sourceSize.height: 30
             Accessible.ignored: true
         }
     }
