@@ -4,7 +4,9 @@
 #include "tolvinka_esHomeView.h"
 #include "zweispielerView.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTest>
 
 // The home screen and the frame around every screen, through the real pages.
@@ -104,6 +106,24 @@ private slots:
         QVERIFY(h.tap("Back"));
         QVERIFY(h.top<tolvinka_esHomeView>());
         QCOMPARE(h.stack().depth(), 1);
+    }
+
+    // The build renders the home screen's drawings to PNG for each pixel
+    // scale; the page picks the set by the screen's pixel ratio, so one set
+    // missing a picture, or drawn at the wrong size, shows only on phones.
+    void picturesForEveryPixelScale()
+    {
+        const QStringList names = QDir(QStringLiteral(":/pictures/1x")).entryList(QDir::Files);
+        QVERIFY(names.contains(QStringLiteral("test.png")));
+        for (int scale = 2; scale <= 4; ++scale) {
+            const QString dir = QStringLiteral(":/pictures/%1x/").arg(scale);
+            QCOMPARE(QDir(dir).entryList(QDir::Files), names);
+            for (const QString &name : names) {
+                const QSize base = QImage(QStringLiteral(":/pictures/1x/") + name).size();
+                QVERIFY2(!base.isEmpty(), qPrintable(name));
+                QCOMPARE(QImage(dir + name).size(), base * scale);
+            }
+        }
     }
 
     void buttonsFormARowInLandscape()

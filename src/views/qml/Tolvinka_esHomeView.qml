@@ -8,21 +8,22 @@ ScreenPage {
     id: page
 
     readonly property var entries: [
-        { name: "playButton", text: "Jugar", icon: "qrc:/images/buttons/Play.svg", act: function() { page.screen.play() } },
-        { name: "twoPlayerButton", text: "Dos jugadores", icon: "qrc:/images/buttons/2spieler.svg", act: function() { page.screen.twoPlayers() } },
-        { name: "statisticsButton", text: "Estadística", icon: "qrc:/images/buttons/statistik.svg", act: function() { page.screen.statistics() } },
-        { name: "categoriesButton", text: "Categorías", icon: "qrc:/images/icons/eigene.svg", act: function() { page.screen.categories() } },
-        { name: "settingsButton", text: "Configuración", icon: "qrc:/images/buttons/settings.svg", act: function() { page.screen.settings() } }
+        { name: "playButton", text: "Jugar", icon: "Play", act: function() { page.screen.play() } },
+        { name: "twoPlayerButton", text: "Dos jugadores", icon: "2spieler", act: function() { page.screen.twoPlayers() } },
+        { name: "statisticsButton", text: "Estadística", icon: "statistik", act: function() { page.screen.statistics() } },
+        { name: "categoriesButton", text: "Categorías", icon: "eigene", act: function() { page.screen.categories() } },
+        { name: "settingsButton", text: "Configuración", icon: "settings", act: function() { page.screen.settings() } }
     ]
+    // The pictures are PNGs the build renders from the SVG drawings at 1 to 4
+    // times the size they are shown at; the screen's pixel ratio picks the set.
+    readonly property string pictures: "qrc:/pictures/" + Math.min(4, Math.max(1, Math.ceil(Screen.devicePixelRatio))) + "x/"
+    readonly property int iconSize: landscape ? 72 : 44
     // Lying, the five tiles share what the two pictures leave, so the row
     // fits a tablet; on a small phone turned sideways it scrolls.
     readonly property int buttonWidth: landscape
         ? Math.max(120, Math.min(170, (width - 32 - myImage.w - 96 - 6 * vgroup1.spacing) / 5))
         : Math.min(width - 64, 420)
     readonly property int buttonHeight: landscape ? 150 : 68
-    // The social picture comes in three sizes; the screen's density picks one.
-    readonly property string socialPicture: App.metrics.densityClass >= 320 ? "fb360"
-                                            : App.metrics.densityClass >= 240 ? "fb240" : "fb"
 
     Flickable {
         id: area
@@ -51,7 +52,7 @@ ScreenPage {
             Image {
                 id: myImage
                 objectName: "myImage"
-                source: "qrc:/images/test.svg"
+                source: page.pictures + "test.png"
                 readonly property real w: page.landscape ? Math.min(320, page.width * 0.3) : Math.min(page.width - 48, 480)
                 width: w
                 height: w / 2
@@ -71,10 +72,10 @@ ScreenPage {
                     width: page.buttonWidth
                     height: page.buttonHeight
                     text: modelData.text
-                    icon.source: modelData.icon
+                    icon.source: page.pictures + modelData.icon + "-" + page.iconSize + ".png"
                     icon.color: "transparent"
-                    icon.width: page.landscape ? 72 : 44
-                    icon.height: page.landscape ? 72 : 44
+                    icon.width: page.iconSize
+                    icon.height: page.iconSize
                     display: page.landscape ? AbstractButton.TextUnderIcon : AbstractButton.TextBesideIcon
                     font.family: Theme.displayFont
                     font.pixelSize: page.landscape ? 19 : 28
@@ -90,7 +91,7 @@ ScreenPage {
             Image {
                 id: fb
                 objectName: "fb"
-                source: "qrc:/images/buttons/" + page.socialPicture + ".svg"
+                source: page.pictures + "fb-" + width + ".png"
                 width: page.landscape ? 96 : 80
                 height: width
                 sourceSize.width: width
