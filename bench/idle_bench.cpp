@@ -1,11 +1,13 @@
-// Idle cost: CPU time the game uses over a stretch with no input, on the home
-// screen or on a game screen, run under the window system like the game.
+// Idle cost: CPU time and wake-ups of the game over a stretch with no input,
+// on the home screen or on a game screen, run under the window system like
+// the game.
 //
 // usage: bench_idle home|game SECONDS
 #include "Launcher.h"
 #include "ProcessClock.h"
 #include "ScreenStack.h"
 #include "GameScreen.h"
+#include "Wakeups.h"
 #include "tolvinka_es.h"
 
 #include <QApplication>
@@ -39,9 +41,15 @@ int main(int argc, char *argv[])
 
     // Let start-up and the slide settle, then measure a quiet stretch.
     double start = 0;
-    QTimer::singleShot(3000, [&] { start = cpuSecondsUsed(); });
+    WakeupCount wakeups;
+    QTimer::singleShot(3000, [&] {
+        start = cpuSecondsUsed();
+        wakeups.start();
+    });
     QTimer::singleShot(3000 + seconds * 1000, [&] {
-        std::printf("idle-cpu-ms %.1f\n", (cpuSecondsUsed() - start) * 1000.0);
+        const double cpu = (cpuSecondsUsed() - start) * 1000.0;
+        wakeups.report();
+        std::printf("idle-cpu-ms %.1f\n", cpu);
         std::fflush(stdout);
         QCoreApplication::exit(0);
     });

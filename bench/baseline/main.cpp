@@ -1,5 +1,7 @@
 // The start-up baseline: the least a Qt Quick Controls game window costs.
+#include "FrameRecorder.h"
 #include "ProcessClock.h"
+#include "Wakeups.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -8,6 +10,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 
 int main(int argc, char *argv[])
@@ -36,11 +39,38 @@ int main(int argc, char *argv[])
     if (idle > 0 && idle + 1 < app.arguments().size()) {
         const int seconds = app.arguments().at(idle + 1).toInt();
         static double start = 0;
-        QTimer::singleShot(3000, [] { start = cpuSecondsUsed(); });
+        static WakeupCount wakeups;
+        QTimer::singleShot(3000, [] {
+            start = cpuSecondsUsed();
+            wakeups.start();
+        });
         QTimer::singleShot(3000 + seconds * 1000, [] {
-            std::printf("idle-cpu-ms %.1f\n", (cpuSecondsUsed() - start) * 1000.0);
+            const double cpu = (cpuSecondsUsed() - start) * 1000.0;
+            wakeups.report();
+            std::printf("idle-cpu-ms %.1f\n", cpu);
             std::fflush(stdout);
             QCoreApplication::exit(0);
+        });
+    }
+    // --frames WIDTH HEIGHT: frame intervals while an empty page slides in.
+    const qsizetype frames = app.arguments().indexOf(QStringLiteral("--frames"));
+    std::unique_ptr<FrameRecorder> recorder;
+    if (frames > 0 && frames + 2 < app.arguments().size()) {
+        window->resize(app.arguments().at(frames + 1).toInt(), app.arguments().at(frames + 2).toInt());
+        recorder = std::make_unique<FrameRecorder>(window);
+        auto *stack = window->findChild<QQuickItem *>(QStringLiteral("screenStack"));
+        after(800, [&recorder, window, stack] {
+            recorder->start();
+            QMetaObject::invokeMethod(window, "slideToEmpty");
+            PropertyWatch::when(stack, "busy", true, [&recorder, stack] {
+                PropertyWatch::when(stack, "busy", false, [&recorder] {
+                    after(100, [&recorder] {
+                        recorder->stop();
+                        recorder->print("slide");
+                        finish(0);
+                    });
+                });
+            });
         });
     }
     return app.exec();

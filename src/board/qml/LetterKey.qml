@@ -23,15 +23,25 @@ Item {
         return (v - Math.floor(v)) * 2 - 1
     }
 
-    readonly property real inset: Math.max(2, Math.min(width, height) * 0.06)
     readonly property real line: Math.max(1.5, Math.min(width, height) * 0.035)
-    readonly property real corner: Math.min(width, height) * 0.2
+
+    // The key's two outlines at its size, worked out in one go: a change of
+    // size rebuilds each once (no path is drawn for a key not yet sized).
+    readonly property var outlines: drawOutlines(width, height)
+    function drawOutlines(w, h) {
+        if (w <= 0 || h <= 0)
+            return { edge: "", offset: "" }
+        const shift = Math.max(1.5, Math.min(w, h) * 0.035) * 0.5 // half the line
+        return { edge: outline(w, h, 0, 0, 0.02),
+                 offset: outline(w, h, shift * jitter(5), shift * jitter(6), -0.015) }
+    }
 
     // A rounded box whose sides bow a little, corner by corner.
-    function outline(dx, dy, bow) {
+    function outline(width, height, dx, dy, bow) {
+        const inset = Math.max(2, Math.min(width, height) * 0.06)
         const l = inset + dx, t = inset + dy
         const r = width - inset + dx, b = height - inset + dy
-        const c = corner
+        const c = Math.min(width, height) * 0.2
         const w = bow * Math.min(width, height)
         function n(v) { return v.toFixed(2) }
         return "M " + n(l + c) + " " + n(t)
@@ -45,45 +55,58 @@ Item {
                 + " Q " + n(l) + " " + n(t) + " " + n(l + c) + " " + n(t)
     }
 
-    Shape {
-        anchors.fill: parent
-        // The key's face: a faint wash of chalk, brighter under the finger.
-        ShapePath {
-            strokeColor: "transparent"
-            fillColor: tap.pressed ? Qt.rgba(0.96, 0.96, 0.93, 0.28) : Qt.rgba(0.96, 0.96, 0.93, 0.09)
-            PathSvg { path: key.outline(0, 0, 0.02) }
-        }
-        // Its edge, laid twice with a small offset like a chalk line.
-        ShapePath {
-            strokeColor: Qt.rgba(0.96, 0.96, 0.93, 0.3)
-            strokeWidth: key.line * 0.6
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
-            joinStyle: ShapePath.RoundJoin
-            PathSvg { path: key.outline(key.line * 0.5 * key.jitter(5), key.line * 0.5 * key.jitter(6), -0.015) }
-        }
-        ShapePath {
-            strokeColor: Qt.rgba(0.96, 0.96, 0.93, 0.75)
-            strokeWidth: key.line
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
-            joinStyle: ShapePath.RoundJoin
-            PathSvg { path: key.outline(0, 0, 0.02) }
-        }
-    }
+    // The software renderer strokes every path and draws the turned letter
+    // anew in each frame the key moves (a page slide): there the key is drawn
+    // once into a layer and moved as a picture, in a box of whole pixels so
+    // the picture is never stretched by a fraction of one. Graphics cards
+    // keep the paths' geometry anyway, so they draw the key directly.
+    Item {
+        width: Math.ceil(key.width)
+        height: Math.ceil(key.height)
+        layer.enabled: GraphicsInfo.api === GraphicsInfo.Software
 
-    Text {
-        anchors.fill: parent
-        // Room above the capital for its accent or tilde.
-        anchors.topMargin: key.height * 0.06
-        text: key.letter
-        color: Theme.chalk
-        font.family: Theme.displayFont
-        font.pixelSize: Math.max(1, Math.round(Math.min(key.width, key.height) * 0.56))
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        rotation: key.jitter(7) * 3
-        Accessible.ignored: true
+        Shape {
+            width: key.width
+            height: key.height
+            // The key's face: a faint wash of chalk, brighter under the finger.
+            ShapePath {
+                strokeColor: "transparent"
+                fillColor: tap.pressed ? Qt.rgba(0.96, 0.96, 0.93, 0.28) : Qt.rgba(0.96, 0.96, 0.93, 0.09)
+                PathSvg { path: key.outlines.edge }
+            }
+            // Its edge, laid twice with a small offset like a chalk line.
+            ShapePath {
+                strokeColor: Qt.rgba(0.96, 0.96, 0.93, 0.3)
+                strokeWidth: key.line * 0.6
+                fillColor: "transparent"
+                capStyle: ShapePath.RoundCap
+                joinStyle: ShapePath.RoundJoin
+                PathSvg { path: key.outlines.offset }
+            }
+            ShapePath {
+                strokeColor: Qt.rgba(0.96, 0.96, 0.93, 0.75)
+                strokeWidth: key.line
+                fillColor: "transparent"
+                capStyle: ShapePath.RoundCap
+                joinStyle: ShapePath.RoundJoin
+                PathSvg { path: key.outlines.edge }
+            }
+        }
+
+        Text {
+            // Room above the capital for its accent or tilde.
+            y: key.height * 0.06
+            width: key.width
+            height: key.height - y
+            text: key.letter
+            color: Theme.chalk
+            font.family: Theme.displayFont
+            font.pixelSize: Math.max(1, Math.round(Math.min(key.width, key.height) * 0.56))
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            rotation: key.jitter(7) * 3
+            Accessible.ignored: true
+        }
     }
 
     TapHandler {

@@ -30,8 +30,8 @@ ItemDelegate {
             source: row.picture
             Layout.preferredWidth: 50 * row.dp
             Layout.preferredHeight: 50 * row.dp
-            sourceSize.width: 100 * row.dp
-            sourceSize.height: 100 * row.dp
+            sourceSize.width: 50 * row.dp
+            sourceSize.height: 50 * row.dp
             fillMode: Image.PreserveAspectFit
             Accessible.ignored: true
         }
@@ -64,8 +64,8 @@ ItemDelegate {
             source: "qrc:/images/buttons/go.svg"
             Layout.preferredWidth: 30 * row.dp
             Layout.preferredHeight: 30 * row.dp
-            sourceSize.width: 60 * row.dp
-            sourceSize.height: 60 * row.dp
+            sourceSize.width: 30 * row.dp
+            sourceSize.height: 30 * row.dp
             Accessible.ignored: true
         }
     }
