@@ -4,6 +4,7 @@
 // whole figure on the board). One line per part, read by bench/frames.py.
 //
 // usage: bench_frames WIDTH HEIGHT
+#include "Board.h"
 #include "BoardScreen.h"
 #include "FrameRecorder.h"
 #include "HangmanEngine.h"
@@ -122,14 +123,14 @@ private:
         auto *screen = qobject_cast<BoardScreen *>(m_game.stack()->top());
         if (!screen)
             return fail("no game screen");
-        const int misses = screen->engine().countMistakes();
+        const int misses = screen->board()->engine().countMistakes();
         if (misses == HangmanEngine::maxMistakes - 1) {
             m_pacer.reset(startPacer(m_engine, m_window));
             after(300, [this, screen] {
                 m_recorder.start();
                 if (!miss(screen))
                     return;
-                PropertyWatch::when(screen->gallowsClip(), "playing", false, [this] {
+                PropertyWatch::when(screen->board()->gallowsClip(), "playing", false, [this] {
                     after(100, [this] {
                         m_recorder.stop();
                         m_recorder.print("clip");
@@ -141,22 +142,22 @@ private:
         }
         if (!miss(screen))
             return;
-        PropertyWatch::when(screen->gallowsClip(), "playing", false, [this] { after(50, [this] { missUpToLastStage(); }); });
+        PropertyWatch::when(screen->board()->gallowsClip(), "playing", false, [this] { after(50, [this] { missUpToLastStage(); }); });
     }
 
     // Taps a key whose letter is not in the word.
     bool miss(BoardScreen *screen)
     {
         QString word;
-        for (const QString &letter : screen->engine().my_array())
+        for (const QString &letter : screen->board()->engine().my_array())
             word += base(letter);
-        const QStringList keys = screen->keyLetters();
+        const QStringList keys = screen->board()->keyLetters();
         for (int i = 0; i < keys.size(); ++i) {
-            if (!screen->isKeyShown(i) || word.contains(base(keys.at(i))))
+            if (!screen->board()->isKeyShown(i) || word.contains(base(keys.at(i))))
                 continue;
-            const int before = screen->engine().countMistakes();
-            screen->tapKey(i);
-            if (screen->engine().countMistakes() == before + 1)
+            const int before = screen->board()->engine().countMistakes();
+            screen->board()->tapKey(i);
+            if (screen->board()->engine().countMistakes() == before + 1)
                 return true;
         }
         fail("no key left to miss with");
