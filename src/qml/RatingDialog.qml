@@ -82,7 +82,18 @@ Dialog {
                     border.color: Theme.chalk
                     border.width: 2 * choice.dp
                 }
-                palette.buttonText: Theme.label
+                // On the narrowest phones the caption is set smaller rather
+                // than cut: "No ahora" must read whole.
+                contentItem: Label {
+                    text: choice.text
+                    font: choice.font
+                    color: Theme.label
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 8
+                    Accessible.ignored: true
+                }
                 onClicked: modelData.act()
             }
         }
