@@ -11,21 +11,14 @@ import os
 import statistics
 import subprocess
 import sys
-import time
+
+import xvfb
 
 build = sys.argv[1] if len(sys.argv) > 1 else "build/default"
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
 sizes = sys.argv[3:] or ["540x960", "1080x2340"]
 game = os.path.join(build, "bin", "bench_frames")
 baseline = os.path.join(build, "bin", "bench_baseline")
-
-
-def start_xvfb():
-    display = ":%d" % (190 + os.getpid() % 50)
-    server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1200x2400x24", "-nolisten", "tcp"],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(1.0)
-    return server, display
 
 
 def run(command, env):
@@ -48,7 +41,7 @@ def percentile(values, p):
 
 
 def main():
-    server, display = start_xvfb()
+    server, display = xvfb.start(190, "1200x2400x24")
     # The threaded loop paces frames to the display, as a phone's does; the
     # software loop's basic variant draws as fast as it can instead.
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_QUICK_BACKEND="software",

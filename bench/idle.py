@@ -8,7 +8,8 @@ usage: bench/idle.py [BUILD_DIR] [SECONDS] [ROUNDS] [--threads]
 import os
 import subprocess
 import sys
-import time
+
+import xvfb
 
 args = [a for a in sys.argv[1:] if not a.startswith("--")]
 build = args[0] if len(args) > 0 else "build/default"
@@ -46,10 +47,7 @@ def one_round(env):
 
 
 def main():
-    display = ":%d" % (140 + os.getpid() % 50)
-    server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(1.0)
+    server, display = xvfb.start(140)
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
     try:
         results = [one_round(env) for _ in range(rounds)]

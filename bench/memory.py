@@ -9,16 +9,14 @@ usage: bench/memory.py [BUILD_DIR] [ROUNDS] [WORDS]
 import os
 import subprocess
 import sys
-import time
+
+import xvfb
 
 build = sys.argv[1] if len(sys.argv) > 1 else "build/default"
 rounds = sys.argv[2] if len(sys.argv) > 2 else "200"
 words = sys.argv[3] if len(sys.argv) > 3 else "100"
 
-display = ":%d" % (190 + os.getpid() % 50)
-server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-time.sleep(1.0)
+server, display = xvfb.start(190)
 env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
 try:
     run = subprocess.run([os.path.join(build, "bin", "bench_memory"), rounds, words],

@@ -11,18 +11,12 @@ import sys
 import tempfile
 import time
 
+import xvfb
+
 build = sys.argv[1] if len(sys.argv) > 1 else "build/default"
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
 game = os.path.join(build, "bin", "ahorcado")
 baseline = os.path.join(build, "bin", "bench_baseline")
-
-
-def start_xvfb():
-    display = ":%d" % (90 + os.getpid() % 50)
-    server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(1.0)
-    return server, display
 
 
 def run(command, env):
@@ -41,7 +35,7 @@ def run(command, env):
 
 
 def main():
-    server, display = start_xvfb()
+    server, display = xvfb.start(90)
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
     results = {"game": [], "baseline": []}
     try:

@@ -1,0 +1,13 @@
+"""One Xvfb server for a benchmark run, on a display number of its own so that
+benchmarks started side by side do not meet."""
+import os
+import subprocess
+import time
+
+
+def start(first_display, screen="1280x1024x24"):
+    display = ":%d" % (first_display + os.getpid() % 50)
+    server = subprocess.Popen(["Xvfb", display, "-screen", "0", screen, "-nolisten", "tcp"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(1.0)
+    return server, display
