@@ -1,4 +1,5 @@
 #include "Categories.h"
+#include "PersistentStore.h"
 #include "StoreKeys.h"
 
 #include <QFile>
@@ -57,6 +58,12 @@ QStringList seededWords(QStringView key)
 QString iconUrl(QStringView icon)
 {
     return QStringLiteral("qrc:/images/icons/").append(icon).append(QStringLiteral(".svg"));
+}
+
+QStringList ownNames(const PersistentStore &store)
+{
+    const StoredList names = store.get(StoreKeys::ownCategoryNames).list();
+    return names ? *names : QStringList();
 }
 
 } // namespace Categories

@@ -18,6 +18,8 @@ struct BuiltInCategory
     QString wordListKey() const;
 };
 
+class PersistentStore;
+
 namespace Categories {
 
 // In the order in which the category lists show them.
@@ -33,5 +35,9 @@ QStringList seededWords(QStringView key);
 
 // Path of a category picture, for the pages.
 QString iconUrl(QStringView icon);
+
+// The names of the player's own categories, in their order; none when the
+// store holds no list under that key.
+QStringList ownNames(const PersistentStore &store);
 
 } // namespace Categories

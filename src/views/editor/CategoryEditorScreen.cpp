@@ -1,11 +1,10 @@
 #include "CategoryEditorScreen.h"
 
 #include "Categories.h"
+#include "CategoryRow.h"
 #include "PersistentStore.h"
 #include "ScreenStack.h"
 #include "StoreKeys.h"
-
-#include <QVariantMap>
 
 CategoryEditorScreen::CategoryEditorScreen(AppContext &context, QVariant value)
     : Screen(context, std::move(value), {ScreenId::CategoryEditor, QStringLiteral("Categorías"), true, ScaleRule::ListWidth})
@@ -19,21 +18,14 @@ void CategoryEditorScreen::initialize()
     m_rows.clear();
     for (const BuiltInCategory &c : Categories::builtIn())
         m_rows.push_back({c.icon.toString(), c.title.toString(), c.description.toString(), c.wordListKey()});
-    if (const StoredList names = store().get(StoreKeys::ownCategoryNames).list()) {
-        for (const QString &name : *names)
-            m_rows.push_back({Categories::ownIcon.toString(), name, QStringLiteral("Categoría separada: ") + name, name});
-    }
+    for (const QString &name : Categories::ownNames(store()))
+        m_rows.push_back({Categories::ownIcon.toString(), name, QStringLiteral("Categoría separada: ") + name, name});
     m_rows.push_back({Categories::ownIcon.toString(), QStringLiteral("Categoría separada"),
                       QStringLiteral("Añade tu propia categoría"), QString()});
 
     m_model.clear();
-    for (const Row &row : m_rows) {
-        m_model.append(QVariantMap{
-            {QStringLiteral("picture"), Categories::iconUrl(row.icon)},
-            {QStringLiteral("highscoreName"), row.title},
-            {QStringLiteral("highscoreNameDesc"), row.description},
-        });
-    }
+    for (const Row &row : m_rows)
+        m_model.append(categoryRow(Categories::iconUrl(row.icon), row.title, row.description));
     emit rowsChanged();
 }
 

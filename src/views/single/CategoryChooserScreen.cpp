@@ -1,22 +1,9 @@
 #include "CategoryChooserScreen.h"
 
 #include "Categories.h"
-#include "PersistentStore.h"
+#include "CategoryRow.h"
 #include "RatingService.h"
 #include "ScreenStack.h"
-#include "StoreKeys.h"
-
-#include <QVariantMap>
-
-namespace {
-
-QStringList ownNames(const PersistentStore &store)
-{
-    const StoredList names = store.get(StoreKeys::ownCategoryNames).list();
-    return names ? *names : QStringList();
-}
-
-} // namespace
 
 CategoryChooserScreen::CategoryChooserScreen(AppContext &context, QVariant value)
     : Screen(context, std::move(value), {ScreenId::CategoryChooser, QStringLiteral("Seleccione una categoría"), true, ScaleRule::ListWidth})
@@ -30,7 +17,7 @@ void CategoryChooserScreen::initialize()
     m_rows.clear();
     for (const BuiltInCategory &c : Categories::builtIn())
         m_rows.push_back({Categories::iconUrl(c.icon), c.title.toString(), c.description.toString(), c.key.toString()});
-    for (const QString &name : ownNames(store()))
+    for (const QString &name : Categories::ownNames(store()))
         m_rows.push_back({Categories::iconUrl(Categories::ownIcon), name, QStringLiteral("Categoría separada:") + name, {}});
     emit rowsChanged();
 
@@ -43,9 +30,7 @@ QVariantList CategoryChooserScreen::rows() const
 {
     QVariantList list;
     for (const Row &r : m_rows)
-        list.append(QVariantMap{{QStringLiteral("picture"), r.picture},
-                                {QStringLiteral("highscoreName"), r.highscoreName},
-                                {QStringLiteral("highscoreNameDesc"), r.highscoreNameDesc}});
+        list.append(categoryRow(r.picture, r.highscoreName, r.highscoreNameDesc));
     return list;
 }
 
@@ -65,7 +50,7 @@ void CategoryChooserScreen::selectRow(int index)
         stack().open(ScreenId::Game, row.builtInKey);
         return;
     }
-    if (ownNames(store()).contains(row.highscoreName))
+    if (Categories::ownNames(store()).contains(row.highscoreName))
         stack().open(ScreenId::OwnCategory, row.highscoreName);
 }
 
