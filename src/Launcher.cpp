@@ -117,6 +117,8 @@ int runGame(QApplication &app)
 
     tolvinka_es game(options, tolvinka_es::systemServices(options));
     game.metrics()->setSize(line->windowSize.width(), line->windowSize.height());
+    // Meanwhile the window is made, which takes far longer.
+    game.prepareFirstScreen(app.devicePixelRatio());
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -2,6 +2,7 @@
 
 #include "Browser.h"
 #include "Config.h"
+#include "HomeScreen.h"
 #include "KeepAwake.h"
 #include "PersistentStore.h"
 #include "RandomSource.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QJSEngine>
+#include <QQmlEngine>
 
 #include <exception>
 
@@ -66,10 +68,18 @@ tolvinka_es::~tolvinka_es()
     s_instance = nullptr;
 }
 
-tolvinka_es *tolvinka_es::create(QQmlEngine *, QJSEngine *)
+tolvinka_es *tolvinka_es::create(QQmlEngine *engine, QJSEngine *)
 {
     QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);
+    const QString drawing = QLatin1String(Drawings::providerName);
+    if (engine && !engine->imageProvider(drawing))
+        engine->addImageProvider(drawing, new DrawingProvider(s_instance->m_drawings));
     return s_instance;
+}
+
+void tolvinka_es::prepareFirstScreen(qreal devicePixelRatio)
+{
+    m_drawings.prepare(HomeScreen::pictures(*m_metrics, devicePixelRatio));
 }
 
 void tolvinka_es::start()

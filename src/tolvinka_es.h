@@ -9,6 +9,7 @@
 
 #include "AppContext.h"
 #include "Browser.h"
+#include "Drawings.h"
 #include "KeepAwake.h"
 #include "PersistentStore.h"
 #include "RandomSource.h"
@@ -60,7 +61,12 @@ public:
     ~tolvinka_es() override;
 
     static tolvinka_es *instance() { return s_instance; }
+    // The QML singleton; also gives the engine the game's drawings.
     static tolvinka_es *create(QQmlEngine *, QJSEngine *);
+
+    // Draws the home screen's pictures on a thread of their own, for the
+    // screen as it now is, so that they are ready when the page is made.
+    void prepareFirstScreen(qreal devicePixelRatio);
 
     // Opens the home screen and runs the initialisation steps.
     void start();
@@ -74,6 +80,7 @@ public:
     PersistentStore &store() const;
     AppContext &context() const;
     bool animated() const { return m_options.animated; }
+    Drawings &drawings() { return m_drawings; }
 
 private:
     void configureRating();
@@ -84,4 +91,5 @@ private:
     std::unique_ptr<ScreenStack> m_stack;
     std::unique_ptr<ScreenMetrics> m_metrics;
     std::unique_ptr<AppContext> m_context;
+    Drawings m_drawings;
 };

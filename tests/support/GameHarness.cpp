@@ -75,6 +75,7 @@ GameHarness::GameHarness(Setup setup) : m_setup(std::move(setup))
         m_stackRepeatedAKind = m_stackRepeatedAKind || kinds.size() < s.depth();
     });
     m_app->metrics()->setSize(m_setup.size.width(), m_setup.size.height());
+    m_app->prepareFirstScreen(qApp->devicePixelRatio());
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));

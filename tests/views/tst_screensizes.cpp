@@ -144,6 +144,14 @@ void tst_screenSizes::everyScreenFits()
     GameHarness h({.size = size, .densityClass = density});
     h.start();
     verifyInside(h); // the home screen
+    // Its pictures were drawn ahead, each at the size the page then asked
+    // for (rows before this one may have left some in Qt's picture cache).
+    QCOMPARE(h.app().drawings().drawnOnRequest(), 0);
+    for (const char *name : {"myImage", "fb"}) {
+        QQuickItem *picture = h.item(name);
+        QVERIFY(picture);
+        QCOMPARE(picture->property("status").toInt(), 1); // Image.Ready
+    }
 
     // A game of the longest word, two letters found and two missed, then lost.
     h.store().set(StoreKeys::wordList(u"Laender"), makeList({QStringLiteral("Mauritania")}));

@@ -12,9 +12,6 @@ ScreenPage {
     required property HomeScreen screen
 
     readonly property bool lying: page.screen.landscape
-    // The social picture comes in three sizes; the screen's density picks one.
-    readonly property string socialPicture: App.metrics.densityClass >= 320 ? "fb360"
-                                            : App.metrics.densityClass >= 240 ? "fb240" : "fb"
 
     // A button's face: the icon beside the caption, or above it when lying;
     // a caption too long for its tile is set smaller, never cut.
@@ -64,7 +61,6 @@ ScreenPage {
     component HomeButton: Button {
         id: button
         required property int entry
-        property url picture
         readonly property rect r: page.screen.buttonRects[entry]
         readonly property real size: page.screen.buttonFontSize
         x: r.x; y: r.y; width: r.width; height: r.height
@@ -75,7 +71,7 @@ ScreenPage {
         spacing: size / 3
         background: SolidButtonSkin {}
         contentItem: TileContent {
-            icon: button.picture
+            icon: page.screen.buttonIcon(button.entry)
             text: button.text
             font: button.font
             spacing: button.spacing
@@ -110,7 +106,7 @@ ScreenPage {
                 objectName: "myImage"
                 readonly property rect r: page.screen.imageRect
                 x: r.x; y: r.y; width: r.width; height: r.height
-                source: "qrc:/images/test.svg"
+                source: page.screen.imageSource
                 sourceSize.width: width
                 sourceSize.height: height
                 fillMode: Image.PreserveAspectFit
@@ -118,18 +114,18 @@ ScreenPage {
                 Accessible.name: "Ahorcado"
             }
 
-            HomeButton { entry: 0; objectName: "playButton"; text: "Jugar"; picture: "qrc:/images/buttons/Play.svg"; onClicked: page.screen.play() }
-            HomeButton { entry: 1; objectName: "twoPlayerButton"; text: "Dos jugadores"; picture: "qrc:/images/buttons/2spieler.svg"; onClicked: page.screen.twoPlayers() }
-            HomeButton { entry: 2; objectName: "statisticsButton"; text: "Estadística"; picture: "qrc:/images/buttons/statistik.svg"; onClicked: page.screen.statistics() }
-            HomeButton { entry: 3; objectName: "categoriesButton"; text: "Categorías"; picture: "qrc:/images/icons/eigene.svg"; onClicked: page.screen.categories() }
-            HomeButton { entry: 4; objectName: "settingsButton"; text: "Configuración"; picture: "qrc:/images/buttons/settings.svg"; onClicked: page.screen.settings() }
+            HomeButton { entry: 0; objectName: "playButton"; text: "Jugar"; onClicked: page.screen.play() }
+            HomeButton { entry: 1; objectName: "twoPlayerButton"; text: "Dos jugadores"; onClicked: page.screen.twoPlayers() }
+            HomeButton { entry: 2; objectName: "statisticsButton"; text: "Estadística"; onClicked: page.screen.statistics() }
+            HomeButton { entry: 3; objectName: "categoriesButton"; text: "Categorías"; onClicked: page.screen.categories() }
+            HomeButton { entry: 4; objectName: "settingsButton"; text: "Configuración"; onClicked: page.screen.settings() }
 
             Image {
                 id: fb
                 objectName: "fb"
                 readonly property rect r: page.screen.socialRect
                 x: r.x; y: r.y; width: r.width; height: r.height
-                source: "qrc:/images/buttons/" + page.socialPicture + ".svg"
+                source: page.screen.socialSource
                 sourceSize.width: width
                 sourceSize.height: height
                 Accessible.role: Accessible.Link

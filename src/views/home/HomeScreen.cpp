@@ -2,6 +2,7 @@
 
 #include "Browser.h"
 #include "PersistentStore.h"
+#include "ScaleFit.h"
 #include "ScreenStack.h"
 #include "Seeding.h"
 #include "StoreKeys.h"
@@ -21,6 +22,21 @@ struct Look
 constexpr qreal margin = 16;
 constexpr Look column{{360, 180}, {300, 60}, {64, 64}, 14, 24, 36};
 constexpr Look row{{200, 100}, {112, 136}, {64, 64}, 16, 18, 56};
+
+// The drawings, under :/images.
+constexpr const char *imageFile = "test.svg";
+constexpr std::array<const char *, buttonCount> iconFiles = {
+    "buttons/Play.svg", "buttons/2spieler.svg", "buttons/statistik.svg", "icons/eigene.svg", "buttons/settings.svg"};
+// The social picture comes in three drawings; the screen's density picks one.
+const char *socialFile(int densityClass)
+{
+    return densityClass >= 320 ? "buttons/fb360.svg" : densityClass >= 240 ? "buttons/fb240.svg" : "buttons/fb.svg";
+}
+
+QUrl drawingUrl(const char *file)
+{
+    return QUrl(QStringLiteral("image://%1/%2").arg(QLatin1String(Drawings::providerName), QLatin1String(file)));
+}
 
 } // namespace
 
@@ -68,6 +84,12 @@ QRectF placed(qreal s, QSizeF screen)
     return layout(s, screen).group.adjusted(-m, -m, m, m);
 }
 
+qreal factor(QSizeF screen, int densityClass)
+{
+    const qreal wanted = ScaleFit::ruleFactor(Screen::ScaleRule::Density, screen, densityClass);
+    return ScaleFit::fitting(wanted, screen, [screen](qreal s) { return placed(s, screen); });
+}
+
 } // namespace HomeLayout
 
 HomeScreen::HomeScreen(AppContext &context, QVariant value)
@@ -88,6 +110,41 @@ QVariantList HomeScreen::buttonRects() const
     for (const QRectF &r : current().buttons)
         rects.append(r);
     return rects;
+}
+
+QUrl HomeScreen::imageSource() const
+{
+    return HomeLayout::drawingUrl(HomeLayout::imageFile);
+}
+
+QUrl HomeScreen::socialSource() const
+{
+    return HomeLayout::drawingUrl(HomeLayout::socialFile(context().metrics.densityClass()));
+}
+
+QUrl HomeScreen::buttonIcon(int entry) const
+{
+    if (entry < 0 || entry >= HomeLayout::buttonCount)
+        return {};
+    return HomeLayout::drawingUrl(HomeLayout::iconFiles[size_t(entry)]);
+}
+
+std::vector<Drawings::Picture> HomeScreen::pictures(const ScreenMetrics &metrics, qreal devicePixelRatio)
+{
+    using namespace HomeLayout;
+    const QSizeF screen(metrics.width(), metrics.height());
+    const Layout l = layout(HomeLayout::factor(screen, metrics.densityClass()), screen);
+    // A page asks for its item's size cut to whole pixels, times the
+    // device's pixel ratio.
+    const auto pixels = [devicePixelRatio](QSizeF size) {
+        return QSize(int(size.width()), int(size.height())) * devicePixelRatio;
+    };
+    std::vector<Drawings::Picture> list;
+    list.push_back({QLatin1String(imageFile), pixels(l.image.size())});
+    for (const char *icon : iconFiles)
+        list.push_back({QLatin1String(icon), pixels(QSizeF(l.iconSize, l.iconSize))});
+    list.push_back({QLatin1String(socialFile(metrics.densityClass())), pixels(l.social.size())});
+    return list;
 }
 
 void HomeScreen::created()

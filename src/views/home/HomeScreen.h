@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Drawings.h"
 #include "Screen.h"
 
 #include <QRectF>
+#include <QUrl>
 #include <QVariantList>
 
 #include <array>
+#include <vector>
 
 // Where the home screen puts its picture, five buttons and the social
 // picture, at its factor s (pixels per point, lowered to fit): a column
@@ -26,6 +29,8 @@ struct Layout
 };
 
 Layout layout(qreal s, QSizeF screen);
+// The factor the home screen takes on this screen.
+qreal factor(QSizeF screen, int densityClass);
 // The group with the free margin round it.
 QRectF placed(qreal s, QSizeF screen);
 
@@ -42,6 +47,8 @@ class HomeScreen : public Screen
     Q_PROPERTY(QRectF socialRect READ socialRect NOTIFY layoutChanged FINAL)
     Q_PROPERTY(qreal buttonFontSize READ buttonFontSize NOTIFY layoutChanged FINAL)
     Q_PROPERTY(qreal buttonIconSize READ buttonIconSize NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(QUrl imageSource READ imageSource CONSTANT FINAL)
+    Q_PROPERTY(QUrl socialSource READ socialSource CONSTANT FINAL)
 public:
     HomeScreen(AppContext &context, QVariant value);
 
@@ -61,6 +68,13 @@ public:
     QRectF socialRect() const { return current().social; }
     qreal buttonFontSize() const { return current().fontSize; }
     qreal buttonIconSize() const { return current().iconSize; }
+    QUrl imageSource() const;
+    QUrl socialSource() const;
+    Q_INVOKABLE QUrl buttonIcon(int entry) const;
+
+    // Every picture the home screen shows on this screen, at the size its
+    // page asks for it, so that they can be drawn before the page exists.
+    static std::vector<Drawings::Picture> pictures(const ScreenMetrics &metrics, qreal devicePixelRatio);
 
 signals:
     void layoutChanged();
