@@ -22,7 +22,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -59,13 +61,14 @@ void runSelfTest(ScreenStack &stack, QQuickWindow *window)
 
 void loadGameFonts()
 {
-    static bool loaded = false;
-    if (loaded)
-        return;
-    loaded = true;
-    static constexpr const char *fonts[] = {":/fonts/CabinSketch-Regular.ttf", ":/fonts/Cabin-Regular.otf"};
-    for (const char *font : fonts)
-        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+    static std::once_flag loaded;
+    std::call_once(loaded, [] {
+        static constexpr const char *fonts[] = {":/fonts/CabinSketch-Regular.ttf", ":/fonts/Cabin-Regular.otf"};
+        for (const char *font : fonts)
+            QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+        // The system's font list, which the first text reads.
+        QFontDatabase::families();
+    });
 }
 
 int runGame(QApplication &app)
@@ -80,7 +83,10 @@ int runGame(QApplication &app)
     if (line->selfTest)
         previousHandler = qInstallMessageHandler(countWarnings);
     quitOnTerminationSignals();
-    loadGameFonts();
+    // The font database reads the system's whole font configuration when the
+    // fonts are registered, some 8 ms; that runs beside the making of the
+    // window, which lays out no text (the first page does, after the join).
+    std::jthread fonts(loadGameFonts);
 
     tolvinka_es::Options options;
     // The self-test plays with a store that never reaches the disk.
@@ -125,6 +131,7 @@ int runGame(QApplication &app)
     engine.setInitialProperties({{QStringLiteral("deviceWidth"), line->windowSize.width()},
                                  {QStringLiteral("deviceHeight"), line->windowSize.height()}});
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Ahorcado/Main.qml")));
+    fonts.join();
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (!window)
         return 1;
