@@ -71,6 +71,10 @@ ScreenPage {
         x: r.x; y: r.y; width: r.width; height: r.height
         font.family: Theme.displayFont
         font.pixelSize: Math.max(1, size)
+        // At these sizes the outlines need no hinting, and reading a glyph
+        // unhinted costs a fraction of it (twice over: to measure the caption
+        // and to draw it).
+        font.hintingPreference: Font.PreferNoHinting
         horizontalPadding: size / 3
         verticalPadding: size / 4
         spacing: size / 3
