@@ -23,13 +23,10 @@ ScreenPage {
         property real spacing
         property real iconSize
         property bool lying
-        readonly property real captionWidth: lying ? width : Math.min(natural.advanceWidth, width - iconSize - spacing)
+        // Beside the icon the caption has the rest of the tile; the pair is
+        // centred by the width the caption's text takes.
+        readonly property real captionRoom: lying ? width : width - iconSize - spacing
 
-        TextMetrics {
-            id: natural
-            font: tile.font
-            text: tile.text
-        }
         Image {
             id: glyph
             source: tile.icon
@@ -37,7 +34,7 @@ ScreenPage {
             height: tile.iconSize
             sourceSize.width: width
             sourceSize.height: height
-            x: tile.lying ? (tile.width - width) / 2 : (tile.width - width - tile.spacing - tile.captionWidth) / 2
+            x: tile.lying ? (tile.width - width) / 2 : (tile.width - width - tile.spacing - caption.contentWidth) / 2
             y: tile.lying ? (tile.height - height - tile.spacing - caption.height) / 2 : (tile.height - height) / 2
         }
         Label {
@@ -52,9 +49,9 @@ ScreenPage {
             // captions' letters, a third of its drawing time. The captions
             // never turn or grow.
             renderType: Text.NativeRendering
-            horizontalAlignment: Text.AlignHCenter
+            horizontalAlignment: tile.lying ? Text.AlignHCenter : Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
-            width: tile.captionWidth
+            width: tile.captionRoom
             height: tile.font.pixelSize * 1.4
             x: tile.lying ? 0 : glyph.x + glyph.width + tile.spacing
             y: tile.lying ? glyph.y + glyph.height + tile.spacing : (tile.height - height) / 2
