@@ -3,16 +3,17 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Ahorcado
 
-// The bar at the top of the screens that show one: back button and title,
-// sized in device-independent points (`dp` pixels each).
+// The bar at the top of the screens that show one: back button and the
+// screen's title, sized in device-independent points (`dp` pixels each); its
+// back button is the screen's.
 ToolBar {
     id: bar
-    property string title
-    property real dp: 1
-    signal back()
+    required property Screen frame
+    readonly property string title: frame.title
+    readonly property real dp: frame.dp
 
     objectName: "actionBar"
-    implicitHeight: 56 * dp
+    implicitHeight: frame.actionBarHeight
     background: SolidActionBarSkin {}
 
     RowLayout {
@@ -33,7 +34,7 @@ ToolBar {
             text: "Atrás"
             Accessible.role: Accessible.Button
             Accessible.name: "Atrás"
-            onClicked: bar.back()
+            onClicked: bar.frame.actionBarBack()
         }
         Label {
             objectName: "actionBarTitle"

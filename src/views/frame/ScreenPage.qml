@@ -21,20 +21,10 @@ Page {
     background: Rectangle { color: Theme.background }
     // The screen object outlives its page, never the other way round.
     Component.onDestruction: App.stack.release(page.frame)
-    // Only screens that show an action bar make one; it shows this screen's
-    // frame and hands its back button to the screen.
+    // Only screens that show an action bar make one, and only they read its
+    // type (and the layouts it uses): the home screen starts without it.
     header: Loader {
         id: bar
-        active: page.frame.actionBarVisible
-        visible: active
-        sourceComponent: ActionBar {}
-        onLoaded: {
-            // var, not const: Qt 6.4's compiler cannot compile a block-scoped name.
-            var actionBar = bar.item as ActionBar
-            actionBar.title = Qt.binding(() => page.frame.title)
-            actionBar.dp = Qt.binding(() => page.dp)
-            actionBar.implicitHeight = Qt.binding(() => page.frame.actionBarHeight)
-            actionBar.back.connect(() => page.frame.actionBarBack())
-        }
+        Component.onCompleted: if (page.frame.actionBarVisible) bar.setSource("ActionBar.qml", { frame: page.frame })
     }
 }
