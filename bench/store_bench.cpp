@@ -108,11 +108,11 @@ int main(int argc, char **argv)
                     qlonglong(onDisk.serialize().size()), median(ui));
     }
 
-    std::printf("%-6s %10s %10s %10s %7s %10s %10s %7s %10s %7s\n", "size", "bytes", "save ms", "raw ms", "ratio",
-                "load ms", "raw ms", "ratio", "qjson ms", "ratio");
+    std::printf("%-6s %10s %10s %10s %7s %9s %10s %10s %7s %10s %7s\n", "size", "bytes", "save ms", "raw ms", "ratio",
+                "bytes ms", "load ms", "raw ms", "ratio", "qjson ms", "ratio");
     for (int copies : {1, 10, 100, 1000}) {
         QTemporaryDir dir;
-        std::vector<double> save, raw, load, rawLoad, qjson;
+        std::vector<double> save, raw, load, rawLoad, qjson, serialise;
         QByteArray bytes;
         {
             PersistentStore store(dir.path());
@@ -128,6 +128,11 @@ int main(int argc, char **argv)
                 t.restart();
                 rawWrite(dir.filePath(QStringLiteral("raw.json")), bytes);
                 raw.push_back(double(t.nsecsElapsed()) / 1e6);
+                // What of the save is the store's own: turning it into bytes.
+                t.restart();
+                if (store.serialize().size() != bytes.size())
+                    return 1;
+                serialise.push_back(double(t.nsecsElapsed()) / 1e6);
             }
         }
         for (int i = 0; i < rounds; ++i) {
@@ -147,9 +152,9 @@ int main(int argc, char **argv)
                 return 1;
             qjson.push_back(double(t.nsecsElapsed()) / 1e6);
         }
-        std::printf("%-6s %10lld %10.2f %10.2f %7.2f %10.2f %10.2f %7.2f %10.2f %7.2f\n",
+        std::printf("%-6s %10lld %10.2f %10.2f %7.2f %9.2f %10.2f %10.2f %7.2f %10.2f %7.2f\n",
                     qPrintable(QStringLiteral("%1x").arg(copies)), qlonglong(bytes.size()), median(save), median(raw),
-                    median(save) / median(raw), median(load), median(rawLoad), median(load) / median(rawLoad),
+                    median(save) / median(raw), median(serialise), median(load), median(rawLoad), median(load) / median(rawLoad),
                     median(qjson), median(qjson) / median(load));
     }
     return 0;

@@ -1,19 +1,58 @@
 #include "StoreFormat.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace StoreFormat {
 
 namespace {
 
-// Appends text as a JSON string in UTF-8, straight into the buffer: one
-// allocation per save rather than one per word.
-void appendString(QByteArray &out, const QString &text)
+// The bytes of a file being written: a buffer and a pointer into it. Room is
+// made once per string for its worst case; everything in between is plain
+// stores through the pointer, and the buffer is cut to length at the end.
+class Output
 {
-    const qsizetype start = out.size();
-    out.resize(start + text.size() * 6 + 2); // the worst case: every unit escaped
-    char *w = out.data() + start;
+public:
+    explicit Output(qsizetype estimate)
+    {
+        m_bytes.resize(std::max<qsizetype>(estimate, 64));
+        m_w = m_bytes.data();
+    }
+
+    // At least n more bytes may be written through `w`.
+    char *room(qsizetype n)
+    {
+        const qsizetype used = m_w - m_bytes.constData();
+        if (m_bytes.size() - used < n) {
+            m_bytes.resize(std::max(m_bytes.size() * 2, used + n));
+            m_w = m_bytes.data() + used;
+        }
+        return m_w;
+    }
+    void advance(char *to) { m_w = to; }
+    void put(char c) { *room(1) = c; ++m_w; }
+    void put(const char *bytes, qsizetype n)
+    {
+        std::memcpy(room(n), bytes, size_t(n));
+        m_w += n;
+    }
+
+    QByteArray take()
+    {
+        m_bytes.truncate(m_w - m_bytes.constData());
+        return std::move(m_bytes);
+    }
+
+private:
+    QByteArray m_bytes;
+    char *m_w = nullptr;
+};
+
+// Appends text as a JSON string in UTF-8.
+void appendString(Output &out, const QString &text)
+{
+    char *w = out.room(text.size() * 6 + 2); // the worst case: every unit escaped
     *w++ = '"';
     const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
     const char16_t *end = p + text.size();
@@ -59,7 +98,7 @@ void appendString(QByteArray &out, const QString &text)
         }
     }
     *w++ = '"';
-    out.resize(w - out.constData());
+    out.advance(w);
 }
 
 // Reads exactly JSON (RFC 8259) in UTF-8: a wrong byte anywhere, a leading
@@ -407,7 +446,6 @@ QByteArray serialize(const Snapshot &snapshot)
         order.push_back(&entry);
     std::sort(order.begin(), order.end(), [](const auto *a, const auto *b) { return a->first < b->first; });
 
-    QByteArray out;
     qsizetype estimate = 2;
     for (const auto &[key, value] : snapshot) {
         estimate += key.size() + 8;
@@ -417,34 +455,36 @@ QByteArray serialize(const Snapshot &snapshot)
         else if (const auto *raw = std::get_if<RawJson>(&value))
             estimate += raw->text.size();
     }
-    out.reserve(estimate + estimate / 4);
-    out.append('{');
+    Output out(estimate + estimate / 4);
+    out.put('{');
     bool first = true;
     for (const auto *entry : order) {
         const auto &[key, value] = *entry;
         if (!first)
-            out.append(',');
+            out.put(',');
         first = false;
         appendString(out, key);
-        out.append(':');
+        out.put(':');
         if (const auto *text = std::get_if<QString>(&value)) {
             appendString(out, *text);
         } else if (const auto *number = std::get_if<qint64>(&value)) {
-            out.append(QByteArray::number(*number));
+            const QByteArray digits = QByteArray::number(*number);
+            out.put(digits.constData(), digits.size());
         } else if (const auto *list = std::get_if<QStringList>(&value)) {
-            out.append('[');
+            out.put('[');
             for (qsizetype i = 0; i < list->size(); ++i) {
                 if (i)
-                    out.append(',');
+                    out.put(',');
                 appendString(out, list->at(i));
             }
-            out.append(']');
+            out.put(']');
         } else {
-            out.append(std::get<RawJson>(value).text); // back exactly as it came
+            const QByteArray &raw = std::get<RawJson>(value).text; // back exactly as it came
+            out.put(raw.constData(), raw.size());
         }
     }
-    out.append('}');
-    return out;
+    out.put('}');
+    return out.take();
 }
 
 bool parse(const QByteArray &bytes, QHash<QString, StoreValue> &values)
