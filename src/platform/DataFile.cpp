@@ -106,37 +106,74 @@ ReadResult readRegular(const QString &path, qint64 maxBytes)
 }
 #endif
 
-bool replace(const QString &path, const QByteArray &bytes, QString *error)
+Replacement::Replacement(const QString &path) : m_path(path), m_file(path)
 {
-    // QSaveFile alone is not enough: it buffers the first 16 KB, so write()
-    // succeeds on a full disk, and commit() renames a file whose buffered
-    // tail failed to reach the disk. Every step is checked here first.
-    QSaveFile file(path);
-    auto fail = [&](const char *step, const QString &reason) {
+    if (!m_file.open(QIODevice::WriteOnly))
+        fail("creating the temporary file", m_file.errorString());
+}
+
+Replacement::~Replacement()
+{
+    if (!m_done)
+        m_file.cancelWriting(); // the temporary file goes with the QSaveFile
+}
+
+bool Replacement::fail(const char *step, const QString &reason)
+{
+    if (m_error.isEmpty())
+        m_error = QStringLiteral("%1 not saved: %2 failed: %3").arg(m_path, QLatin1String(step), reason);
+    return false;
+}
+
+bool Replacement::write(QByteArrayView piece)
+{
+    if (!m_error.isEmpty())
+        return false;
+    // QSaveFile keeps up to 16 KB in its buffer, where a full disk goes
+    // unnoticed: every piece is flushed to the file and checked.
+    if (m_file.write(piece.data(), piece.size()) != piece.size())
+        return fail("write", m_file.errorString());
+    if (!m_file.flush() || m_file.error() != QFileDevice::NoError)
+        return fail("flush", m_file.errorString());
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    // Start writing it out now rather than at the sync; only a hint, the
+    // sync below is what counts.
+    ::sync_file_range(m_file.handle(), m_written, piece.size(), SYNC_FILE_RANGE_WRITE);
+#endif
+    m_written += piece.size();
+    return true;
+}
+
+bool Replacement::commit(QString *error)
+{
+    auto failed = [&] {
         if (error)
-            *error = QStringLiteral("%1 not saved: %2 failed: %3").arg(path, QLatin1String(step), reason);
-        file.cancelWriting(); // the temporary file goes with the QSaveFile
+            *error = m_error;
         return false;
     };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail("creating the temporary file", file.errorString());
-
-    if (file.write(bytes) != bytes.size())
-        return fail("write", file.errorString());
-    if (!file.flush() || file.error() != QFileDevice::NoError)
-        return fail("flush", file.errorString());
+    if (!m_error.isEmpty())
+        return failed();
 #if defined(Q_OS_UNIX)
     // QSaveFile syncs too but ignores the outcome; a file system may report
     // a full disk or an I/O error only here.
-    if (::fsync(file.handle()) != 0)
-        return fail("sync", qt_error_string(errno));
+    if (::fsync(m_file.handle()) != 0) {
+        fail("sync", qt_error_string(errno));
+        return failed();
+    }
 #endif
-    if (!file.commit()) {
-        if (error)
-            *error = QStringLiteral("%1 not saved: rename failed: %2").arg(path, file.errorString());
-        return false;
+    m_done = true;
+    if (!m_file.commit()) {
+        m_error = QStringLiteral("%1 not saved: rename failed: %2").arg(m_path, m_file.errorString());
+        return failed();
     }
     return true;
+}
+
+bool replace(const QString &path, const QByteArray &bytes, QString *error)
+{
+    Replacement file(path);
+    file.write(bytes);
+    return file.commit(error);
 }
 
 } // namespace DataFile

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QLoggingCategory>
+#include <QSaveFile>
 #include <QString>
 
 // The game's own files in its data directory (the store, the rating prompt's
@@ -31,6 +33,32 @@ ReadResult readRegular(const QString &path, qint64 maxBytes);
 // file stays byte-identical and no temporary file remains. error, if given,
 // gets one line saying what failed.
 bool replace(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// The same, for content made piece by piece: each piece goes to the
+// temporary file as it comes, and the disk starts writing it at once, so the
+// sync at the end waits only for the last of it.
+class Replacement
+{
+public:
+    explicit Replacement(const QString &path);
+    Replacement(const Replacement &) = delete;
+    Replacement &operator=(const Replacement &) = delete;
+    ~Replacement(); // not committed: the temporary file goes
+
+    // False once a step has failed; later pieces are not written.
+    bool write(QByteArrayView piece);
+    // Syncs and renames, when every piece was written.
+    bool commit(QString *error = nullptr);
+
+private:
+    bool fail(const char *step, const QString &reason);
+
+    QString m_path;
+    QSaveFile m_file;
+    qint64 m_written = 0;
+    QString m_error;
+    bool m_done = false;
+};
 
 } // namespace DataFile
 

@@ -10,17 +10,19 @@ namespace {
 
 // The bytes of a file being written: a buffer and a pointer into it. Room is
 // made once per string for its worst case; everything in between is plain
-// stores through the pointer, and the buffer is cut to length at the end.
+// stores through the pointer. Given a `write`, the buffer is handed on and
+// reused whenever a piece is full; without one it grows to the whole file.
 class Output
 {
 public:
-    explicit Output(qsizetype estimate)
+    Output(qsizetype capacity, qsizetype pieceBytes, const std::function<bool(QByteArrayView)> *write)
+        : m_pieceBytes(pieceBytes), m_write(write)
     {
-        m_bytes.resize(std::max<qsizetype>(estimate, 64));
+        m_bytes.resize(std::max<qsizetype>(capacity, 64));
         m_w = m_bytes.data();
     }
 
-    // At least n more bytes may be written through `w`.
+    // At least n more bytes may be written through the pointer returned.
     char *room(qsizetype n)
     {
         const qsizetype used = m_w - m_bytes.constData();
@@ -38,6 +40,14 @@ public:
         m_w += n;
     }
 
+    // Hands on a full piece; false once `write` has refused one.
+    bool pieceDone()
+    {
+        if (m_write && m_w - m_bytes.constData() >= m_pieceBytes)
+            return handOn();
+        return m_ok;
+    }
+    bool finish() { return m_write ? handOn() : m_ok; }
     QByteArray take()
     {
         m_bytes.truncate(m_w - m_bytes.constData());
@@ -45,8 +55,19 @@ public:
     }
 
 private:
+    bool handOn()
+    {
+        const QByteArrayView piece(m_bytes.constData(), m_w - m_bytes.constData());
+        m_ok = m_ok && (piece.isEmpty() || (*m_write)(piece));
+        m_w = m_bytes.data();
+        return m_ok;
+    }
+
     QByteArray m_bytes;
     char *m_w = nullptr;
+    qsizetype m_pieceBytes;
+    const std::function<bool(QByteArrayView)> *m_write;
+    bool m_ok = true;
 };
 
 // Appends text as a JSON string in UTF-8.
@@ -437,7 +458,9 @@ private:
 
 } // namespace
 
-QByteArray serialize(const Snapshot &snapshot)
+namespace {
+
+bool writeAll(const Snapshot &snapshot, Output &out)
 {
     // Keys in order, so that equal stores give equal files.
     std::vector<const Snapshot::value_type *> order;
@@ -446,16 +469,6 @@ QByteArray serialize(const Snapshot &snapshot)
         order.push_back(&entry);
     std::sort(order.begin(), order.end(), [](const auto *a, const auto *b) { return a->first < b->first; });
 
-    qsizetype estimate = 2;
-    for (const auto &[key, value] : snapshot) {
-        estimate += key.size() + 8;
-        if (const auto *list = std::get_if<QStringList>(&value))
-            for (const QString &word : *list)
-                estimate += word.size() + 4;
-        else if (const auto *raw = std::get_if<RawJson>(&value))
-            estimate += raw->text.size();
-    }
-    Output out(estimate + estimate / 4);
     out.put('{');
     bool first = true;
     for (const auto *entry : order) {
@@ -476,15 +489,44 @@ QByteArray serialize(const Snapshot &snapshot)
                 if (i)
                     out.put(',');
                 appendString(out, list->at(i));
+                if (!out.pieceDone())
+                    return false;
             }
             out.put(']');
         } else {
             const QByteArray &raw = std::get<RawJson>(value).text; // back exactly as it came
             out.put(raw.constData(), raw.size());
         }
+        if (!out.pieceDone())
+            return false;
     }
     out.put('}');
+    return out.finish();
+}
+
+} // namespace
+
+QByteArray serialize(const Snapshot &snapshot)
+{
+    qsizetype estimate = 2;
+    for (const auto &[key, value] : snapshot) {
+        estimate += key.size() + 8;
+        if (const auto *list = std::get_if<QStringList>(&value))
+            for (const QString &word : *list)
+                estimate += word.size() + 4;
+        else if (const auto *raw = std::get_if<RawJson>(&value))
+            estimate += raw->text.size();
+    }
+    Output out(estimate + estimate / 4, 0, nullptr);
+    writeAll(snapshot, out);
     return out.take();
+}
+
+bool serialize(const Snapshot &snapshot, qsizetype pieceBytes, const std::function<bool(QByteArrayView)> &write)
+{
+    // A word's worst case beyond the piece, so the buffer seldom grows.
+    Output out(pieceBytes + pieceBytes / 4, std::max<qsizetype>(pieceBytes, 1), &write);
+    return writeAll(snapshot, out);
 }
 
 bool parse(const QByteArray &bytes, QHash<QString, StoreValue> &values)

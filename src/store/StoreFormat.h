@@ -3,10 +3,12 @@
 #include "StoreValue.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -25,6 +27,9 @@ using SnapshotValue = std::variant<QString, qint64, QStringList, RawJson>;
 using Snapshot = std::vector<std::pair<QString, SnapshotValue>>;
 
 QByteArray serialize(const Snapshot &snapshot);
+// The same bytes in pieces of about pieceBytes, each handed to `write` as it
+// is made; stops at the first piece `write` refuses, and then returns false.
+bool serialize(const Snapshot &snapshot, qsizetype pieceBytes, const std::function<bool(QByteArrayView)> &write);
 
 // Reads a store file. False, with values empty, when the bytes are not
 // exactly one JSON object in UTF-8 (a byte-order mark before it allowed).

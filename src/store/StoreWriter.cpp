@@ -48,8 +48,12 @@ void StoreWriter::run()
         lock.unlock();
         // A save that fails leaves the old file as it was; the game plays on
         // from memory and the next save point tries again.
+        // Each piece goes to the disk as soon as it is made, so the sync at
+        // the end waits for little more than the last one.
         QString error;
-        if (!DataFile::replace(m_filePath, StoreFormat::serialize(snapshot), &error))
+        DataFile::Replacement file(m_filePath);
+        StoreFormat::serialize(snapshot, pieceBytes, [&file](QByteArrayView piece) { return file.write(piece); });
+        if (!file.commit(&error))
             qCInfo(lcFiles, "%s", qPrintable(error));
         lock.lock();
         m_busy = false;

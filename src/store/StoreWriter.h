@@ -15,6 +15,9 @@
 class StoreWriter
 {
 public:
+    // A save goes to the disk in pieces of this size.
+    static constexpr qsizetype pieceBytes = 256 * 1024;
+
     explicit StoreWriter(QString filePath);
     ~StoreWriter();
 

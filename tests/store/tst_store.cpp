@@ -4,6 +4,7 @@
 #include "Seeding.h"
 #include "StoreFormat.h"
 #include "StoreKeys.h"
+#include "StoreWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,16 +26,15 @@ namespace {
 constexpr qint64 largest = std::numeric_limits<qint64>::max();
 
 // A store with what a player has after a while: the seeded lists and played
-// games, and if large an own category that takes it past Qt's 16 KB write
-// buffer.
-void fillPlayedStore(PersistentStore &store, int games, bool large)
+// games, and with ownWords an own category of that many words.
+void fillPlayedStore(PersistentStore &store, int games, int ownWords)
 {
     setWords(store);
     store.set(StoreKeys::gamesPlayed, games);
-    if (!large)
+    if (ownWords == 0)
         return;
     QStringList words;
-    for (int i = 0; i < 3000; ++i)
+    for (int i = 0; i < ownWords; ++i)
         words.append(QStringLiteral("palabra %1").arg(i));
     store.set(QStringLiteral("Mis palabras"), makeList(words));
 }
@@ -251,32 +251,65 @@ private slots:
         QCOMPARE(readFile(dir.filePath(QStringLiteral("store.json"))), bytes);
     }
 
+    // A save goes out in pieces: joined, they are the whole file at any
+    // piece size, and the first piece refused ends it.
+    void piecesMakeTheWholeFile()
+    {
+        QStringList words;
+        for (int i = 0; i < 500; ++i)
+            words << QStringLiteral("ñandú %1").arg(i) << QStringLiteral("a\"b\\c\n") << QString(QChar(0xd800))
+                  << QStringLiteral("\U0001F600");
+        const StoreFormat::Snapshot snapshot = {
+            {QStringLiteral("palabras"), words},
+            {QStringLiteral("jugadas"), qint64(42)},
+            {QStringLiteral("grande"), RawJson{"1e400"}},
+            {QStringLiteral("nombre"), QStringLiteral("José")},
+        };
+        const QByteArray whole = StoreFormat::serialize(snapshot);
+        for (const qsizetype pieceBytes : {1, 7, 4096, 1 << 20}) {
+            QByteArray joined;
+            int pieces = 0;
+            QVERIFY(StoreFormat::serialize(snapshot, pieceBytes, [&](QByteArrayView piece) {
+                joined.append(piece);
+                ++pieces;
+                return true;
+            }));
+            QCOMPARE(joined, whole);
+            QVERIFY(pieces >= std::min<qsizetype>(whole.size() / pieceBytes, 1000));
+        }
+        int offered = 0;
+        QVERIFY(!StoreFormat::serialize(snapshot, 64, [&](QByteArrayView) { return ++offered < 2; }));
+        QCOMPARE(offered, 2);
+    }
+
     // A save that cannot complete changes nothing on disk, leaves no
     // temporary file, and the next save writes what memory holds. The kernel
     // refuses every byte past N, as on a full disk: in the flush of Qt's
     // buffered tail for the seeded store, in write() itself past 16 KB.
     void saveThatCannotComplete_data()
     {
-        QTest::addColumn<bool>("large");   // beyond Qt's write buffer, so write() goes straight to the disk
+        QTest::addColumn<int>("ownWords"); // 3000: beyond Qt's write buffer; 40000: several of the writer's pieces
         QTest::addColumn<qint64>("limit"); // bytes of the new file that reach the disk
         QTest::addColumn<bool>("fromEnd"); // counted back from the new file's size
-        QTest::newRow("seeded, no byte") << false << qint64(0) << false;
-        QTest::newRow("seeded, one block") << false << qint64(4096) << false;
-        QTest::newRow("seeded, the last byte") << false << qint64(1) << true;
-        QTest::newRow("large, no byte") << true << qint64(0) << false;
-        QTest::newRow("large, past the write buffer") << true << qint64(20000) << false;
-        QTest::newRow("large, the last byte") << true << qint64(1) << true;
+        QTest::newRow("seeded, no byte") << 0 << qint64(0) << false;
+        QTest::newRow("seeded, one block") << 0 << qint64(4096) << false;
+        QTest::newRow("seeded, the last byte") << 0 << qint64(1) << true;
+        QTest::newRow("large, no byte") << 3000 << qint64(0) << false;
+        QTest::newRow("large, past the write buffer") << 3000 << qint64(20000) << false;
+        QTest::newRow("large, the last byte") << 3000 << qint64(1) << true;
+        QTest::newRow("in pieces, the second piece") << 40000 << qint64(StoreWriter::pieceBytes + 1000) << false;
+        QTest::newRow("in pieces, the last byte") << 40000 << qint64(1) << true;
     }
     void saveThatCannotComplete()
     {
-        QFETCH(bool, large);
+        QFETCH(int, ownWords);
         QFETCH(qint64, limit);
         QFETCH(bool, fromEnd);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("store.json"));
         {
             PersistentStore store(dir.path());
-            fillPlayedStore(store, 12, large);
+            fillPlayedStore(store, 12, ownWords);
             store.save();
         }
         const QByteArray before = readFile(path);
@@ -284,7 +317,8 @@ private slots:
         PersistentStore store(dir.path());
         store.set(StoreKeys::gamesPlayed, 13);
         const QByteArray after = store.serialize();
-        QCOMPARE(after.size() > 16384, large);
+        QCOMPARE(after.size() > 16384, ownWords > 0);
+        QCOMPARE(after.size() > 2 * StoreWriter::pieceBytes, ownWords > 3000);
         {
             const FileSizeLimit full(fromEnd ? after.size() - limit : limit);
             store.save();
