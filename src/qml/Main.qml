@@ -114,10 +114,12 @@ ApplicationWindow {
         onActivated: App.stack.backKey()
     }
 
-    // Made only when the rating service asks, so start-up does not pay for it.
+    // Made only when the rating service asks, and named by its file, so that
+    // start-up reads neither its type nor the dialog controls and layouts it
+    // is built from.
     Loader {
         active: App.rating.dialogVisible
         anchors.fill: parent
-        sourceComponent: RatingDialog {}
+        source: "RatingDialog.qml"
     }
 }
