@@ -37,7 +37,8 @@ ScreenPage {
             x: tile.lying ? (tile.width - width) / 2 : (tile.width - width - tile.spacing - caption.contentWidth) / 2
             y: tile.lying ? (tile.height - height - tile.spacing - caption.height) / 2 : (tile.height - height) / 2
         }
-        Label {
+        // A plain Text: the style's Label adds only colours set here anyway.
+        Text {
             id: caption
             text: tile.text
             font: tile.font
