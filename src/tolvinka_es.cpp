@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QJSEngine>
+#include <QQmlComponent>
 #include <QQmlEngine>
 
 #include <exception>
@@ -26,7 +27,9 @@ tolvinka_es::Services tolvinka_es::systemServices(const Options &options)
     s.store = std::make_unique<PersistentStore>(options.dataDir);
     s.scheduler = std::make_unique<QtScheduler>();
     s.random = std::make_unique<SystemRandomSource>();
-    s.sound = std::make_unique<QtSoundPlayer>();
+    s.sound = std::make_unique<QtSoundPlayer>([] {
+        return s_instance ? s_instance->makeSoundEffects() : nullptr;
+    });
     s.browser = std::make_unique<SystemBrowser>();
     const QString ratingFile = options.dataDir.isEmpty() ? QString() : QDir(options.dataDir).filePath(QStringLiteral("rating.json"));
     s.rating = std::make_unique<LocalRatingService>(ratingFile, QString::fromUtf8(Config::storePageTemplate), *s.browser);
@@ -71,10 +74,25 @@ tolvinka_es::~tolvinka_es()
 tolvinka_es *tolvinka_es::create(QQmlEngine *engine, QJSEngine *)
 {
     QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);
+    s_instance->m_engine = engine;
     const QString drawing = QLatin1String(Drawings::providerName);
     if (engine && !engine->imageProvider(drawing))
         engine->addImageProvider(drawing, new DrawingProvider(s_instance->m_drawings));
     return s_instance;
+}
+
+QObject *tolvinka_es::makeSoundEffects()
+{
+    if (!m_engine)
+        return nullptr;
+    QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc:/qt/qml/Ahorcado/SoundEffects.qml")));
+    QObject *effects = component.create();
+    if (!effects) {
+        qWarning("ahorcado: no sounds: %s", qPrintable(component.errorString()));
+        return nullptr;
+    }
+    effects->setParent(m_engine); // gone with the engine, before the app object
+    return effects;
 }
 
 void tolvinka_es::prepareFirstScreen(qreal devicePixelRatio)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -81,6 +82,9 @@ public:
     AppContext &context() const;
     bool animated() const { return m_options.animated; }
     Drawings &drawings() { return m_drawings; }
+    // The object that plays the sounds (SoundEffects.qml), made in the
+    // engine the singleton was given; null before there is one.
+    QObject *makeSoundEffects();
 
 private:
     void configureRating();
@@ -92,4 +96,5 @@ private:
     std::unique_ptr<ScreenMetrics> m_metrics;
     std::unique_ptr<AppContext> m_context;
     Drawings m_drawings;
+    QPointer<QQmlEngine> m_engine;
 };

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
+#include <QPointer>
 
+#include <functional>
 #include <memory>
 
 enum class Sound { Win, Lose };
@@ -14,17 +17,22 @@ public:
     virtual void play(Sound sound) = 0;
 };
 
-// Qt Multimedia; silent where the machine has no audio output.
+// Qt Multimedia's sound effects, silent where the machine has no audio
+// output. They are made with the first sound, by `makeEffects`: an object
+// with a bool property `hasOutput` and a method play(bool won), made from QML
+// so that Qt Multimedia is loaded then, not when the game starts. Its owner
+// (the QML engine) may delete it; the player then stays silent.
 class QtSoundPlayer final : public SoundPlayer
 {
 public:
-    QtSoundPlayer();
+    explicit QtSoundPlayer(std::function<QObject *()> makeEffects);
     ~QtSoundPlayer() override;
     void play(Sound sound) override;
 
 private:
-    struct Private;
-    std::unique_ptr<Private> d;
+    std::function<QObject *()> m_makeEffects;
+    QPointer<QObject> m_effects;
+    bool m_made = false;
 };
 
 // Remembers what was played, for tests.

@@ -2,6 +2,7 @@
 #include "FileSizeLimit.h"
 #include "RatingService.h"
 #include "Scheduler.h"
+#include "SoundPlayer.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,18 @@
 
 using namespace std::chrono_literals;
 
+// What the sound player is handed in place of the QML sound effects.
+class FakeEffects : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool hasOutput MEMBER hasOutput CONSTANT)
+public:
+    explicit FakeEffects(bool output) : hasOutput(output) {}
+    Q_INVOKABLE void play(bool won) { played.append(won); }
+    bool hasOutput;
+    QList<bool> played;
+};
+
 // The manual clock that every timer test relies on, and the rating prompt's
 // conditions and memory.
 class tst_platform : public QObject
@@ -31,6 +44,36 @@ class tst_platform : public QObject
     }
 
 private slots:
+    // The effects are made with the first sound, once; without an output, or
+    // once their owner has deleted them, the player stays silent.
+    void soundEffectsMadeWithTheFirstSound()
+    {
+        int made = 0;
+        QPointer<FakeEffects> effects;
+        QtSoundPlayer player([&]() -> QObject * {
+            ++made;
+            effects = new FakeEffects(true);
+            return effects;
+        });
+        QCOMPARE(made, 0);
+        player.play(Sound::Win);
+        player.play(Sound::Lose);
+        QCOMPARE(made, 1);
+        QCOMPARE(effects->played, QList<bool>({true, false}));
+        delete effects.data(); // the engine went first
+        player.play(Sound::Win);
+        QCOMPARE(made, 1);
+    }
+    void noSoundWithoutAnOutput()
+    {
+        QPointer<FakeEffects> effects;
+        QtSoundPlayer silent([&]() -> QObject * { return effects = new FakeEffects(false); });
+        silent.play(Sound::Win);
+        QVERIFY(!effects); // let go at once
+        QtSoundPlayer nothing([]() -> QObject * { return nullptr; });
+        nothing.play(Sound::Lose);
+    }
+
     void manualClockFiresInTimeOrder()
     {
         ManualScheduler clock;

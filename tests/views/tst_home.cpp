@@ -6,8 +6,10 @@
 #include "WordEntryScreen.h"
 #include "ScreenCatalog.h"
 #include "ScreenStack.h"
+#include "SoundPlayer.h"
 
 #include <QFile>
+#include <QQmlEngine>
 #include <QTest>
 
 // The home screen and the frame around every screen, through the real pages.
@@ -31,6 +33,26 @@ private slots:
             QVERIFY(h.page()->metaObject()->className() == entry.page
                     || QString::fromLatin1(h.page()->metaObject()->className()).startsWith(entry.page + u'_'));
         }
+    }
+
+    // The sounds' QML loads in the game's engine and plays, or, as here
+    // without an audio output, reports none (and the console stays quiet).
+    void soundEffectsLoad()
+    {
+        GameHarness h;
+        h.start();
+        bool made = false, canPlay = false, toldOutput = false;
+        QtSoundPlayer player([&]() -> QObject * {
+            QObject *effects = h.app().makeSoundEffects();
+            made = effects && effects->parent() == qmlEngine(h.page());
+            canPlay = effects && effects->metaObject()->indexOfMethod("play(bool)") >= 0;
+            toldOutput = effects && effects->property("hasOutput").isValid();
+            return effects;
+        });
+        player.play(Sound::Win);
+        QVERIFY(made);
+        QVERIFY(canPlay);
+        QVERIFY(toldOutput);
     }
 
     void startUp()
