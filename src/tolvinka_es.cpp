@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QJSEngine>
+#include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -91,7 +92,12 @@ QObject *tolvinka_es::makeSoundEffects()
         qWarning("ahorcado: no sounds: %s", qPrintable(component.errorString()));
         return nullptr;
     }
-    effects->setParent(m_engine); // gone with the engine, before the app object
+    // Owned by the window, which the engine deletes first of all, while
+    // everything the effects use is still there.
+    QObject *owner = m_engine.data();
+    if (auto *app = qobject_cast<QQmlApplicationEngine *>(m_engine); app && !app->rootObjects().isEmpty())
+        owner = app->rootObjects().constFirst();
+    effects->setParent(owner);
     return effects;
 }
 

@@ -21,7 +21,7 @@ public:
 // output. They are made with the first sound, by `makeEffects`: an object
 // with a bool property `hasOutput` and a method play(bool won), made from QML
 // so that Qt Multimedia is loaded then, not when the game starts. Its owner
-// (the QML engine) may delete it; the player then stays silent.
+// (the window) may delete it; the player then stays silent.
 class QtSoundPlayer final : public SoundPlayer
 {
 public:

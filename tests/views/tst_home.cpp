@@ -44,7 +44,7 @@ private slots:
         bool made = false, canPlay = false, toldOutput = false;
         QtSoundPlayer player([&]() -> QObject * {
             QObject *effects = h.app().makeSoundEffects();
-            made = effects && effects->parent() == qmlEngine(h.page());
+            made = effects && effects->parent() == h.window();
             canPlay = effects && effects->metaObject()->indexOfMethod("play(bool)") >= 0;
             toldOutput = effects && effects->property("hasOutput").isValid();
             return effects;
