@@ -70,7 +70,7 @@ ScreenPage {
         font.family: Theme.displayFont
         font.pixelSize: Math.max(1, size)
         // At these sizes the outlines need no hinting, and reading a glyph
-        // unhinted costs a fraction of it (twice over: to measure the caption
+        // unhinted costs a fraction of it (twice over: to lay the caption out
         // and to draw it).
         font.hintingPreference: Font.PreferNoHinting
         horizontalPadding: size / 3
