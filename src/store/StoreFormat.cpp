@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <thread>
 
 namespace StoreFormat {
 
@@ -460,73 +461,161 @@ private:
 
 namespace {
 
-bool writeAll(const Snapshot &snapshot, Output &out)
+using Entry = Snapshot::value_type;
+
+// Keys in order, so that equal stores give equal files. The last save's
+// order is taken again where it still holds: each key strictly after the one
+// before (one pass, against a whole sort); otherwise the keys are sorted.
+std::vector<const Entry *> sortedEntries(const Snapshot &snapshot, KeyOrder *last = nullptr)
 {
-    // Keys in order, so that equal stores give equal files.
-    std::vector<const Snapshot::value_type *> order;
+    std::vector<const Entry *> order;
     order.reserve(snapshot.size());
+    if (last && last->positions.size() == snapshot.size()) {
+        bool holds = true;
+        for (size_t i = 0; i < last->positions.size() && holds; ++i) {
+            const size_t at = last->positions[i];
+            holds = at < snapshot.size() && (order.empty() || order.back()->first < snapshot[at].first);
+            if (holds)
+                order.push_back(&snapshot[at]);
+        }
+        if (holds)
+            return order;
+        order.clear();
+    }
     for (const auto &entry : snapshot)
         order.push_back(&entry);
-    std::sort(order.begin(), order.end(), [](const auto *a, const auto *b) { return a->first < b->first; });
+    std::sort(order.begin(), order.end(), [](const Entry *a, const Entry *b) { return a->first < b->first; });
+    if (last) {
+        last->positions.resize(order.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            last->positions[i] = size_t(order[i] - snapshot.data());
+    }
+    return order;
+}
 
-    out.put('{');
-    bool first = true;
-    for (const auto *entry : order) {
-        const auto &[key, value] = *entry;
-        if (!first)
-            out.put(',');
-        first = false;
-        appendString(out, key);
-        out.put(':');
-        if (const auto *text = std::get_if<QString>(&value)) {
-            appendString(out, *text);
-        } else if (const auto *number = std::get_if<qint64>(&value)) {
-            const QByteArray digits = QByteArray::number(*number);
-            out.put(digits.constData(), digits.size());
-        } else if (const auto *list = std::get_if<QStringList>(&value)) {
-            out.put('[');
-            for (qsizetype i = 0; i < list->size(); ++i) {
-                if (i)
-                    out.put(',');
-                appendString(out, list->at(i));
-                if (!out.pieceDone())
-                    return false;
-            }
-            out.put(']');
-        } else {
-            const QByteArray &raw = std::get<RawJson>(value).text; // back exactly as it came
-            out.put(raw.constData(), raw.size());
+// About the bytes an entry takes in the file.
+qsizetype estimateOf(const Entry &entry)
+{
+    qsizetype bytes = entry.first.size() + 8;
+    if (const auto *list = std::get_if<QStringList>(&entry.second))
+        for (const QString &word : *list)
+            bytes += word.size() + 4;
+    else if (const auto *raw = std::get_if<RawJson>(&entry.second))
+        bytes += raw->text.size();
+    else if (const auto *text = std::get_if<QString>(&entry.second))
+        bytes += text->size();
+    return bytes + bytes / 4;
+}
+
+// "key":value, handing on pieces as they fill; false once one was refused.
+bool writeEntry(Output &out, const Entry &entry)
+{
+    const auto &[key, value] = entry;
+    appendString(out, key);
+    out.put(':');
+    if (const auto *text = std::get_if<QString>(&value)) {
+        appendString(out, *text);
+    } else if (const auto *number = std::get_if<qint64>(&value)) {
+        const QByteArray digits = QByteArray::number(*number);
+        out.put(digits.constData(), digits.size());
+    } else if (const auto *list = std::get_if<QStringList>(&value)) {
+        out.put('[');
+        for (qsizetype i = 0; i < list->size(); ++i) {
+            if (i)
+                out.put(',');
+            appendString(out, list->at(i));
+            if (!out.pieceDone())
+                return false;
         }
-        if (!out.pieceDone())
+        out.put(']');
+    } else {
+        const QByteArray &raw = std::get<RawJson>(value).text; // back exactly as it came
+        out.put(raw.constData(), raw.size());
+    }
+    return out.pieceDone();
+}
+
+// Entries [begin, end) of the whole object, with its braces where they fall.
+bool writeEntries(Output &out, const std::vector<const Entry *> &order, size_t begin, size_t end)
+{
+    if (begin == 0)
+        out.put('{');
+    for (size_t i = begin; i < end; ++i) {
+        if (i)
+            out.put(',');
+        if (!writeEntry(out, *order[i]))
             return false;
     }
-    out.put('}');
-    return out.finish();
+    if (end == order.size())
+        out.put('}');
+    return true;
 }
 
 } // namespace
 
 QByteArray serialize(const Snapshot &snapshot)
 {
+    const std::vector<const Entry *> order = sortedEntries(snapshot);
     qsizetype estimate = 2;
-    for (const auto &[key, value] : snapshot) {
-        estimate += key.size() + 8;
-        if (const auto *list = std::get_if<QStringList>(&value))
-            for (const QString &word : *list)
-                estimate += word.size() + 4;
-        else if (const auto *raw = std::get_if<RawJson>(&value))
-            estimate += raw->text.size();
-    }
-    Output out(estimate + estimate / 4, 0, nullptr);
-    writeAll(snapshot, out);
+    for (const Entry *entry : order)
+        estimate += estimateOf(*entry);
+    Output out(estimate, 0, nullptr);
+    writeEntries(out, order, 0, order.size());
     return out.take();
 }
 
-bool serialize(const Snapshot &snapshot, qsizetype pieceBytes, const std::function<bool(QByteArrayView)> &write)
+bool serialize(const Snapshot &snapshot, qsizetype pieceBytes, const std::function<bool(QByteArrayView)> &write,
+               KeyOrder *lastOrder)
 {
-    // A word's worst case beyond the piece, so the buffer seldom grows.
-    Output out(pieceBytes + pieceBytes / 4, std::max<qsizetype>(pieceBytes, 1), &write);
-    return writeAll(snapshot, out);
+    pieceBytes = std::max<qsizetype>(pieceBytes, 1);
+    const std::vector<const Entry *> order = sortedEntries(snapshot, lastOrder);
+
+    // Runs of entries of about a piece each.
+    std::vector<size_t> starts{0};
+    qsizetype run = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        run += estimateOf(*order[i]);
+        if (run >= pieceBytes && i + 1 < order.size()) {
+            starts.push_back(i + 1);
+            run = 0;
+        }
+    }
+    const size_t runs = starts.size();
+    starts.push_back(order.size());
+
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t helpers = std::min<size_t>(cores - 1, 3);
+    if (runs < 3 || helpers == 0) {
+        // The usual store, a few pieces at most: one buffer, handed on as it fills.
+        Output out(pieceBytes + pieceBytes / 4, pieceBytes, &write);
+        return writeEntries(out, order, 0, order.size()) && out.finish();
+    }
+
+    // A large store: a few runs at a time are turned into bytes side by side,
+    // then handed on in order, so that no more than those few are held.
+    std::vector<QByteArray> bytes(runs);
+    const auto encode = [&](size_t r) {
+        Output out(pieceBytes + pieceBytes / 2, 0, nullptr);
+        writeEntries(out, order, starts[r], starts[r + 1]);
+        bytes[r] = out.take();
+    };
+    for (size_t wave = 0; wave < runs; wave += helpers + 1) {
+        const size_t waveEnd = std::min(runs, wave + helpers + 1);
+        std::vector<std::thread> threads;
+        for (size_t r = wave + 1; r < waveEnd; ++r)
+            threads.emplace_back(encode, r);
+        encode(wave);
+        for (std::thread &t : threads)
+            t.join();
+        for (size_t r = wave; r < waveEnd; ++r) {
+            const QByteArrayView all(bytes[r]);
+            for (qsizetype at = 0; at < all.size(); at += pieceBytes)
+                if (!write(all.sliced(at, std::min(pieceBytes, all.size() - at))))
+                    return false;
+            bytes[r] = QByteArray();
+        }
+    }
+    return true;
 }
 
 bool parse(const QByteArray &bytes, QHash<QString, StoreValue> &values)

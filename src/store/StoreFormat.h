@@ -27,9 +27,18 @@ using SnapshotValue = std::variant<QString, qint64, QStringList, RawJson>;
 using Snapshot = std::vector<std::pair<QString, SnapshotValue>>;
 
 QByteArray serialize(const Snapshot &snapshot);
+// The order of the keys in the last file written, kept by a writer from one
+// save to the next: most saves change values, not keys, so the order is
+// checked rather than sorted again.
+struct KeyOrder
+{
+    std::vector<size_t> positions; // into the snapshot, in key order
+};
+
 // The same bytes in pieces of about pieceBytes, each handed to `write` as it
 // is made; stops at the first piece `write` refuses, and then returns false.
-bool serialize(const Snapshot &snapshot, qsizetype pieceBytes, const std::function<bool(QByteArrayView)> &write);
+bool serialize(const Snapshot &snapshot, qsizetype pieceBytes, const std::function<bool(QByteArrayView)> &write,
+               KeyOrder *lastOrder = nullptr);
 
 // Reads a store file. False, with values empty, when the bytes are not
 // exactly one JSON object in UTF-8 (a byte-order mark before it allowed).

@@ -52,7 +52,8 @@ void StoreWriter::run()
         // the end waits for little more than the last one.
         QString error;
         DataFile::Replacement file(m_filePath);
-        StoreFormat::serialize(snapshot, pieceBytes, [&file](QByteArrayView piece) { return file.write(piece); });
+        StoreFormat::serialize(snapshot, pieceBytes, [&file](QByteArrayView piece) { return file.write(piece); },
+                               &m_keyOrder);
         if (!file.commit(&error))
             qCInfo(lcFiles, "%s", qPrintable(error));
         lock.lock();

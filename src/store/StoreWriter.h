@@ -32,6 +32,7 @@ private:
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     std::optional<StoreFormat::Snapshot> m_pending;
+    StoreFormat::KeyOrder m_keyOrder; // the writer thread's own
     bool m_busy = false;
     bool m_stopping = false;
     std::thread m_thread;

@@ -282,6 +282,30 @@ private slots:
         QCOMPARE(offered, 2);
     }
 
+    // The last save's key order is used again only where it still holds:
+    // with the keys changed the file comes out as a fresh one would.
+    void lastKeyOrderIsCheckedFirst()
+    {
+        auto joined = [](const StoreFormat::Snapshot &snapshot, StoreFormat::KeyOrder &order) {
+            QByteArray bytes;
+            StoreFormat::serialize(snapshot, 64, [&](QByteArrayView piece) { bytes.append(piece); return true; }, &order);
+            return bytes;
+        };
+        StoreFormat::Snapshot snapshot;
+        for (int i = 0; i < 40; ++i)
+            snapshot.push_back({QStringLiteral("clave %1").arg((i * 17) % 40), qint64(i)});
+        StoreFormat::KeyOrder order;
+        QCOMPARE(joined(snapshot, order), StoreFormat::serialize(snapshot));
+        snapshot[3].second = QStringList({QStringLiteral("nueva")}); // values changed, keys not
+        QCOMPARE(joined(snapshot, order), StoreFormat::serialize(snapshot));
+        snapshot[5].first = QStringLiteral("a primera"); // a key changed: now the first
+        QCOMPARE(joined(snapshot, order), StoreFormat::serialize(snapshot));
+        std::swap(snapshot[0], snapshot[39]); // the same keys, met in another order
+        QCOMPARE(joined(snapshot, order), StoreFormat::serialize(snapshot));
+        snapshot.pop_back(); // one fewer
+        QCOMPARE(joined(snapshot, order), StoreFormat::serialize(snapshot));
+    }
+
     // A save that cannot complete changes nothing on disk, leaves no
     // temporary file, and the next save writes what memory holds. The kernel
     // refuses every byte past N, as on a full disk: in the flush of Qt's
