@@ -17,6 +17,11 @@ ItemDelegate {
     readonly property font myFontStyle: Qt.font({ family: Theme.textFont, pixelSize: 15 * dp })
 
     width: ListView.view ? ListView.view.width : implicitWidth
+    // The software renderer draws each row's text and pictures again in every
+    // frame a list scrolls or slides; as a layer the row is drawn once and then
+    // moved as one picture (about 1 MB a row on a large phone). Graphics cards
+    // keep what they drew, so there the row is drawn as it is.
+    layer.enabled: GraphicsInfo.api === GraphicsInfo.Software
     implicitHeight: (description.length > 0 ? 78 : 62) * dp
     leftPadding: 16 * dp
     rightPadding: 10 * dp
