@@ -53,8 +53,8 @@ QRectF Screen::placedAt(qreal, QSizeF) const
 
 qreal Screen::fittedScale(QSizeF screen)
 {
-    const qreal wanted = ScaleFit::ruleFactor(m_frame.scale, screen, m_context.metrics.densityClass());
-    return ScaleFit::fitting(wanted, screen, [this, screen](qreal s) { return placedAt(s, screen); });
+    return ScaleFit::fittedRuleFactor(m_frame.scale, screen, m_context.metrics.densityClass(),
+                                      [this, screen](qreal s) { return placedAt(s, screen); });
 }
 
 bool Screen::stillFits(QSizeF screen) const
@@ -112,6 +112,11 @@ qreal ruleFactor(Screen::ScaleRule rule, QSizeF screen, int densityClass)
     case Screen::ScaleRule::Density: return densityClass / 160.0;
     }
     return 1.0;
+}
+
+qreal fittedRuleFactor(Screen::ScaleRule rule, QSizeF screen, int densityClass, const Placement &placedAt)
+{
+    return fitting(ruleFactor(rule, screen, densityClass), screen, placedAt);
 }
 
 } // namespace ScaleFit

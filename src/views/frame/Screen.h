@@ -125,5 +125,7 @@ namespace ScaleFit {
 
 // The factor of a rule for a full screen of this size and density class.
 qreal ruleFactor(Screen::ScaleRule rule, QSizeF screen, int densityClass);
+// That factor, lowered just enough that what placedAt gives fits the screen.
+qreal fittedRuleFactor(Screen::ScaleRule rule, QSizeF screen, int densityClass, const Placement &placedAt);
 
 } // namespace ScaleFit

@@ -2,7 +2,6 @@
 
 #include "Browser.h"
 #include "PersistentStore.h"
-#include "ScaleFit.h"
 #include "ScreenStack.h"
 #include "Seeding.h"
 #include "StoreKeys.h"
@@ -86,8 +85,8 @@ QRectF placed(qreal s, QSizeF screen)
 
 qreal factor(QSizeF screen, int densityClass)
 {
-    const qreal wanted = ScaleFit::ruleFactor(Screen::ScaleRule::Density, screen, densityClass);
-    return ScaleFit::fitting(wanted, screen, [screen](qreal s) { return placed(s, screen); });
+    return ScaleFit::fittedRuleFactor(Screen::ScaleRule::Density, screen, densityClass,
+                                      [screen](qreal s) { return placed(s, screen); });
 }
 
 } // namespace HomeLayout
