@@ -1,7 +1,7 @@
 // The screen gallery: every screen of the game, a game in progress, a lost
-// game showing its word, the longest word and the rating prompt, rendered to PNG from a store
-// prepared here, at the phone and tablet sizes we design for and on the tall
-// phones of today.
+// game showing its word, the longest word and the rating prompt, rendered to
+// PNG from a store prepared here, on every shape of screen players have, with
+// one contact sheet per size.
 //
 // usage: ahorcado_gallery OUTPUT_DIR
 #include "BoardScreen.h"
@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <cmath>
 #include <cstdio>
 
@@ -54,6 +55,30 @@ void tapLetters(GameHarness &h, BoardScreen *board, bool hits, int count)
     h.advance(1s); // let the gallows finish drawing its stage
 }
 
+// All of one size's pictures on one sheet, each under its name, so a
+// screen can be compared with the others at a glance.
+QImage contactSheet(const QList<std::pair<QString, QImage>> &shots)
+{
+    if (shots.isEmpty())
+        return {};
+    const QSize shot = shots.first().second.size();
+    constexpr int columns = 6, cellWidth = 300, caption = 22, gap = 12;
+    const int cellHeight = cellWidth * shot.height() / shot.width();
+    const int rows = int((shots.size() + columns - 1) / columns);
+    QImage sheet(columns * (cellWidth + gap) + gap, rows * (cellHeight + caption + gap) + gap, QImage::Format_RGB32);
+    sheet.fill(QColor(40, 40, 40));
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setPen(Qt::white);
+    for (int i = 0; i < shots.size(); ++i) {
+        const QRect cell(gap + (i % columns) * (cellWidth + gap), gap + (i / columns) * (cellHeight + caption + gap),
+                         cellWidth, cellHeight);
+        p.drawText(QRect(cell.x(), cell.y(), cellWidth, caption), Qt::AlignLeft | Qt::AlignVCenter, shots[i].first);
+        p.drawImage(cell.translated(0, caption), shots[i].second);
+    }
+    return sheet;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -69,13 +94,19 @@ int main(int argc, char *argv[])
         QSize size;
         int densityClass;
     };
-    // The two sizes we design for, then the tall phones sold today, upright and lying.
+    // Small and 16:9 phones, the tall phones sold today upright and lying, a
+    // phone split in two, a foldable and a tablet, both upright and lying.
     const Device devices[] = {
-        {"phone", {540, 960}, 320},
-        {"tablet", {1280, 800}, 160},
+        {"480x800", {480, 800}, 240},
+        {"540x960", {540, 960}, 240},
         {"720x1600", {720, 1600}, 320},
         {"1080x2340", {1080, 2340}, 480},
         {"2340x1080", {2340, 1080}, 480},
+        {"1080x1200", {1080, 1200}, 480},
+        {"1768x2208", {1768, 2208}, 420},
+        {"2208x1768", {2208, 1768}, 420},
+        {"1600x2560", {1600, 2560}, 320},
+        {"2560x1600", {2560, 1600}, 320},
     };
     for (const Device &device : devices) {
         const QString tag = QString::fromLatin1(device.tag);
@@ -87,11 +118,17 @@ int main(int argc, char *argv[])
             draws.append(std::fmod(i * 0.6180339887, 1.0));
         h.random().setValues(draws);
 
+        QList<std::pair<QString, QImage>> taken;
         auto shoot = [&](const QString &name) {
             h.settle();
             const QString file = QStringLiteral("%1/%2-%3.png").arg(out, tag, name);
-            if (!h.window()->grabWindow().save(file))
+            // Layered items (the list rows on the software renderer) draw
+            // their layer in one frame and show it in the next.
+            h.window()->grabWindow();
+            const QImage picture = h.window()->grabWindow();
+            if (!picture.save(file))
                 std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+            taken.append({name, picture});
             ++shots;
         };
 
@@ -130,6 +167,10 @@ int main(int argc, char *argv[])
             tapLetters(h, board, false, 3);
             shoot(QStringLiteral("24-longest-word"));
         }
+
+        const QString sheet = QStringLiteral("%1/%2-sheet.png").arg(out, tag);
+        if (!contactSheet(taken).save(sheet))
+            std::fprintf(stderr, "could not write %s\n", qPrintable(sheet));
     }
     std::printf("%d pictures in %s\n", shots, qPrintable(out));
     return 0;
