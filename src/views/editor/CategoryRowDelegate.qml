@@ -30,15 +30,23 @@ ItemDelegate {
     contentItem: RowLayout {
         spacing: 14 * row.dp
 
-        Image {
+        // The icons are bare motifs (the home screen shows one beside its
+        // other icons); in a list each stands on a tile a shade above the board.
+        Rectangle {
             visible: String(row.picture).length > 0
-            source: row.picture
             Layout.preferredWidth: 50 * row.dp
             Layout.preferredHeight: 50 * row.dp
-            sourceSize.width: 50 * row.dp
-            sourceSize.height: 50 * row.dp
-            fillMode: Image.PreserveAspectFit
-            Accessible.ignored: true
+            radius: width * 0.19
+            color: Theme.buttonChromeColor
+
+            Image {
+                anchors.fill: parent
+                source: row.picture
+                sourceSize.width: 50 * row.dp
+                sourceSize.height: 50 * row.dp
+                fillMode: Image.PreserveAspectFit
+                Accessible.ignored: true
+            }
         }
         ColumnLayout {
             Layout.fillWidth: true
