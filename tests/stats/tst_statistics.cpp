@@ -8,7 +8,9 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QRegularExpression>
+#include <QFontMetricsF>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -109,6 +111,55 @@ private slots:
         // Leaving while the page is still up must not trouble its bindings.
         QVERIFY(h.tap(QStringLiteral("Back")));
         QVERIFY(h.item(QStringLiteral("statisticsButton")));
+    }
+
+    // Each column's value is drawn above it, on the board: the tallest
+    // column leaves room for its label inside the plot, on the shortest
+    // charts phones and tablets give.
+    void valuesStandAboveTheirColumns_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("density");
+        QTest::addColumn<QList<qint64>>("counts");
+        const std::pair<QSize, int> devices[] = {
+            {{480, 800}, 240}, {{800, 480}, 240}, {{2340, 1080}, 480}, {{1080, 1200}, 480}, {{2560, 1600}, 320}};
+        const QList<qint64> counts[] = {{24, 15, 8}, {1, 1, 0}, {100, 0, 99}, {49, 48, 1}};
+        for (const auto &[size, density] : devices)
+            for (const QList<qint64> &c : counts)
+                QTest::addRow("%dx%d@%d %lld-%lld-%lld", size.width(), size.height(), density, c[0], c[1], c[2])
+                    << size << density << c;
+    }
+
+    void valuesStandAboveTheirColumns()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, density);
+        QFETCH(QList<qint64>, counts);
+        GameHarness h({.size = size, .densityClass = density});
+        h.start();
+        h.store().set(StoreKeys::gamesPlayed, counts[0]);
+        h.store().set(StoreKeys::gamesWon, counts[1]);
+        h.store().set(StoreKeys::gamesLost, counts[2]);
+        QVERIFY(h.tap(QStringLiteral("statisticsButton")));
+        h.settle();
+        QQuickItem *chart = h.item(QStringLiteral("columnchart1"));
+        QVERIFY(chart);
+        QVERIFY(QQuickTest::qWaitForPolish(h.window()));
+        QAbstractSeries *series = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(chart, "series", Q_RETURN_ARG(QAbstractSeries *, series), Q_ARG(int, 0)));
+        auto *columns = qobject_cast<QBarSeries *>(series);
+        QVERIFY(columns);
+
+        const QRectF plot = chart->property("plotArea").toRectF();
+        QVERIFY(plot.height() > 0);
+        const qreal tallest = double(*std::max_element(counts.cbegin(), counts.cend()));
+        QPointF top;
+        QVERIFY(QMetaObject::invokeMethod(chart, "mapToPosition", Q_RETURN_ARG(QPointF, top),
+                                          Q_ARG(QPointF, QPointF(0, tallest)), Q_ARG(QAbstractSeries *, series)));
+        const QFontMetricsF label(columns->barSets().constFirst()->labelFont());
+        QVERIFY2(top.y() - plot.top() >= label.height(),
+                 qPrintable(QStringLiteral("%1 px above the column, its label is %2 px high")
+                                .arg(top.y() - plot.top()).arg(label.height())));
     }
 };
 

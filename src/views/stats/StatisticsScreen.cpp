@@ -42,10 +42,12 @@ StatisticsScreen::StatisticsScreen(AppContext &context, QVariant value)
                item(QStringLiteral("Partidas ganó"), won),
                item(QStringLiteral("Partidas perdido"), lost)};
 
-    // One step above the tallest column leaves room for its value label.
+    // The tallest column reaches at most 77 % of the axis: its value
+    // label then stands on the board above it, never on the column itself.
     const double tallest = double(std::max({played, won, lost}));
-    const double step = axisStep(tallest);
-    const double steps = std::max(std::floor(tallest / step) + 1, tallest == 0 ? 5.0 : 2.0);
+    const double top = tallest * 1.3;
+    const double step = axisStep(top);
+    const double steps = tallest == 0 ? 5.0 : std::max(std::ceil(top / step), 2.0);
     m_axisMax = steps * step;
     m_axisTickCount = int(steps) + 1;
 }
