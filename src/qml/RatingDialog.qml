@@ -27,6 +27,10 @@ Dialog {
         onActivated: App.rating.later()
     }
 
+    // The board beneath is shaded to half its brightness, so the prompt reads
+    // as something that asks, not as part of the screen.
+    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.5) }
+
     background: Rectangle { color: Theme.chromeColor; radius: 8 * dialog.dp; border.color: Theme.chalk; border.width: 2 * dialog.dp }
     header: Label {
         text: dialog.title

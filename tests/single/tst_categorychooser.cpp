@@ -174,6 +174,35 @@ private slots:
         h.type(wrong.left(1));
         QCOMPARE(game->board()->engine().countMistakes(), 1);
     }
+
+    // The prompt is read apart from the board: what lies beneath it shows at
+    // no more than 0.65 of its brightness while it is open.
+    void ratingPromptDimsTheScreen()
+    {
+        GameHarness h({.size = QSize(540, 960), .densityClass = 240});
+        openChooser(h, {});
+        const auto brightness = [&] {
+            h.settle();
+            h.window()->grabWindow(); // the rows' layers show in the next frame
+            const QImage shot = h.window()->grabWindow();
+            // The strip along the bottom edge, well clear of the centred prompt.
+            double sum = 0;
+            int n = 0;
+            for (int y = shot.height() - 60; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x, ++n)
+                    sum += QColor(shot.pixel(x, y)).lightnessF();
+            return sum / n;
+        };
+        const double open = [&] {
+            h.rating().showDialog();
+            return brightness();
+        }();
+        QVERIFY(h.rating().dialogVisible());
+        h.rating().later();
+        QVERIFY(!h.rating().dialogVisible());
+        const double shut = brightness();
+        QVERIFY2(open <= 0.65 * shut, qPrintable(QStringLiteral("%1 under the prompt, %2 without").arg(open).arg(shut)));
+    }
 };
 
 QTEST_MAIN(tst_categorychooser)
