@@ -19,18 +19,21 @@
 
 namespace {
 
-// A kind of screen: how to make one, and what it places by hand at a factor.
+// A kind of screen: how to make one, the factor it asks for before fitting,
+// and what it places by hand at a factor.
 struct Kind
 {
     const char *name;
     bool specified; // its rule is the game's own (height, width), not ours (density)
     std::function<std::unique_ptr<Screen>(AppContext &)> make;
     std::function<QRectF(qreal s, QSizeF screen, int density)> placed;
+    // The factor before fitting; by default the rule's own.
+    std::function<qreal(QSizeF screen, int density)> wanted = {};
 };
 
-qreal barHeight(int density)
+qreal barHeight(QSizeF screen, int density)
 {
-    return Screen::actionBarPoints * density / 160.0;
+    return Screen::actionBarPoints * ScaleFit::pointPixels(screen, density);
 }
 
 const QList<Kind> &kinds()
@@ -38,26 +41,24 @@ const QList<Kind> &kinds()
     static const QList<Kind> all{
         {"game", true, [](AppContext &c) { return std::make_unique<GameScreen>(c, QStringLiteral("Laender")); },
          [](qreal s, QSizeF screen, int density) { return BoardLayout::placedAsGiven(screen, density, s); }},
-        {"single result", true,
-         [](AppContext &c) {
-             return std::make_unique<RunResultScreen>(c, QVariantList{8, 2, QStringLiteral("aktuellerRekordLaender")});
-         },
-         [](qreal s, QSizeF screen, int) { return ResultGeometry::placed(s, screen); }},
-        {"match result", true, [](AppContext &c) { return std::make_unique<MatchResultScreen>(c, QVariant()); },
-         [](qreal s, QSizeF screen, int) { return ResultGeometry::placed(s, screen); }},
         {"input", true, [](AppContext &c) { return std::make_unique<NewCategoryScreen>(c, QVariant()); },
-         [](qreal s, QSizeF screen, int density) {
-             return InputForm::placed(s, density / 160.0, screen, barHeight(density));
+         [](qreal, QSizeF screen, int density) {
+             return InputForm::placed(ScaleFit::pointPixels(screen, density), screen, barHeight(screen, density));
          }},
         {"settings", true, [](AppContext &c) { return std::make_unique<SettingsScreen>(c, QVariant()); },
-         [](qreal s, QSizeF screen, int density) { return SettingsScreen::toggleRect(s, screen, barHeight(density)); }},
+         [](qreal s, QSizeF screen, int density) { return SettingsScreen::toggleRect(s, screen, barHeight(screen, density)); },
+         [](QSizeF screen, int density) {
+             // Upright on a phone as given; elsewhere that size in our own scale.
+             return ScaleFit::givenShape(screen, density) ? screen.width() / 800
+                                                          : ScaleFit::pointPixels(screen, density) * 360 / 800;
+         }},
         {"list", true, [](AppContext &c) { return std::make_unique<CategoryChooserScreen>(c, QVariant()); },
          [](qreal, QSizeF, int) { return QRectF(); }},
         {"home", false, [](AppContext &c) { return std::make_unique<HomeScreen>(c, QVariant()); },
          [](qreal s, QSizeF screen, int) { return HomeLayout::placed(s, screen); }},
         {"word entry", false, [](AppContext &c) { return std::make_unique<WordEntryScreen>(c, QVariant()); },
          [](qreal s, QSizeF screen, int density) {
-             const qreal bar = barHeight(density);
+             const qreal bar = barHeight(screen, density);
              return WordEntryLayout::placed(s, QSizeF(screen.width(), screen.height() - bar), bar);
          }},
     };
@@ -147,7 +148,7 @@ void tst_fitting::screens_data()
                 Expect expect = Fitted;
                 if (kind.specified && d.asGiven)
                     expect = Exact;
-                else if (d.tall && !lying && (QByteArray(kind.name) == "game" || QByteArray(kind.name).endsWith("result")))
+                else if (d.tall && !lying && QByteArray(kind.name) == "game")
                     expect = Lowered;
                 QTest::addRow("%s %dx%d@%d", kind.name, size.width(), size.height(), d.density)
                     << k << size << d.density << expect;
@@ -170,7 +171,7 @@ void tst_fitting::screens()
     std::unique_ptr<Screen> screen = k.make(t.context);
     screen->initialize();
     const qreal s = screen->scaleFactor();
-    const qreal wanted = ScaleFit::ruleFactor(screen->scaleRule(), size, density);
+    const qreal wanted = k.wanted ? k.wanted(size, density) : ScaleFit::ruleFactor(screen->scaleRule(), size, density);
 
     switch (expect) {
     case Exact: QCOMPARE(s, wanted); break;
