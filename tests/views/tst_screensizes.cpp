@@ -227,6 +227,8 @@ private slots:
     void listsEndAtTheirMargin();
     void ourScreensAreComposed_data() { addAllShapes(); }
     void ourScreensAreComposed();
+    void turningKeepsWhatWasDone_data();
+    void turningKeepsWhatWasDone();
 };
 
 void tst_screenSizes::everyScreenFits()
@@ -520,6 +522,93 @@ void tst_screenSizes::ourScreensAreComposed()
             QVERIFY2(qAbs(r.center().x() - size.width() / 2.0) <= 0.5, qPrintable(name));
         }
     }
+}
+
+void tst_screenSizes::turningKeepsWhatWasDone_data()
+{
+    QTest::addColumn<QString>("screen");
+    for (const char *screen : {"zweispielerView", "addNewCategory", "Einstellungen", "VerlorenView"})
+        QTest::newRow(screen) << QString::fromLatin1(screen);
+}
+
+// Turning the device composes the screen anew for its shape and keeps what
+// the player typed and chose; turning it back gives the first composition.
+void tst_screenSizes::turningKeepsWhatWasDone()
+{
+    QFETCH(QString, screen);
+    const QSize upright(1080, 1920);
+    const int density = 480;
+    GameHarness h({.size = upright, .densityClass = density});
+    h.start();
+    h.store().set(StoreKeys::ownCategoryNames, makeList({QStringLiteral("Cosas")}));
+    QVariant value;
+    if (screen == u"VerlorenView")
+        value = QVariantList{61, 3, StoreKeys::record(u"Tiere")};
+    for (const CatalogEntry &entry : screenCatalog())
+        if (entry.identifier == screen)
+            h.stack().replace(entry.id, value);
+    h.settle();
+    QCOMPARE(h.stack().top()->objectName(), screen);
+
+    // What the player does there, and what must stay of it.
+    QStringList controls;
+    std::function<QVariantList()> state;
+    if (screen == u"zweispielerView") {
+        h.type(QStringLiteral("Gato"));
+        QVERIFY(h.tap(QStringLiteral("showWordButton")));
+        controls = {"txti1", "showWordButton", "button1", "Back"};
+        state = [&] {
+            auto *entry = h.top<WordEntryScreen>();
+            return QVariantList{h.item(QStringLiteral("txti1"))->property("text"), entry->word(), entry->wordShown(),
+                                h.item(QStringLiteral("txti1"))->hasActiveFocus()};
+        };
+    } else if (screen == u"addNewCategory") {
+        h.type(QStringLiteral("cosas"));
+        QVERIFY(h.tap(QStringLiteral("save")));
+        controls = {"neueKategorie", "save", "Back"};
+        state = [&] {
+            return QVariantList{h.item(QStringLiteral("neueKategorie"))->property("text"),
+                                h.item(QStringLiteral("vorhanden"))->isVisible(), h.stack().depth()};
+        };
+    } else if (screen == u"Einstellungen") {
+        QVERIFY(h.tap(QStringLiteral("soundAnAus")));
+        controls = {"soundAnAus", "Back"};
+        state = [&] {
+            return QVariantList{h.top<SettingsScreen>()->soundAnAusFrame(), h.store().get(StoreKeys::soundOn).text()};
+        };
+    } else {
+        controls = {"neueRunde", "menueBtn"};
+        state = [&] {
+            return QVariantList{h.item(QStringLiteral("lbl2"))->property("text"), h.item(QStringLiteral("lbl4"))->property("text")};
+        };
+    }
+    const QVariantList before = state();
+    const auto placesNow = [&] {
+        QList<QRectF> places;
+        for (const char *name : {"lbl2", "neueRunde", "txti1", "neueKategorie", "soundAnAus"})
+            if (QQuickItem *i = h.item(QString::fromLatin1(name)))
+                places << onScreen(i);
+        return places;
+    };
+    QVERIFY(QQuickTest::qWaitForPolish(h.window()));
+    const QList<QRectF> firstPlaces = placesNow();
+
+    for (const QSize shape : {upright.transposed(), upright}) {
+        h.window()->resize(shape);
+        QTRY_COMPARE(h.app().metrics()->width(), shape.width());
+        h.settle();
+        QVERIFY(QQuickTest::qWaitForPolish(h.window()));
+        QCOMPARE(h.stack().top()->objectName(), screen);
+        QCOMPARE(state(), before);
+        verifyInside(h);
+        verifyNoTextCut(h);
+        for (const QString &name : controls)
+            verifyTarget(h, name, density);
+        if (screen == u"VerlorenView" && shape != upright)
+            for (const char *name : {"lbl2", "lbl3", "lbl4", "neueRunde", "menueBtn"})
+                QCOMPARE(onScreen(h.item(QString::fromLatin1(name))).center().x(), shape.width() / 2.0);
+    }
+    QCOMPARE(placesNow(), firstPlaces);
 }
 
 QTEST_MAIN(tst_screenSizes)
