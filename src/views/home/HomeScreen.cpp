@@ -25,7 +25,7 @@ constexpr qreal margin = 16;
 constexpr qreal besideShare = 0.58, besideGap = 24;
 // Lying: tiles with the icon above the caption, under a line with the
 // picture and the social picture.
-constexpr qreal tileWidth = 128, tileGap = 8, widestTileGap = 24, tilePadding = 4, tileEnd = 8;
+constexpr qreal tileWidth = 128, tileGap = 6, widestTileGap = 24, tilePadding = 4, tileEnd = 8;
 constexpr qreal tileIcon = 48, tileIconGap = 6, tileFont = 18, captionLine = 1.4;
 constexpr qreal rowMargin = 12, lineGap = 16, tallestImage = 200;
 // A near-square screen (a phone split in two, a foldable) is composed side
