@@ -49,7 +49,8 @@ qreal Screen::actionBarHeight() const
 void Screen::initialize()
 {
     // Computed once from the full screen of this moment; turning the device
-    // later changes it only where the layout would no longer fit.
+    // later changes it only where the layout would no longer fit, or where
+    // the screen is composed anew for each shape.
     const ScreenMetrics &m = m_context.metrics;
     m_scale = fittedScale(QSizeF(m.width(), m.height()));
     m_initialized = true;
