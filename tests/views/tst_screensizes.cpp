@@ -420,6 +420,7 @@ void tst_screenSizes::ourScreensAreComposed()
     const bool roomy = std::min(size.width(), size.height()) / dp >= 320;
 
     // Home: five buttons and the social picture, captions in one size.
+    verifyInside(h);
     verifyNoTextCut(h);
     const QStringList buttons{"playButton", "twoPlayerButton", "statisticsButton", "categoriesButton", "settingsButton"};
     for (const QString &name : buttons + QStringList{"fb"})
@@ -452,6 +453,7 @@ void tst_screenSizes::ourScreensAreComposed()
         h.settle();
         QQuickItem *list = h.item(QStringLiteral("myList"));
         QVERIFY(list);
+        QVERIFY(QRectF(QPointF(0, 0), QSizeF(size)).contains(onScreen(list)));
         for (int end : {0, 1}) {
             QMetaObject::invokeMethod(list, end ? "positionViewAtEnd" : "positionViewAtBeginning");
             QVERIFY(QQuickTest::qWaitForPolish(h.window()));
@@ -468,7 +470,7 @@ void tst_screenSizes::ourScreensAreComposed()
     for (const auto &[id, field] : inputs) {
         h.stack().replace(id, catalogEntry(id).sampleValue);
         h.settle();
-        QVERIFY(QQuickTest::qWaitForPolish(h.window()));
+        verifyInside(h);
         verifyNoTextCut(h); // the placeholder too
         for (const QString &name : {QString::fromLatin1(field), QStringLiteral("save"), QStringLiteral("Back")})
             verifyTarget(h, name, density);
@@ -483,6 +485,7 @@ void tst_screenSizes::ourScreensAreComposed()
     // The settings switch.
     h.stack().replace<SettingsScreen>();
     h.settle();
+    verifyInside(h);
     verifyNoTextCut(h);
     verifyTarget(h, QStringLiteral("soundAnAus"), density);
     verifyTarget(h, QStringLiteral("Back"), density);
@@ -490,7 +493,7 @@ void tst_screenSizes::ourScreensAreComposed()
     // Word entry, its placeholder and a word typed in.
     h.stack().replace<WordEntryScreen>();
     h.settle();
-    QVERIFY(QQuickTest::qWaitForPolish(h.window()));
+    verifyInside(h);
     verifyNoTextCut(h);
     for (const char *name : {"txti1", "showWordButton", "button1", "Back"})
         verifyTarget(h, QString::fromLatin1(name), density);
@@ -509,7 +512,7 @@ void tst_screenSizes::ourScreensAreComposed()
         else
             h.stack().replace<MatchResultScreen>();
         h.settle();
-        QVERIFY(QQuickTest::qWaitForPolish(h.window()));
+        verifyInside(h);
         verifyNoTextCut(h);
         verifyTarget(h, QStringLiteral("neueRunde"), density);
         verifyTarget(h, QStringLiteral("menueBtn"), density);
