@@ -4,13 +4,14 @@ import QtQuick.Layouts
 import Ahorcado
 
 // The bar at the top of the screens that show one: back button and the
-// screen's title, sized in device-independent points (`dp` pixels each); its
-// back button is the screen's.
+// screen's title, sized in points of our own scale (`unit` pixels each); its
+// back button is the screen's. A title too long for the bar is set smaller
+// before it is ever cut.
 ToolBar {
     id: bar
     required property Screen frame
     readonly property string title: frame.title
-    readonly property real dp: frame.dp
+    readonly property real unit: frame.unit
 
     objectName: "actionBar"
     implicitHeight: frame.actionBarHeight
@@ -18,17 +19,17 @@ ToolBar {
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 4 * bar.dp
-        anchors.rightMargin: 12 * bar.dp
-        spacing: 8 * bar.dp
+        anchors.leftMargin: 4 * bar.unit
+        anchors.rightMargin: 12 * bar.unit
+        spacing: 8 * bar.unit
 
         ToolButton {
             objectName: "Back"
-            Layout.preferredWidth: 48 * bar.dp
-            Layout.preferredHeight: 48 * bar.dp
+            Layout.preferredWidth: 48 * bar.unit
+            Layout.preferredHeight: 48 * bar.unit
             icon.source: "qrc:/images/buttons/Back.svg"
-            icon.width: 32 * bar.dp
-            icon.height: 32 * bar.dp
+            icon.width: 32 * bar.unit
+            icon.height: 32 * bar.unit
             icon.color: "transparent"
             display: AbstractButton.IconOnly
             text: "Atrás"
@@ -42,7 +43,9 @@ ToolBar {
             text: bar.title
             color: Theme.label
             font.family: Theme.displayFont
-            font.pixelSize: Theme.titleSize * bar.dp
+            font.pixelSize: Theme.titleSize * bar.unit
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 15 * bar.unit
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             Accessible.role: Accessible.TitleBar

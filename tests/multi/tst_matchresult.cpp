@@ -74,19 +74,21 @@ void tst_MatchResult::texts()
 
 void tst_MatchResult::layout()
 {
-    // Height 1300: the factor is 1 and the numbers read as placed.
-    GameHarness h(GameHarness::Setup{.size = {800, 1300}});
+    // The 16:9 phone held upright: everything stands as given.
+    GameHarness h(GameHarness::Setup{.size = {720, 1280}});
     h.start();
     openResult(h);
+    const qreal s = 1280 / 1300.0;
     const auto rect = [&](const char *name) {
         QQuickItem *i = h.item(QString::fromLatin1(name));
         return QRectF(i->mapToScene(QPointF(0, 0)), i->size());
     };
-    QCOMPARE(rect("lbl2"), QRectF(30, 60, 700, 140));
-    QCOMPARE(rect("lbl3"), QRectF(30, 250, 700, 140));
-    QCOMPARE(rect("lbl4"), QRectF(30, 440, 700, 140));
-    QCOMPARE(rect("neueRunde"), QRectF(150, 630, 500, 120));
-    QCOMPARE(rect("menueBtn"), QRectF(150, 780, 500, 120));
+    const auto scaled = [s](qreal x, qreal y, qreal w, qreal hh) { return QRectF(x * s, y * s, w * s, hh * s); };
+    QCOMPARE(rect("lbl2"), scaled(30, 60, 700, 140));
+    QCOMPARE(rect("lbl3"), scaled(30, 250, 700, 140));
+    QCOMPARE(rect("lbl4"), scaled(30, 440, 700, 140));
+    QCOMPARE(rect("neueRunde"), QRectF(360 - 250 * s, 630 * s, 500 * s, 120 * s));
+    QCOMPARE(rect("menueBtn"), QRectF(360 - 250 * s, 780 * s, 500 * s, 120 * s));
 }
 
 void tst_MatchResult::layoutLying()
@@ -94,18 +96,15 @@ void tst_MatchResult::layoutLying()
     GameHarness h(GameHarness::Setup{.size = {1300, 800}});
     h.start();
     openResult(h);
-    // Lying on a tablet everything fits, so it stands where it does upright:
-    // the lines at the left, the clips centred across the screen.
-    const qreal s = 800.0 / 1300;
-    for (const char *name : {"lbl2", "lbl3", "lbl4"}) {
-        QQuickItem *i = h.item(QString::fromLatin1(name));
-        QCOMPARE(i->mapToScene(QPointF(0, 0)).x(), 30 * s);
-        QCOMPARE(i->width(), 700 * s);
-    }
-    for (const char *name : {"neueRunde", "menueBtn"}) {
+    // Lying, the lines and the clips stand on one centre line, the clips a
+    // finger high, and the lines take the width the screen has.
+    for (const char *name : {"lbl2", "lbl3", "lbl4", "neueRunde", "menueBtn"}) {
         QQuickItem *i = h.item(QString::fromLatin1(name));
         QCOMPARE(i->mapToScene(QPointF(i->width() / 2, 0)).x(), 650.0);
     }
+    QVERIFY(h.item("lbl2")->width() > 1300 * 0.8);
+    QVERIFY(h.item("neueRunde")->height() * 160 / 320 >= 48);
+    QVERIFY(h.item("menueBtn")->mapToScene(QPointF(0, h.item("menueBtn")->height())).y() <= 800);
 }
 
 void tst_MatchResult::buttonsLeadOn_data()

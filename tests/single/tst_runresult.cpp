@@ -72,12 +72,21 @@ private slots:
             QCOMPARE(l->width(), 700 * s);
             QCOMPARE(l->height(), 140 * s);
         }
+        // The clips' pictures stand as given; at 320 dpi they are drawn
+        // lower than a finger, so each control reaches 48 dp round its picture.
         QQuickItem *neue = h.item("neueRunde");
         QQuickItem *menu = h.item("menueBtn");
-        QCOMPARE(neue->y(), 630 * s);
-        QCOMPARE(neue->x() + neue->width() / 2, 270.0);
-        QCOMPARE(menu->y(), 630 * s + 120 * s + 30 * s);
-        QCOMPARE(menu->x() + menu->width() / 2, 270.0);
+        const auto picture = [](QQuickItem *clip) {
+            QQuickItem *drawn = clip->property("background").value<QQuickItem *>()->childItems().value(0);
+            return drawn ? drawn->mapRectToScene(QRectF(0, 0, drawn->width(), drawn->height())) : QRectF();
+        };
+        QCOMPARE(picture(neue), QRectF(270 - 250 * s, 630 * s, 500 * s, 120 * s));
+        QCOMPARE(picture(menu), QRectF(270 - 250 * s, 630 * s + 120 * s + 30 * s, 500 * s, 120 * s));
+        for (QQuickItem *clip : {neue, menu}) {
+            const QRectF own = clip->mapRectToScene(QRectF(0, 0, clip->width(), clip->height()));
+            QCOMPARE(own.height(), 48 * 2.0);
+            QCOMPARE(own.center(), picture(clip).center());
+        }
         QCOMPARE(GameHarness::accessibleName(neue), QStringLiteral("Nueva partida"));
         QCOMPARE(GameHarness::accessibleName(menu), QStringLiteral("Menú"));
     }

@@ -119,32 +119,41 @@ private slots:
         verifyMirrors(h, screen, true);
     }
 
-    void placedAndScaledWithTheWidth_data()
+    // Upright on a 16:9 phone the switch is 300 x 150 times width / 800, 70
+    // times that below the action bar; every other shape keeps that size
+    // in our own scale, grown on a tablet, never as wide as the width rule
+    // makes it on a lying phone.
+    void placedAndScaled_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::newRow("phone") << QSize(540, 960);
-        QTest::newRow("tablet") << QSize(1280, 800);
-        QTest::newRow("tablet upright") << QSize(800, 1280);
+        QTest::addColumn<int>("density");
+        QTest::addColumn<qreal>("points"); // the switch's width, in dp
+        QTest::newRow("16:9 phone") << QSize(540, 960) << 240 << 135.0;
+        QTest::newRow("16:9 phone, small") << QSize(540, 960) << 320 << 101.25;
+        QTest::newRow("phone lying") << QSize(2340, 1080) << 480 << 135.0;
+        QTest::newRow("tablet") << QSize(1280, 800) << 320 << 150.0;
+        QTest::newRow("tablet upright") << QSize(800, 1280) << 320 << 150.0;
+        QTest::newRow("large tablet") << QSize(1600, 2560) << 320 << 270.0;
     }
 
-    void placedAndScaledWithTheWidth()
+    void placedAndScaled()
     {
         QFETCH(QSize, size);
-        GameHarness::Setup setup;
-        setup.size = size;
-        GameHarness h(setup);
+        QFETCH(int, density);
+        QFETCH(qreal, points);
+        GameHarness h({.size = size, .densityClass = density});
         QVERIFY(openSettings(h));
 
-        const double s = size.width() / 800.0;
+        const qreal width = points * density / 160;
         QQuickItem *clip = h.item(QStringLiteral("soundAnAus"));
         QQuickItem *bar = h.item(QStringLiteral("actionBar"));
         QVERIFY(clip && bar);
         const QRectF onScreen = clip->mapRectToScene(QRectF(0, 0, clip->width(), clip->height()));
         const double barBottom = bar->mapToScene(QPointF(0, bar->height())).y();
-        QCOMPARE(onScreen.width(), 300 * s);
-        QCOMPARE(onScreen.height(), 150 * s);
-        QCOMPARE(onScreen.left(), size.width() / 2.0 - 150 * s);
-        QCOMPARE(onScreen.top(), barBottom + 70 * s);
+        QCOMPARE(onScreen.width(), width);
+        QCOMPARE(onScreen.height(), width / 2);
+        QCOMPARE(onScreen.left(), (size.width() - width) / 2);
+        QCOMPARE(onScreen.top(), barBottom + width * 70 / 300);
     }
 
     // The switch only sets; going to the background is what writes it.

@@ -19,18 +19,21 @@
 
 namespace {
 
-// A kind of screen: how to make one, and what it places by hand at a factor.
+// A kind of screen: how to make one, the factor it asks for before fitting,
+// and what it places by hand at a factor.
 struct Kind
 {
     const char *name;
     bool specified; // its rule is the game's own (height, width), not ours (density)
     std::function<std::unique_ptr<Screen>(AppContext &)> make;
     std::function<QRectF(qreal s, QSizeF screen, int density)> placed;
+    // The factor before fitting; by default the rule's own.
+    std::function<qreal(QSizeF screen, int density)> wanted = {};
 };
 
-qreal barHeight(int density)
+qreal barHeight(QSizeF screen, int density)
 {
-    return Screen::actionBarPoints * density / 160.0;
+    return Screen::actionBarPoints * ScaleFit::pointPixels(screen, density);
 }
 
 const QList<Kind> &kinds()
@@ -38,26 +41,24 @@ const QList<Kind> &kinds()
     static const QList<Kind> all{
         {"game", true, [](AppContext &c) { return std::make_unique<GameScreen>(c, QStringLiteral("Laender")); },
          [](qreal s, QSizeF screen, int density) { return BoardLayout::placedAsGiven(screen, density, s); }},
-        {"single result", true,
-         [](AppContext &c) {
-             return std::make_unique<RunResultScreen>(c, QVariantList{8, 2, QStringLiteral("aktuellerRekordLaender")});
-         },
-         [](qreal s, QSizeF screen, int) { return ResultGeometry::placed(s, screen); }},
-        {"match result", true, [](AppContext &c) { return std::make_unique<MatchResultScreen>(c, QVariant()); },
-         [](qreal s, QSizeF screen, int) { return ResultGeometry::placed(s, screen); }},
         {"input", true, [](AppContext &c) { return std::make_unique<NewCategoryScreen>(c, QVariant()); },
-         [](qreal s, QSizeF screen, int density) {
-             return InputForm::placed(s, density / 160.0, screen, barHeight(density));
+         [](qreal, QSizeF screen, int density) {
+             return InputForm::placed(ScaleFit::pointPixels(screen, density), screen, barHeight(screen, density));
          }},
         {"settings", true, [](AppContext &c) { return std::make_unique<SettingsScreen>(c, QVariant()); },
-         [](qreal s, QSizeF screen, int density) { return SettingsScreen::toggleRect(s, screen, barHeight(density)); }},
+         [](qreal s, QSizeF screen, int density) { return SettingsScreen::toggleRect(s, screen, barHeight(screen, density)); },
+         [](QSizeF screen, int density) {
+             // Upright on a phone as given; elsewhere that size in our own scale.
+             return ScaleFit::givenShape(screen, density) ? screen.width() / 800
+                                                          : ScaleFit::pointPixels(screen, density) * 360 / 800;
+         }},
         {"list", true, [](AppContext &c) { return std::make_unique<CategoryChooserScreen>(c, QVariant()); },
          [](qreal, QSizeF, int) { return QRectF(); }},
         {"home", false, [](AppContext &c) { return std::make_unique<HomeScreen>(c, QVariant()); },
          [](qreal s, QSizeF screen, int) { return HomeLayout::placed(s, screen); }},
         {"word entry", false, [](AppContext &c) { return std::make_unique<WordEntryScreen>(c, QVariant()); },
          [](qreal s, QSizeF screen, int density) {
-             const qreal bar = barHeight(density);
+             const qreal bar = barHeight(screen, density);
              return WordEntryLayout::placed(s, QSizeF(screen.width(), screen.height() - bar), bar);
          }},
     };
@@ -65,6 +66,26 @@ const QList<Kind> &kinds()
 }
 
 enum Expect { Exact, Lowered, Fitted };
+
+// Phones small to tall, split in two, foldables and tablets, upright and lying.
+void addShapes()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("density");
+    const std::pair<QSize, int> devices[] = {
+        {{480, 800}, 240},   {{540, 960}, 240},   {{540, 960}, 320},  {{720, 1280}, 320}, {{720, 1600}, 320},
+        {{1080, 2340}, 480}, {{1440, 3200}, 560}, {{1080, 1200}, 480}, {{1768, 2208}, 420}, {{800, 1280}, 160},
+        {{1536, 2048}, 320}, {{1600, 2560}, 320},
+    };
+    for (const auto &[size, density] : devices)
+        for (const QSize shape : {size, size.transposed()})
+            QTest::addRow("%dx%d@%d", shape.width(), shape.height(), density) << shape << density;
+}
+
+qreal inDp(qreal pixels, int density)
+{
+    return pixels * 160 / density;
+}
 
 } // namespace
 
@@ -78,6 +99,14 @@ private slots:
     void rule();
     void screens_data();
     void screens();
+    void ourScale_data();
+    void ourScale();
+    void givenShape_data();
+    void givenShape();
+    void resultComposition_data() { addShapes(); }
+    void resultComposition();
+    void homeComposition_data() { addShapes(); }
+    void homeComposition();
 };
 
 void tst_fitting::rule_data()
@@ -147,7 +176,7 @@ void tst_fitting::screens_data()
                 Expect expect = Fitted;
                 if (kind.specified && d.asGiven)
                     expect = Exact;
-                else if (d.tall && !lying && (QByteArray(kind.name) == "game" || QByteArray(kind.name).endsWith("result")))
+                else if (d.tall && !lying && QByteArray(kind.name) == "game")
                     expect = Lowered;
                 QTest::addRow("%s %dx%d@%d", kind.name, size.width(), size.height(), d.density)
                     << k << size << d.density << expect;
@@ -170,7 +199,7 @@ void tst_fitting::screens()
     std::unique_ptr<Screen> screen = k.make(t.context);
     screen->initialize();
     const qreal s = screen->scaleFactor();
-    const qreal wanted = ScaleFit::ruleFactor(screen->scaleRule(), size, density);
+    const qreal wanted = k.wanted ? k.wanted(size, density) : ScaleFit::ruleFactor(screen->scaleRule(), size, density);
 
     switch (expect) {
     case Exact: QCOMPARE(s, wanted); break;
@@ -190,6 +219,128 @@ void tst_fitting::screens()
     // Lowered no further than it must be.
     if (s < wanted)
         QVERIFY(!ScaleFit::fits(k.placed(s * (1 + 1e-9), size, density), size));
+}
+
+void tst_fitting::ourScale_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("density");
+    QTest::addColumn<qreal>("growth"); // pixels per point over pixels per dp
+
+    QTest::newRow("16:9 phone") << QSize(1080, 1920) << 480 << 1.0;
+    QTest::newRow("the same lying") << QSize(1920, 1080) << 480 << 1.0;
+    QTest::newRow("small phone: never below a dp") << QSize(480, 800) << 240 << 1.0;
+    QTest::newRow("wide phone") << QSize(1440, 3200) << 560 << 1440 / 3.5 / 360;
+    QTest::newRow("split in two") << QSize(1080, 1200) << 480 << 1.0;
+    QTest::newRow("small tablet") << QSize(1200, 1920) << 320 << 600.0 / 360;
+    QTest::newRow("foldable") << QSize(1768, 2208) << 420 << 1768 / 2.625 / 360;
+    QTest::newRow("large tablet lying: at the cap") << QSize(2560, 1600) << 320 << 2.0;
+}
+
+void tst_fitting::ourScale()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, density);
+    QFETCH(qreal, growth);
+    QCOMPARE(ScaleFit::pointPixels(size, density), growth * density / 160);
+    QCOMPARE(ScaleFit::ruleFactor(Screen::ScaleRule::Density, size, density), growth * density / 160);
+}
+
+void tst_fitting::givenShape_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("density");
+    QTest::addColumn<bool>("given");
+
+    QTest::newRow("540x960") << QSize(540, 960) << 240 << true;
+    QTest::newRow("720x1280") << QSize(720, 1280) << 320 << true;
+    QTest::newRow("1080x1920") << QSize(1080, 1920) << 480 << true;
+    QTest::newRow("480x854, nearly 16:9") << QSize(480, 854) << 240 << true;
+    QTest::newRow("lying") << QSize(960, 540) << 240 << false;
+    QTest::newRow("15:9") << QSize(480, 800) << 240 << false;
+    QTest::newRow("20:9") << QSize(1080, 2400) << 480 << false;
+    QTest::newRow("16:9 tablet") << QSize(1080, 1920) << 240 << false;
+}
+
+void tst_fitting::givenShape()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, density);
+    QFETCH(bool, given);
+    QCOMPARE(ScaleFit::givenShape(size, density), given);
+}
+
+void tst_fitting::resultComposition()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, density);
+    const ResultGeometry::Layout l = ResultGeometry::layout(size, density);
+    const QRectF screen(QPointF(0, 0), QSizeF(size));
+
+    QRectF all = l.newRound | l.menu;
+    for (const QRectF &line : l.lines)
+        all |= line;
+    QVERIFY(screen.contains(all));
+    // Top to bottom, apart.
+    QVERIFY(l.lines[0].bottom() <= l.lines[1].top() && l.lines[1].bottom() <= l.lines[2].top());
+    QVERIFY(l.lines[2].bottom() <= l.newRound.top() && l.newRound.bottom() <= l.menu.top());
+    // A finger's clips, a phone's texts at least.
+    QVERIFY2(inDp(l.newRound.height(), density) >= 48 && inDp(l.menu.height(), density) >= 48,
+             qPrintable(QString::number(inDp(l.newRound.height(), density))));
+    QVERIFY2(inDp(l.fontSize, density) >= 20, qPrintable(QString::number(inDp(l.fontSize, density))));
+    // Neither above nor below a third of the height stays empty.
+    QVERIFY(all.top() <= size.height() / 3.0 && size.height() - all.bottom() <= size.height() / 3.0);
+
+    if (ScaleFit::givenShape(size, density)) {
+        // As given: the lines at the left, the pictures centred.
+        const qreal s = size.height() / 1300.0;
+        QCOMPARE(l.scale, s);
+        QCOMPARE(l.lines[1], ResultGeometry::label(s, 1));
+        QCOMPARE(l.newRound.center(), ResultGeometry::newRound(s, size.width() / 2.0).center());
+        QCOMPARE(l.clipHeight, 120 * s);
+        return;
+    }
+    // One centre line, the lines as wide as the screen less its margins.
+    for (const QRectF &r : {l.lines[0], l.lines[1], l.lines[2], l.newRound, l.menu})
+        QCOMPARE(r.center().x(), size.width() / 2.0);
+    QCOMPARE(l.lines[0].width(), size.width() - 60 * l.scale);
+    QCOMPARE(l.newRound.size(), QSizeF(500, 120) * (l.clipHeight / 120));
+}
+
+void tst_fitting::homeComposition()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, density);
+    const qreal s = HomeLayout::factor(size, density);
+    const HomeLayout::Layout l = HomeLayout::layout(s, size);
+
+    QVERIFY(ScaleFit::fits(HomeLayout::placed(s, size), size));
+    const qreal ratio = qMax(size.width(), size.height()) / qreal(qMin(size.width(), size.height()));
+    const HomeLayout::Mode mode = ratio < 1.3                      ? HomeLayout::Mode::Beside
+                                  : size.width() > size.height() ? HomeLayout::Mode::Row
+                                                                 : HomeLayout::Mode::Column;
+    QCOMPARE(l.mode, mode);
+    QCOMPARE(l.landscape, size.width() > size.height());
+
+    // Buttons a finger's size, apart, and captions of 12 dp at least in which
+    // the widest caption fits.
+    for (size_t i = 0; i < l.buttons.size(); ++i) {
+        const QRectF &b = l.buttons[i];
+        QVERIFY2(inDp(qMin(b.width(), b.height()), density) >= 48, qPrintable(QString::number(i)));
+        if (i > 0)
+            QVERIFY(!b.intersects(l.buttons[i - 1]));
+        const qreal room = b.width() - 2 * l.padding - (mode == HomeLayout::Mode::Row ? 0 : l.iconSize + l.spacing);
+        QVERIFY(l.fontSize * HomeLayout::widestCaptionEms <= room + 1e-9);
+    }
+    QVERIFY2(inDp(l.fontSize, density) >= 12, qPrintable(QString::number(inDp(l.fontSize, density))));
+    QVERIFY(inDp(l.social.width(), density) >= 48);
+    // Nothing overlaps, and no third of the screen stays empty on any side.
+    for (const QRectF &b : l.buttons)
+        QVERIFY(!b.intersects(l.image) && !b.intersects(l.social));
+    QVERIFY(!l.image.intersects(l.social));
+    const QRectF g = l.group;
+    QVERIFY2(g.top() <= size.height() / 3.0 && g.left() <= size.width() / 3.0,
+             qPrintable(QStringLiteral("group at %1,%2").arg(g.left()).arg(g.top())));
 }
 
 QTEST_GUILESS_MAIN(tst_fitting)

@@ -13,6 +13,10 @@
 #include "OwnCategoryScreen.h"
 #include "HomeScreen.h"
 #include "WordEntryScreen.h"
+#include "NewWordScreen.h"
+#include "SettingsScreen.h"
+#include "Screen.h"
+#include "ScreenCatalog.h"
 
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
@@ -95,6 +99,81 @@ void verifyBoard(GameHarness &h, int density)
     }
 }
 
+// What a finger needs: the control's own rectangle, in dp.
+void verifyTarget(GameHarness &h, const QString &name, int density)
+{
+    QQuickItem *i = h.item(name);
+    QVERIFY2(i && i->isVisible(), qPrintable(name + QStringLiteral(" is not shown")));
+    const qreal points = std::min(i->width(), i->height()) * 160 / density;
+    QVERIFY2(points >= 48 - 1e-6, qPrintable(name + QStringLiteral(": %1 dp").arg(points)));
+}
+
+// Every text of the top page, named or not, shows whole: none is cut short,
+// runs out of its box, or (in an input) scrolls its start out of view.
+void verifyNoTextCut(GameHarness &h)
+{
+    QList<QQuickItem *> queue{h.page()};
+    while (!queue.isEmpty()) {
+        QQuickItem *i = queue.takeFirst();
+        if (!i || !i->isVisible())
+            continue;
+        queue.append(i->childItems());
+        if (!i->inherits("QQuickText"))
+            continue;
+        const QString what = i->property("text").toString();
+        QVERIFY2(!i->property("truncated").toBool(), qPrintable(QStringLiteral("cut short: ") + what));
+        QVERIFY2(i->property("contentWidth").toReal() <= i->width() + 0.5,
+                 qPrintable(QStringLiteral("out of its box: ") + what));
+    }
+}
+
+// The field and what stands beside it span the screen less equal margins,
+// no wider than a margin of our own scale; the field is the widest of them.
+void verifySpansWidth(GameHarness &h, const QString &field, const QStringList &beside, QSize size, int density)
+{
+    QQuickItem *input = h.item(field);
+    QVERIFY(input);
+    QRectF row = onScreen(input);
+    for (const QString &name : beside) {
+        QQuickItem *i = h.item(name);
+        QVERIFY(i);
+        const QRectF r = onScreen(i);
+        if (r.top() < onScreen(input).bottom() && r.bottom() > onScreen(input).top()) {
+            row |= r;
+            QVERIFY2(r.width() < onScreen(input).width(), qPrintable(name + QStringLiteral(" is wider than ") + field));
+        }
+    }
+    const qreal left = row.left(), right = size.width() - row.right();
+    const qreal unit = ScaleFit::pointPixels(size, density);
+    QVERIFY2(qAbs(left - right) <= 1 && left <= 16 * unit + 0.5,
+             qPrintable(QStringLiteral("%1: margins %2 and %3").arg(field).arg(left).arg(right)));
+}
+
+// Neither above nor below the content does a third of the height stay empty.
+void verifyNoEmptyThird(GameHarness &h, const QStringList &names, QSize size)
+{
+    QRectF content;
+    for (const QString &name : names) {
+        QQuickItem *i = h.item(name);
+        QVERIFY(i);
+        content |= onScreen(i);
+    }
+    QVERIFY2(content.top() <= size.height() / 3.0 && size.height() - content.bottom() <= size.height() / 3.0,
+             qPrintable(QStringLiteral("content from %1 to %2").arg(content.top()).arg(content.bottom())));
+}
+
+// A text typed into the focused input stands whole in it, where the field
+// is wide enough for it at all.
+void verifyTypedInView(GameHarness &h, const QString &field, const QString &typed)
+{
+    QQuickItem *input = h.item(field);
+    QVERIFY(input);
+    QCOMPARE(input->property("text").toString(), typed);
+    const qreal room = input->width() - input->property("leftPadding").toReal() - input->property("rightPadding").toReal();
+    QVERIFY2(input->property("contentWidth").toReal() <= room + 0.5,
+             qPrintable(QStringLiteral("%1 of %2 pixels").arg(input->property("contentWidth").toReal()).arg(room)));
+}
+
 // Taps letters that are in the word (hits) or not, as many as asked.
 void tapLetters(BoardScreen *board, bool hits, int count)
 {
@@ -122,6 +201,17 @@ void addDevices()
     }
 }
 
+// The same, and the shapes of a phone split in two, a 16:9 phone of a higher
+// density class, and a large tablet.
+void addAllShapes()
+{
+    addDevices();
+    for (const auto &[size, density] : {std::pair<QSize, int>{{540, 960}, 320}, {{1080, 1200}, 480}, {{1600, 2560}, 320}}) {
+        QTest::addRow("%dx%d@%d", size.width(), size.height(), density) << size << density;
+        QTest::addRow("%dx%d@%d", size.height(), size.width(), density) << size.transposed() << density;
+    }
+}
+
 } // namespace
 
 // Every screen kind fits every phone and tablet, upright and lying.
@@ -135,6 +225,10 @@ private slots:
     void turningAGameInPlay();
     void listsEndAtTheirMargin_data();
     void listsEndAtTheirMargin();
+    void ourScreensAreComposed_data() { addAllShapes(); }
+    void ourScreensAreComposed();
+    void turningKeepsWhatWasDone_data();
+    void turningKeepsWhatWasDone();
 };
 
 void tst_screenSizes::everyScreenFits()
@@ -287,10 +381,14 @@ void tst_screenSizes::listsEndAtTheirMargin()
     const QRectF area = onScreen(view);
     QCOMPARE(area.bottom(), size.height() - 20 * size.width() / 1080.0);
 
-    // The last row scrolls fully into view and answers a tap.
-    QMetaObject::invokeMethod(view, "positionViewAtEnd");
-    h.settle();
-    QVERIFY(QQuickTest::qWaitForPolish(h.window()));
+    // The last row scrolls fully into view and answers a tap. Rows holding
+    // a second line are taller: the list knows the end's true place once it
+    // has made the rows there.
+    for (int pass = 0; pass < 2; ++pass) {
+        QMetaObject::invokeMethod(view, "positionViewAtEnd");
+        h.settle();
+        QVERIFY(QQuickTest::qWaitForPolish(h.window()));
+    }
     const int last = view->property("count").toInt() - 1;
     QQuickItem *row = nullptr;
     QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, last));
@@ -305,6 +403,215 @@ void tst_screenSizes::listsEndAtTheirMargin()
         QVERIFY(h.top<NewCategoryScreen>());
     else
         QVERIFY(h.top<WordChangeScreen>());
+}
+
+// The screens whose sizes are ours, and the result screens, composed for the
+// shape: every control a finger taps at least 48 dp, no text cut, the input
+// fields across the screen, the home captions in one size, the result
+// screens on one centre line away from the 16:9 phone, and no third of the
+// height left empty.
+void tst_screenSizes::ourScreensAreComposed()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, density);
+    GameHarness h({.size = size, .densityClass = density});
+    h.start();
+    const qreal dp = density / 160.0;
+    const bool roomy = std::min(size.width(), size.height()) / dp >= 320;
+
+    // Home: five buttons and the social picture, captions in one size.
+    verifyInside(h);
+    verifyNoTextCut(h);
+    const QStringList buttons{"playButton", "twoPlayerButton", "statisticsButton", "categoriesButton", "settingsButton"};
+    for (const QString &name : buttons + QStringList{"fb"})
+        verifyTarget(h, name, density);
+    qreal captionSize = -1;
+    for (const QString &name : buttons) {
+        const QList<QQuickItem *> texts = h.item(name)->findChildren<QQuickItem *>();
+        auto caption = std::find_if(texts.begin(), texts.end(), [](QQuickItem *i) { return i->inherits("QQuickText"); });
+        QVERIFY(caption != texts.end());
+        const qreal px = (*caption)->property("font").value<QFont>().pixelSize();
+        if (captionSize < 0)
+            captionSize = px;
+        QCOMPARE(px, captionSize);
+    }
+    QVERIFY2(captionSize / dp >= 12, qPrintable(QStringLiteral("captions of %1 dp").arg(captionSize / dp)));
+    verifyNoEmptyThird(h, buttons + QStringList{"myImage", "fb"}, size);
+
+    // The three lists, with an own category of 25 letters and one of 30.
+    const QStringList own{QStringLiteral("Animales del mundo entero"), QStringLiteral("Supercalifragilisticoespialid")};
+    h.store().set(StoreKeys::ownCategoryNames, makeList(own));
+    for (const QString &name : own)
+        h.store().set(name, makeList({QStringLiteral("Ejemplo"), QStringLiteral("murciélago")}));
+    h.store().set(StoreKeys::editSelectionName, own.first());
+    h.store().set(StoreKeys::editSelectionList, h.store().get(own.first()));
+    const std::pair<ScreenId, const char *> lists[] = {{ScreenId::CategoryChooser, "chooseGameInnerClass0"},
+                                                       {ScreenId::CategoryEditor, "editKategorienInnerClass0"},
+                                                       {ScreenId::WordList, "editWordsInnerClass0"}};
+    for (const auto &[id, rowName] : lists) {
+        h.stack().replace(id);
+        h.settle();
+        QQuickItem *list = h.item(QStringLiteral("myList"));
+        QVERIFY(list);
+        QVERIFY(QRectF(QPointF(0, 0), QSizeF(size)).contains(onScreen(list)));
+        for (int end : {0, 1}) {
+            QMetaObject::invokeMethod(list, end ? "positionViewAtEnd" : "positionViewAtBeginning");
+            QVERIFY(QQuickTest::qWaitForPolish(h.window()));
+            verifyNoTextCut(h);
+            verifyTarget(h, QStringLiteral("Back"), density);
+            for (QQuickItem *row : h.items(QString::fromLatin1(rowName)))
+                QVERIFY2(std::min(row->width(), row->height()) / dp >= 48, qPrintable(row->property("title").toString()));
+        }
+    }
+
+    // The three input screens, with a name typed in.
+    const std::pair<ScreenId, const char *> inputs[] = {
+        {ScreenId::NewCategory, "neueKategorie"}, {ScreenId::NewWord, "neuesWort"}, {ScreenId::WordChange, "deutschesWort"}};
+    for (const auto &[id, field] : inputs) {
+        h.stack().replace(id, catalogEntry(id).sampleValue);
+        h.settle();
+        verifyInside(h);
+        verifyNoTextCut(h); // the placeholder too
+        for (const QString &name : {QString::fromLatin1(field), QStringLiteral("save"), QStringLiteral("Back")})
+            verifyTarget(h, name, density);
+        verifySpansWidth(h, QString::fromLatin1(field), {QStringLiteral("save")}, size, density);
+    }
+    h.stack().replace(ScreenId::NewCategory);
+    h.settle();
+    h.type(QStringLiteral("Animales del mundo"));
+    if (roomy)
+        verifyTypedInView(h, QStringLiteral("neueKategorie"), QStringLiteral("Animales del mundo"));
+
+    // The settings switch.
+    h.stack().replace<SettingsScreen>();
+    h.settle();
+    verifyInside(h);
+    verifyNoTextCut(h);
+    verifyTarget(h, QStringLiteral("soundAnAus"), density);
+    verifyTarget(h, QStringLiteral("Back"), density);
+
+    // Word entry, its placeholder and a word typed in.
+    h.stack().replace<WordEntryScreen>();
+    h.settle();
+    verifyInside(h);
+    verifyNoTextCut(h);
+    for (const char *name : {"txti1", "showWordButton", "button1", "Back"})
+        verifyTarget(h, QString::fromLatin1(name), density);
+    verifySpansWidth(h, QStringLiteral("txti1"), {QStringLiteral("showWordButton"), QStringLiteral("button1")}, size, density);
+    h.type(QStringLiteral("Mauritania"));
+    verifyTypedInView(h, QStringLiteral("txti1"), QStringLiteral("Mauritania"));
+
+    // Both result screens with their longest texts.
+    h.store().set(StoreKeys::record(u"Laender"), 98765);
+    h.store().set(StoreKeys::matchWonPlayer1, 12345);
+    h.store().set(StoreKeys::matchWonPlayer2, 67890);
+    h.store().set(StoreKeys::matchGames, 80235);
+    for (const bool run : {true, false}) {
+        if (run)
+            h.stack().replace<RunResultScreen>(QVariantList{86399, 4321, StoreKeys::record(u"Laender")});
+        else
+            h.stack().replace<MatchResultScreen>();
+        h.settle();
+        verifyInside(h);
+        verifyNoTextCut(h);
+        verifyTarget(h, QStringLiteral("neueRunde"), density);
+        verifyTarget(h, QStringLiteral("menueBtn"), density);
+        const QStringList parts{"lbl2", "lbl3", "lbl4", "neueRunde", "menueBtn"};
+        verifyNoEmptyThird(h, parts, size);
+        if (ScaleFit::givenShape(size, density))
+            continue; // the lines stand at the left as given
+        for (const QString &name : parts) {
+            const QRectF r = onScreen(h.item(name));
+            QVERIFY2(qAbs(r.center().x() - size.width() / 2.0) <= 0.5, qPrintable(name));
+        }
+    }
+}
+
+void tst_screenSizes::turningKeepsWhatWasDone_data()
+{
+    QTest::addColumn<QString>("screen");
+    for (const char *screen : {"zweispielerView", "addNewCategory", "Einstellungen", "VerlorenView"})
+        QTest::newRow(screen) << QString::fromLatin1(screen);
+}
+
+// Turning the device composes the screen anew for its shape and keeps what
+// the player typed and chose; turning it back gives the first composition.
+void tst_screenSizes::turningKeepsWhatWasDone()
+{
+    QFETCH(QString, screen);
+    const QSize upright(1080, 1920);
+    const int density = 480;
+    GameHarness h({.size = upright, .densityClass = density});
+    h.start();
+    h.store().set(StoreKeys::ownCategoryNames, makeList({QStringLiteral("Cosas")}));
+    QVariant value;
+    if (screen == u"VerlorenView")
+        value = QVariantList{61, 3, StoreKeys::record(u"Tiere")};
+    for (const CatalogEntry &entry : screenCatalog())
+        if (entry.identifier == screen)
+            h.stack().replace(entry.id, value);
+    h.settle();
+    QCOMPARE(h.stack().top()->objectName(), screen);
+
+    // What the player does there, and what must stay of it.
+    QStringList controls;
+    std::function<QVariantList()> state;
+    if (screen == u"zweispielerView") {
+        h.type(QStringLiteral("Gato"));
+        QVERIFY(h.tap(QStringLiteral("showWordButton")));
+        controls = {"txti1", "showWordButton", "button1", "Back"};
+        state = [&] {
+            auto *entry = h.top<WordEntryScreen>();
+            return QVariantList{h.item(QStringLiteral("txti1"))->property("text"), entry->word(), entry->wordShown(),
+                                h.item(QStringLiteral("txti1"))->hasActiveFocus()};
+        };
+    } else if (screen == u"addNewCategory") {
+        h.type(QStringLiteral("cosas"));
+        QVERIFY(h.tap(QStringLiteral("save")));
+        controls = {"neueKategorie", "save", "Back"};
+        state = [&] {
+            return QVariantList{h.item(QStringLiteral("neueKategorie"))->property("text"),
+                                h.item(QStringLiteral("vorhanden"))->isVisible(), h.stack().depth()};
+        };
+    } else if (screen == u"Einstellungen") {
+        QVERIFY(h.tap(QStringLiteral("soundAnAus")));
+        controls = {"soundAnAus", "Back"};
+        state = [&] {
+            return QVariantList{h.top<SettingsScreen>()->soundAnAusFrame(), h.store().get(StoreKeys::soundOn).text()};
+        };
+    } else {
+        controls = {"neueRunde", "menueBtn"};
+        state = [&] {
+            return QVariantList{h.item(QStringLiteral("lbl2"))->property("text"), h.item(QStringLiteral("lbl4"))->property("text")};
+        };
+    }
+    const QVariantList before = state();
+    const auto placesNow = [&] {
+        QList<QRectF> places;
+        for (const char *name : {"lbl2", "neueRunde", "txti1", "neueKategorie", "soundAnAus"})
+            if (QQuickItem *i = h.item(QString::fromLatin1(name)))
+                places << onScreen(i);
+        return places;
+    };
+    QVERIFY(QQuickTest::qWaitForPolish(h.window()));
+    const QList<QRectF> firstPlaces = placesNow();
+
+    for (const QSize shape : {upright.transposed(), upright}) {
+        h.window()->resize(shape);
+        QTRY_COMPARE(h.app().metrics()->width(), shape.width());
+        h.settle();
+        QVERIFY(QQuickTest::qWaitForPolish(h.window()));
+        QCOMPARE(h.stack().top()->objectName(), screen);
+        QCOMPARE(state(), before);
+        verifyInside(h);
+        verifyNoTextCut(h);
+        for (const QString &name : controls)
+            verifyTarget(h, name, density);
+        if (screen == u"VerlorenView" && shape != upright)
+            for (const char *name : {"lbl2", "lbl3", "lbl4", "neueRunde", "menueBtn"})
+                QCOMPARE(onScreen(h.item(QString::fromLatin1(name))).center().x(), shape.width() / 2.0);
+    }
+    QCOMPARE(placesNow(), firstPlaces);
 }
 
 QTEST_MAIN(tst_screenSizes)

@@ -18,7 +18,7 @@ ScreenPage {
         anchors.bottomMargin: 20 * page.s
         anchors.horizontalCenter: parent.horizontalCenter
         // Rows stay readable on a wide tablet.
-        width: Math.min(parent.width, 720 * page.dp)
+        width: Math.min(parent.width, 720 * page.unit)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: page.screen.rows
@@ -30,7 +30,7 @@ ScreenPage {
             required property var modelData
             required property int index
             objectName: "editKategorienInnerClass0"
-            dp: page.dp
+            unit: page.unit
             picture: modelData.picture
             title: modelData.highscoreName
             description: modelData.highscoreNameDesc

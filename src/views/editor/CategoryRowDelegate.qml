@@ -1,20 +1,21 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Ahorcado
 
 // One row of a list of the game: an icon, a title, a second line and the
 // picture `go` at the right end. Icon and second line are left out when empty;
 // a highlighted row (one that adds rather than opens) shows its title in the accent colour.
+// A title or second line too long for one line goes on over the next (a
+// long own name over three), and the row grows to hold it.
 ItemDelegate {
     id: row
     property url picture
     property string title
     property string description
-    // Pixels per device-independent point: rows are sized in points.
-    property real dp: 1
+    // Pixels per point of our own scale: rows are sized in points.
+    property real unit: 1
     // The second line's text style: smaller and lighter than the title.
-    readonly property font myFontStyle: Qt.font({ family: Theme.textFont, pixelSize: 15 * dp })
+    readonly property font myFontStyle: Qt.font({ family: Theme.textFont, pixelSize: 15 * unit })
 
     width: ListView.view ? ListView.view.width : implicitWidth
     // The software renderer draws each row's text and pictures again in every
@@ -22,65 +23,98 @@ ItemDelegate {
     // moved as one picture (about 1 MB a row on a large phone). Graphics cards
     // keep what they drew, so there the row is drawn as it is.
     layer.enabled: GraphicsInfo.api === GraphicsInfo.Software
-    implicitHeight: (description.length > 0 ? 78 : 62) * dp
-    leftPadding: 16 * dp
-    rightPadding: 10 * dp
+    implicitHeight: Math.max((description.length > 0 ? 78 : 62) * unit, implicitContentHeight + topPadding + bottomPadding)
+    leftPadding: 16 * unit
+    rightPadding: 10 * unit
+    topPadding: 8 * unit
+    bottomPadding: 8 * unit
     text: title
 
-    contentItem: RowLayout {
-        spacing: 14 * row.dp
+    // Placed by hand rather than laid out, so that a row knows its wrapped
+    // height the moment it is made and the list never scrolls by a stale one.
+    component RowFace: Item {
+        id: face
+        required property url picture
+        required property string title
+        required property string description
+        required property bool highlighted
+        required property real unit
+        required property font descriptionFont
+        readonly property bool iconShown: String(picture).length > 0
+        readonly property real textX: iconShown ? 64 * unit : 0
+        readonly property real textWidth: width - textX - 44 * unit
+
+        implicitHeight: Math.max(iconShown ? 50 * unit : 0, titleText.implicitHeight
+                                 + (descriptionText.visible ? 3 * unit + descriptionText.implicitHeight : 0))
 
         // The icons are bare motifs (the home screen shows one beside its
         // other icons); in a list each stands on a tile a shade above the board.
         Rectangle {
-            visible: String(row.picture).length > 0
-            Layout.preferredWidth: 50 * row.dp
-            Layout.preferredHeight: 50 * row.dp
+            visible: face.iconShown
+            y: (face.height - height) / 2
+            width: 50 * face.unit
+            height: 50 * face.unit
             radius: width * 0.19
             color: Theme.buttonChromeColor
 
             Image {
                 anchors.fill: parent
-                source: row.picture
-                sourceSize.width: 50 * row.dp
-                sourceSize.height: 50 * row.dp
+                source: face.picture
+                sourceSize.width: width
+                sourceSize.height: height
                 fillMode: Image.PreserveAspectFit
                 Accessible.ignored: true
             }
         }
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 3 * row.dp
-
-            Label {
-                Layout.fillWidth: true
-                text: row.title
-                color: row.highlighted ? Theme.accent : Theme.label
-                font.family: Theme.textFont
-                font.pixelSize: Theme.titleSize * row.dp
-                elide: Text.ElideRight
-                Accessible.ignored: true
-            }
-            Label {
-                Layout.fillWidth: true
-                visible: row.description.length > 0
-                text: row.description
-                color: Theme.label
-                opacity: 0.72
-                font: row.myFontStyle
-                elide: Text.ElideRight
-                Accessible.ignored: true
-            }
+        Label {
+            id: titleText
+            x: face.textX
+            y: (face.height - face.implicitHeight) / 2
+            width: face.textWidth
+            text: face.title
+            color: face.highlighted ? Theme.accent : Theme.label
+            font.family: Theme.textFont
+            font.pixelSize: Theme.titleSize * face.unit
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
+            Accessible.ignored: true
+        }
+        Label {
+            id: descriptionText
+            x: face.textX
+            y: titleText.y + titleText.implicitHeight + 3 * face.unit
+            width: face.textWidth
+            visible: face.description.length > 0
+            text: face.description
+            color: Theme.label
+            opacity: 0.72
+            font: face.descriptionFont
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
+            Accessible.ignored: true
         }
         Image {
             objectName: "go"
+            x: face.width - width
+            y: (face.height - height) / 2
             source: "qrc:/images/buttons/go.svg"
-            Layout.preferredWidth: 30 * row.dp
-            Layout.preferredHeight: 30 * row.dp
-            sourceSize.width: 30 * row.dp
-            sourceSize.height: 30 * row.dp
+            width: 30 * face.unit
+            height: 30 * face.unit
+            sourceSize.width: width
+            sourceSize.height: height
             Accessible.ignored: true
         }
+    }
+
+    contentItem: RowFace {
+        picture: row.picture
+        title: row.title
+        description: row.description
+        highlighted: row.highlighted
+        unit: row.unit
+        descriptionFont: row.myFontStyle
     }
 
     background: Rectangle {
@@ -89,8 +123,8 @@ ItemDelegate {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.leftMargin: 16 * row.dp
-            height: Math.max(1, Math.round(row.dp))
+            anchors.leftMargin: 16 * row.unit
+            height: Math.max(1, Math.round(row.unit))
             color: Theme.chalk
             opacity: 0.16
         }

@@ -7,25 +7,30 @@
 
 namespace InputForm {
 
-Layout layout(qreal s, qreal dp, qreal width)
+namespace {
+
+// In points.
+constexpr qreal margin = 16, top = 40, height = 56, gap = 16, font = 20, noticeFont = 16, padding = 12;
+
+} // namespace
+
+Layout layout(qreal u, qreal width)
 {
     Layout f;
-    const qreal height = std::max(44 * dp, 64 * s);
-    const qreal gap = 24 * s;
-    const qreal rowWidth = 350 * s + gap + height;
-    const QPointF origin((width - rowWidth) / 2, std::max(24 * dp, 90 * s));
-    f.input = QRectF(origin, QSizeF(350 * s, height));
-    f.save = QRectF(f.input.right() + gap, origin.y(), height, height);
-    f.fontSize = std::max(16 * dp, 30 * s);
-    f.noticeFontSize = std::max(14 * dp, 26 * s);
-    f.padding = 14 * s;
-    f.notice = QRectF(origin.x(), f.input.bottom() + 26 * s, rowWidth, f.noticeFontSize * 1.5);
+    const qreal side = height * u;
+    const QPointF origin(margin * u, top * u);
+    f.input = QRectF(origin, QSizeF(width - 2 * margin * u - gap * u - side, side));
+    f.save = QRectF(f.input.right() + gap * u, origin.y(), side, side);
+    f.fontSize = font * u;
+    f.noticeFontSize = noticeFont * u;
+    f.padding = padding * u;
+    f.notice = QRectF(origin.x(), f.input.bottom() + gap * u, f.save.right() - origin.x(), f.noticeFontSize * 1.5);
     return f;
 }
 
-QRectF placed(qreal s, qreal dp, QSizeF screen, qreal barHeight)
+QRectF placed(qreal u, QSizeF screen, qreal barHeight)
 {
-    const Layout f = layout(s, dp, screen.width());
+    const Layout f = layout(u, screen.width());
     return (f.input | f.save | f.notice).translated(0, barHeight);
 }
 
@@ -41,12 +46,12 @@ EditorInputScreen::EditorInputScreen(AppContext &context, QVariant value, Frame 
 
 InputForm::Layout EditorInputScreen::form() const
 {
-    return InputForm::layout(scaleFactor(), dp(), context().metrics.width());
+    return InputForm::layout(unit(), context().metrics.width());
 }
 
-QRectF EditorInputScreen::placedAt(qreal s, QSizeF screen) const
+QRectF EditorInputScreen::placedAt(qreal, QSizeF screen) const
 {
-    return InputForm::placed(s, dp(), screen, actionBarHeight());
+    return InputForm::placed(unit(), screen, actionBarHeight());
 }
 
 void EditorInputScreen::save(const QString &text)

@@ -7,10 +7,9 @@
 #include "LetterFilter.h"
 #include "Screen.h"
 
-// Where the input screens put their form below the action bar, at their
-// factor s (full width / 800): the input 350 s wide, the save picture right
-// of it, the notice below, all centred across the screen. Heights and fonts
-// never go below what a finger and an eye need (dp pixels a point).
+// Where the input screens put their form below the action bar, in points of
+// our own scale (u pixels each): the input as wide as the screen less its
+// margins and the save picture right of it, the notice below.
 namespace InputForm {
 
 struct Layout
@@ -24,9 +23,9 @@ struct Layout
 };
 
 // In the content area (below the action bar) of a screen this wide.
-Layout layout(qreal s, qreal dp, qreal width);
+Layout layout(qreal u, qreal width);
 // All of it on a full screen with an action bar of this height.
-QRectF placed(qreal s, qreal dp, QSizeF screen, qreal barHeight);
+QRectF placed(qreal u, QSizeF screen, qreal barHeight);
 
 } // namespace InputForm
 

@@ -8,7 +8,6 @@ import Ahorcado
 Item {
     id: form
     required property EditorInputScreen screen
-    required property real s
     property string inputName
     property string accessibleName
     property int inputMethodHints: Qt.ImhNone
@@ -27,7 +26,7 @@ Item {
         input.forceActiveFocus()
     }
 
-    // Placed where the screen works out, centred across the screen.
+    // Placed where the screen works out, across the screen.
     TextField {
         id: input
         objectName: form.inputName
@@ -47,7 +46,7 @@ Item {
         rightPadding: leftPadding
         verticalAlignment: TextInput.AlignVCenter
         background: Rectangle {
-            radius: 10 * form.s
+            radius: 10 * form.screen.unit
             color: Qt.rgba(0, 0, 0, 0.18)
             border.width: input.activeFocus ? 2 : 1
             border.color: input.activeFocus ? Theme.accent : Qt.rgba(1, 1, 1, 0.45)

@@ -10,7 +10,6 @@ ScreenPage {
 
     EditorInput {
         screen: page.screen
-        s: page.s
         inputName: "neuesWort"
         accessibleName: "Nueva palabra"
         inputMethodHints: Qt.ImhNoPredictiveText

@@ -10,7 +10,6 @@ ScreenPage {
 
     EditorInput {
         screen: page.screen
-        s: page.s
         inputName: "deutschesWort"
         accessibleName: "Palabra"
         inputMethodHints: Qt.ImhNoPredictiveText

@@ -16,7 +16,7 @@ ScreenPage {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 20 * page.s
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(parent.width, 720 * page.dp)
+        width: Math.min(parent.width, 720 * page.unit)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: page.screen.rows
@@ -28,7 +28,7 @@ ScreenPage {
             required property var modelData
             required property int index
             objectName: "editWordsInnerClass0"
-            dp: page.dp
+            unit: page.unit
             title: modelData.deutsch
             highlighted: index === 0
             onClicked: page.screen.choose(index)

@@ -3,35 +3,43 @@ import QtQuick.Controls
 import Ahorcado
 
 // A result screen's clip: the chalk bar picture (500 x 120) with its caption
-// written over the free right part. `s` scales it as a whole.
+// written over the free right part, drawn `drawnHeight` high in the middle
+// of the button, which may reach further for a finger.
 AbstractButton {
     id: button
     property url source
     property string caption
-    property real s: 1
+    property real drawnHeight: height
 
     readonly property real nativeWidth: 500
     readonly property real nativeHeight: 120
+    readonly property real s: drawnHeight / nativeHeight
+    // The picture, centred in the button.
+    readonly property rect drawn: Qt.rect((width - nativeWidth * s) / 2, (height - drawnHeight) / 2, nativeWidth * s, drawnHeight)
 
-    width: nativeWidth * s
-    height: nativeHeight * s
+    width: nativeWidth
+    height: nativeHeight
     padding: 0
     focusPolicy: Qt.NoFocus
     text: caption
 
-    background: Image {
-        source: button.source
-        sourceSize.width: button.width
-        sourceSize.height: button.height
-        opacity: button.down ? 0.7 : 1
+    background: Item {
+        Image {
+            x: button.drawn.x; y: button.drawn.y; width: button.drawn.width; height: button.drawn.height
+            source: button.source
+            sourceSize.width: width
+            sourceSize.height: height
+            opacity: button.down ? 0.7 : 1
+        }
     }
     contentItem: Item {
         Text {
             // The picture keeps its left 30 % for its drawing; the rest, inside
             // the bar's rounded end, is the caption's.
-            x: button.width * 0.31
-            width: button.width * 0.6
-            height: button.height
+            x: button.drawn.x + button.drawn.width * 0.31
+            y: button.drawn.y
+            width: button.drawn.width * 0.6
+            height: button.drawn.height
             text: button.caption
             color: Theme.chalk
             font.family: Theme.displayFont

@@ -8,7 +8,6 @@ import Ahorcado
 Item {
     id: layout
     required property ResultScreen screen
-    readonly property real s: layout.screen.scaleFactor
 
     component ResultLabel: Text {
         property rect r
@@ -45,7 +44,7 @@ Item {
     ResultButton {
         objectName: "neueRunde"
         readonly property rect r: layout.screen.newRoundRect
-        s: layout.s
+        drawnHeight: layout.screen.clipHeight
         x: r.x; y: r.y; width: r.width; height: r.height
         source: "qrc:/images/clips/neueRunde.svg"
         caption: "Nueva partida"
@@ -54,7 +53,7 @@ Item {
     ResultButton {
         objectName: "menueBtn"
         readonly property rect r: layout.screen.menuRect
-        s: layout.s
+        drawnHeight: layout.screen.clipHeight
         x: r.x; y: r.y; width: r.width; height: r.height
         source: "qrc:/images/clips/menueBtn.svg"
         caption: "Menú"

@@ -7,11 +7,16 @@
 #include <array>
 #include <QSizeF>
 
-// What the two result screens place by hand, at their factor s: three
-// centred lines at the left and the two clips centred across the screen.
+// What the two result screens place by hand: three lines of text and the two
+// clips. On the 16:9 phone held upright they stand as given, at the factor s
+// (full height / 1300): the lines at the left, the clips centred across the
+// screen. On every other shape the whole is composed on one centre line, as
+// large as that phone shows it grown with the one scale of our own sizes,
+// spread over the height and never with a clip lower than a finger.
 namespace ResultGeometry {
 
 inline constexpr QSizeF clipNativeSize{500, 120};
+inline constexpr qreal fingerPoints = 48;
 
 // The labels lbl2, lbl3 and lbl4 (line 0, 1, 2) and their font size.
 QRectF label(qreal s, int line);
@@ -22,10 +27,31 @@ QRectF menu(qreal s, qreal centre);
 // All of it, on a full screen of this size.
 QRectF placed(qreal s, QSizeF screen);
 
+struct Layout
+{
+    qreal scale = 0; // the factor the lines are set at
+    std::array<QRectF, 3> lines;
+    qreal fontSize = 0;
+    // The clips' own rectangles, a finger high at least, and the height of
+    // the picture drawn centred in each.
+    QRectF newRound, menu;
+    qreal clipHeight = 0;
+};
+
+// As given, at the factor s, with the clips centred on the screen; a clip
+// drawn lower than a finger keeps its place and its picture, in a taller
+// rectangle round it.
+Layout given(qreal s, QSizeF screen, int densityClass);
+// On one centre line, for any shape.
+Layout composed(QSizeF screen, int densityClass);
+// The one a full screen of this size shows: given on the 16:9 upright phone
+// (at its factor, lowered to fit), composed everywhere else.
+Layout layout(QSizeF screen, int densityClass);
+
 } // namespace ResultGeometry
 
-// The frame both result screens share: their geometry, centred on half the
-// full screen width as it stands.
+// The frame both result screens share: their geometry, laid out afresh for
+// the full screen as it stands, so that turning the device composes it anew.
 class ResultScreen : public Screen
 {
     Q_OBJECT
@@ -39,6 +65,7 @@ class ResultScreen : public Screen
     Q_PROPERTY(qreal labelFontSize READ labelFontSize NOTIFY geometryChanged FINAL)
     Q_PROPERTY(QRectF newRoundRect READ newRoundRect NOTIFY geometryChanged FINAL)
     Q_PROPERTY(QRectF menuRect READ menuRect NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(qreal clipHeight READ clipHeight NOTIFY geometryChanged FINAL)
     // Half the full screen width: the clips are centred on it.
     Q_PROPERTY(qreal h READ h NOTIFY geometryChanged FINAL)
 public:
@@ -47,12 +74,13 @@ public:
     QString firstLine() const { return m_lines[0]; }
     QString secondLine() const { return m_lines[1]; }
     QString thirdLine() const { return m_lines[2]; }
-    QRectF firstLineRect() const { return ResultGeometry::label(scaleFactor(), 0); }
-    QRectF secondLineRect() const { return ResultGeometry::label(scaleFactor(), 1); }
-    QRectF thirdLineRect() const { return ResultGeometry::label(scaleFactor(), 2); }
-    qreal labelFontSize() const { return ResultGeometry::fontSize(scaleFactor()); }
-    QRectF newRoundRect() const { return ResultGeometry::newRound(scaleFactor(), h()); }
-    QRectF menuRect() const { return ResultGeometry::menu(scaleFactor(), h()); }
+    QRectF firstLineRect() const { return current().lines[0]; }
+    QRectF secondLineRect() const { return current().lines[1]; }
+    QRectF thirdLineRect() const { return current().lines[2]; }
+    qreal labelFontSize() const { return current().fontSize; }
+    QRectF newRoundRect() const { return current().newRound; }
+    QRectF menuRect() const { return current().menu; }
+    qreal clipHeight() const { return current().clipHeight; }
     qreal h() const;
 
     // The two button clips: another round, or the home screen.
@@ -67,7 +95,11 @@ protected:
     void setLines(const QString &first, const QString &second, const QString &third);
 
     QRectF placedAt(qreal s, QSizeF screen) const override { return ResultGeometry::placed(s, screen); }
+    qreal fittedScale(QSizeF screen) override;
+    bool followsShape() const override { return true; }
 
 private:
+    ResultGeometry::Layout current() const;
+
     std::array<QString, 3> m_lines;
 };

@@ -3,11 +3,15 @@
 #include "Scheduler.h"
 #include "ScreenCatalog.h"
 
+#include <algorithm>
+#include <cmath>
+
 Screen::Screen(AppContext &context, QVariant value, Frame frame)
     : m_context(context), m_value(std::move(value)), m_frame(std::move(frame))
 {
     // Tests and the accessibility tools find a screen by its identifier.
     setObjectName(catalogEntry(m_frame.id).identifier);
+    connect(&context.metrics, &ScreenMetrics::changed, this, &Screen::unitChanged);
     connect(&context.metrics, &ScreenMetrics::changed, this, &Screen::screenChanged);
 }
 
@@ -31,15 +35,22 @@ qreal Screen::dp() const
     return m_context.metrics.densityClass() / 160.0;
 }
 
+qreal Screen::unit() const
+{
+    const ScreenMetrics &m = m_context.metrics;
+    return ScaleFit::pointPixels(QSizeF(m.width(), m.height()), m.densityClass());
+}
+
 qreal Screen::actionBarHeight() const
 {
-    return m_frame.actionBar ? actionBarPoints * dp() : 0;
+    return m_frame.actionBar ? actionBarPoints * unit() : 0;
 }
 
 void Screen::initialize()
 {
     // Computed once from the full screen of this moment; turning the device
-    // later changes it only where the layout would no longer fit.
+    // later changes it only where the layout would no longer fit, or where
+    // the screen is composed anew for each shape.
     const ScreenMetrics &m = m_context.metrics;
     m_scale = fittedScale(QSizeF(m.width(), m.height()));
     m_initialized = true;
@@ -68,9 +79,12 @@ void Screen::screenChanged()
         return;
     const ScreenMetrics &m = m_context.metrics;
     const QSizeF screen(m.width(), m.height());
-    if (stillFits(screen))
+    if (!followsShape() && stillFits(screen))
         return;
-    m_scale = fittedScale(screen);
+    const qreal s = fittedScale(screen);
+    if (followsShape() && s == m_scale)
+        return;
+    m_scale = s;
     relaidOut();
     emit scaleFactorChanged();
 }
@@ -102,6 +116,22 @@ std::unique_ptr<TimerHandle> Screen::startRepeating(std::chrono::milliseconds in
 
 namespace ScaleFit {
 
+qreal pointPixels(QSizeF screen, int densityClass)
+{
+    const qreal dp = densityClass / 160.0;
+    const qreal shorter = std::min(screen.width(), screen.height()) / dp;
+    return dp * std::clamp(shorter / phonePoints, 1.0, largestGrowth);
+}
+
+bool givenShape(QSizeF screen, int densityClass)
+{
+    // Upright, within a hair of 16:9, and a phone rather than a tablet.
+    constexpr qreal ratio = 16.0 / 9;
+    const qreal dp = densityClass / 160.0;
+    return screen.height() > screen.width() && std::abs(screen.height() / screen.width() - ratio) <= 0.02 * ratio
+           && screen.width() / dp < 600;
+}
+
 qreal ruleFactor(Screen::ScaleRule rule, QSizeF screen, int densityClass)
 {
     switch (rule) {
@@ -109,7 +139,7 @@ qreal ruleFactor(Screen::ScaleRule rule, QSizeF screen, int densityClass)
     case Screen::ScaleRule::GameHeight: return screen.height() / 1300.0;
     case Screen::ScaleRule::InputWidth: return screen.width() / 800.0;
     case Screen::ScaleRule::ListWidth: return screen.width() / 1080.0;
-    case Screen::ScaleRule::Density: return densityClass / 160.0;
+    case Screen::ScaleRule::Density: return pointPixels(screen, densityClass);
     }
     return 1.0;
 }

@@ -36,13 +36,15 @@ class Screen : public QObject
     Q_PROPERTY(bool active READ isActive NOTIFY activeChanged FINAL)
     // Pixels per device-independent point, and the action bar's height.
     Q_PROPERTY(qreal dp READ dp NOTIFY scaleFactorChanged FINAL)
-    Q_PROPERTY(qreal actionBarHeight READ actionBarHeight NOTIFY scaleFactorChanged FINAL)
+    Q_PROPERTY(qreal actionBarHeight READ actionBarHeight NOTIFY unitChanged FINAL)
+    // Pixels per point of the sizes that are the game's own (ScaleFit::pointPixels).
+    Q_PROPERTY(qreal unit READ unit NOTIFY unitChanged FINAL)
 public:
     static constexpr qreal actionBarPoints = 56;
 
     // How the screen scales what it places by hand, from the full screen size
-    // (Density: sizes in device-independent points, for the screens whose
-    // sizes are ours to choose).
+    // (Density: sizes in the points of ScaleFit::pointPixels, for the screens
+    // whose sizes are ours to choose).
     enum class ScaleRule { None, GameHeight, InputWidth, ListWidth, Density };
 
     struct Frame
@@ -64,6 +66,7 @@ public:
     qreal scaleFactor() const { return m_scale; }
     ScaleRule scaleRule() const { return m_frame.scale; }
     qreal dp() const;
+    qreal unit() const;
     qreal actionBarHeight() const;
     bool isActive() const { return m_active; }
     const QVariant &value() const { return m_value; }
@@ -85,6 +88,7 @@ public:
 
 signals:
     void scaleFactorChanged();
+    void unitChanged();
     void activeChanged();
 
 protected:
@@ -109,6 +113,10 @@ protected:
     virtual bool stillFits(QSizeF screen) const;
     // The factor changed after a turn of the device: lay out again.
     virtual void relaidOut() {}
+    // Whether the factor is made afresh for every screen the device shows
+    // (sizes of our own, and compositions that follow the shape), rather than
+    // kept while what it places still fits.
+    virtual bool followsShape() const { return m_frame.scale == ScaleRule::Density; }
 
 private:
     void screenChanged();
@@ -122,6 +130,22 @@ private:
 };
 
 namespace ScaleFit {
+
+// The shorter side, in dp, of the phone our own sizes are drawn for, and how
+// far they grow on larger screens.
+inline constexpr qreal phonePoints = 360;
+inline constexpr qreal largestGrowth = 2.0;
+
+// Pixels per point of the sizes that are ours: one dp on a phone, grown with
+// the screen's shorter side (a point is phonePoints-th of it) on larger
+// screens, so that a tablet's screens keep a phone's proportions instead of
+// standing small in the middle; never below one dp nor above largestGrowth
+// dp. The same upright and lying.
+qreal pointPixels(QSizeF screen, int densityClass);
+
+// Whether a screen has the shape the given positions were drawn for: a 16:9
+// phone held upright.
+bool givenShape(QSizeF screen, int densityClass);
 
 // The factor of a rule for a full screen of this size and density class.
 qreal ruleFactor(Screen::ScaleRule rule, QSizeF screen, int densityClass);

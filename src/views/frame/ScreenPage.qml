@@ -9,8 +9,10 @@ Page {
     id: page
     required property Screen frame
     readonly property real s: frame.scaleFactor
-    // Pixels per device-independent point, for what the page sizes itself.
+    // Pixels per device-independent point, and per point of the sizes that
+    // are the game's own (a dp on phones, more on large screens).
     readonly property real dp: frame.dp
+    readonly property real unit: frame.unit
     readonly property bool landscape: width > height
 
     objectName: frame.identifier

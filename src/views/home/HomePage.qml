@@ -12,9 +12,10 @@ ScreenPage {
     required property HomeScreen screen
 
     readonly property bool lying: page.screen.landscape
+    readonly property bool tiles: page.screen.tiles
 
-    // A button's face: the icon beside the caption, or above it when lying;
-    // a caption too long for its tile is set smaller, never cut.
+    // A button's face: the icon beside the caption, or above it on a tile.
+    // The screen sets the five captions in one size that fits the widest.
     component TileContent: Item {
         id: tile
         property url icon
@@ -22,10 +23,10 @@ ScreenPage {
         property font font
         property real spacing
         property real iconSize
-        property bool lying
+        property bool above
         // Beside the icon the caption has the rest of the tile; the pair is
         // centred by the width the caption's text takes.
-        readonly property real captionRoom: lying ? width : width - iconSize - spacing
+        readonly property real captionRoom: above ? width : width - iconSize - spacing
 
         Image {
             id: glyph
@@ -34,8 +35,8 @@ ScreenPage {
             height: tile.iconSize
             sourceSize.width: width
             sourceSize.height: height
-            x: tile.lying ? (tile.width - width) / 2 : (tile.width - width - tile.spacing - caption.contentWidth) / 2
-            y: tile.lying ? (tile.height - height - tile.spacing - caption.height) / 2 : (tile.height - height) / 2
+            x: tile.above ? (tile.width - width) / 2 : (tile.width - width - tile.spacing - caption.contentWidth) / 2
+            y: tile.above ? (tile.height - height - tile.spacing - caption.height) / 2 : (tile.height - height) / 2
         }
         // A plain Text: the style's Label adds only colours set here anyway.
         Text {
@@ -43,19 +44,17 @@ ScreenPage {
             text: tile.text
             font: tile.font
             color: Theme.label
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 6
             // Drawn from the font's glyphs at their size, not as distance
             // fields: the first frame then computes no field for each of the
             // captions' letters, a third of its drawing time. The captions
             // never turn or grow.
             renderType: Text.NativeRendering
-            horizontalAlignment: tile.lying ? Text.AlignHCenter : Text.AlignLeft
+            horizontalAlignment: tile.above ? Text.AlignHCenter : Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
             width: tile.captionRoom
             height: tile.font.pixelSize * 1.4
-            x: tile.lying ? 0 : glyph.x + glyph.width + tile.spacing
-            y: tile.lying ? glyph.y + glyph.height + tile.spacing : (tile.height - height) / 2
+            x: tile.above ? 0 : glyph.x + glyph.width + tile.spacing
+            y: tile.above ? glyph.y + glyph.height + tile.spacing : (tile.height - height) / 2
         }
     }
 
@@ -73,9 +72,9 @@ ScreenPage {
         // unhinted costs a fraction of it (twice over: to lay the caption out
         // and to draw it).
         font.hintingPreference: Font.PreferNoHinting
-        horizontalPadding: size / 3
-        verticalPadding: size / 4
-        spacing: size / 3
+        horizontalPadding: page.screen.buttonPadding
+        verticalPadding: 0
+        spacing: page.screen.buttonSpacing
         background: SolidButtonSkin {}
         contentItem: TileContent {
             icon: page.screen.buttonIcon(button.entry)
@@ -83,7 +82,7 @@ ScreenPage {
             font: button.font
             spacing: button.spacing
             iconSize: page.screen.buttonIconSize
-            lying: page.lying
+            above: page.tiles
         }
         Accessible.role: Accessible.Button
         Accessible.name: button.text

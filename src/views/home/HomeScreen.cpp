@@ -12,15 +12,25 @@ namespace HomeLayout {
 
 namespace {
 
-// Sizes in points.
-struct Look
-{
-    QSizeF image, button, social;
-    qreal spacing, fontSize, iconSize;
-};
+// Sizes in points. A button of the column: its size, the room inside it
+// across, its icon and the caption's size.
+constexpr QSizeF columnButton{300, 60};
+constexpr qreal buttonPadding = 8, iconGap = 8, columnIcon = 36, columnFont = 24;
+// The picture (twice as wide as tall) and the social picture.
+constexpr qreal imageWidth = 360, smallestImage = 72, socialSize = 64;
+// The gaps between the column's items: as meant, and at their tightest.
+constexpr qreal gap = 14, tightGap = 8;
 constexpr qreal margin = 16;
-constexpr Look column{{360, 180}, {300, 60}, {64, 64}, 14, 24, 36};
-constexpr Look row{{200, 100}, {112, 136}, {64, 64}, 16, 18, 56};
+// Beside: the buttons take this share of the width, the pictures the rest.
+constexpr qreal besideShare = 0.58, besideGap = 24;
+// Lying: tiles with the icon above the caption, under a line with the
+// picture and the social picture.
+constexpr qreal tileWidth = 128, tileGap = 6, widestTileGap = 24, tilePadding = 4, tileEnd = 8;
+constexpr qreal tileIcon = 48, tileIconGap = 6, tileFont = 18, captionLine = 1.4;
+constexpr qreal rowMargin = 12, lineGap = 16, tallestImage = 200;
+// A near-square screen (a phone split in two, a foldable) is composed side
+// by side below this ratio of its longer side to its shorter.
+constexpr qreal besideBelow = 1.3;
 
 // The drawings, under :/images.
 constexpr const char *imageFile = "test.svg";
@@ -37,50 +47,152 @@ QUrl drawingUrl(const char *file)
     return QUrl(QStringLiteral("image://%1/%2").arg(QLatin1String(Drawings::providerName), QLatin1String(file)));
 }
 
+// The caption's size in a room this wide: as meant, or smaller so that the
+// widest caption fits.
+qreal captionSize(qreal meant, qreal room)
+{
+    return std::min(meant, room / widestCaptionEms);
+}
+
+// The column's gap and the picture's height for this much height: the
+// picture gives way first, down to its smallest, then the gaps.
+std::pair<qreal, qreal> columnRhythm(qreal free, qreal largestImage, int gaps)
+{
+    const qreal smallest = std::min(smallestImage, largestImage);
+    if (free >= smallest + gaps * gap)
+        return {gap, std::min(largestImage, free - gaps * gap)};
+    return {std::max(tightGap, (free - smallest) / gaps), smallest};
+}
+
+// In points, on a screen of W x H points; every rect in the group.
+Layout column(QSizeF room)
+{
+    Layout l;
+    l.mode = Mode::Column;
+    const QSizeF button(std::min(columnButton.width(), room.width() - 2 * margin), columnButton.height());
+    const qreal largestImage = std::min(imageWidth, room.width() - 2 * margin) / 2;
+    const auto [spacing, imageHeight] = columnRhythm(
+        room.height() - 2 * margin - buttonCount * button.height() - socialSize, largestImage, buttonCount + 1);
+    const QSizeF image(2 * imageHeight, imageHeight);
+    const qreal across = std::max(image.width(), button.width());
+
+    qreal y = 0;
+    const auto next = [&](QSizeF size) {
+        const QRectF r(QPointF((across - size.width()) / 2, y), size);
+        y += size.height() + spacing;
+        return r;
+    };
+    l.image = next(image);
+    for (QRectF &b : l.buttons)
+        b = next(button);
+    l.social = next(QSizeF(socialSize, socialSize));
+    l.group = QRectF(0, 0, across, y - spacing);
+    l.iconSize = columnIcon;
+    l.padding = buttonPadding;
+    l.spacing = iconGap;
+    l.fontSize = captionSize(columnFont, button.width() - 2 * buttonPadding - columnIcon - iconGap);
+    return l;
+}
+
+Layout beside(QSizeF room)
+{
+    Layout l;
+    l.mode = Mode::Beside;
+    const qreal free = room.width() - 2 * margin - besideGap;
+    const QSizeF button(std::min(columnButton.width(), free * besideShare), columnButton.height());
+    const qreal imageW = std::min(imageWidth, free - button.width());
+    const QSizeF image(imageW, imageW / 2);
+    const qreal spacing = std::clamp((room.height() - 2 * margin - buttonCount * button.height()) / (buttonCount - 1),
+                                     tightGap, gap);
+    const qreal buttonsHeight = buttonCount * button.height() + (buttonCount - 1) * spacing;
+    const qreal picturesHeight = image.height() + gap + socialSize;
+    const qreal height = std::max(buttonsHeight, picturesHeight);
+
+    const qreal picturesTop = (height - picturesHeight) / 2;
+    l.image = QRectF(QPointF(0, picturesTop), image);
+    l.social = QRectF(QPointF((image.width() - socialSize) / 2, picturesTop + image.height() + gap),
+                      QSizeF(socialSize, socialSize));
+    qreal y = (height - buttonsHeight) / 2;
+    for (QRectF &b : l.buttons) {
+        b = QRectF(QPointF(image.width() + besideGap, y), button);
+        y += button.height() + spacing;
+    }
+    l.group = QRectF(0, 0, image.width() + besideGap + button.width(), height);
+    l.iconSize = columnIcon;
+    l.padding = buttonPadding;
+    l.spacing = iconGap;
+    l.fontSize = captionSize(columnFont, button.width() - 2 * buttonPadding - columnIcon - iconGap);
+    return l;
+}
+
+Layout row(QSizeF room)
+{
+    Layout l;
+    l.mode = Mode::Row;
+    const qreal across = room.width() - 2 * rowMargin;
+    const qreal tileW = std::min(tileWidth, (across - (buttonCount - 1) * tileGap) / buttonCount);
+    const qreal spacing = std::min(widestTileGap, (across - buttonCount * tileW) / (buttonCount - 1));
+    l.fontSize = captionSize(tileFont, tileW - 2 * tilePadding);
+    l.iconSize = tileIcon;
+    l.padding = tilePadding;
+    l.spacing = tileIconGap;
+    const QSizeF tile(tileW, 2 * tileEnd + tileIcon + tileIconGap + captionLine * l.fontSize);
+
+    // The picture takes the height the tiles leave, up to its largest.
+    const qreal largest = std::min(tallestImage, (across - besideGap - socialSize) / 2);
+    const qreal imageH = std::clamp(room.height() - 2 * rowMargin - lineGap - tile.height(),
+                                    std::min(smallestImage, largest), largest);
+    const QSizeF image(2 * imageH, imageH);
+    const qreal lineW = image.width() + besideGap + socialSize;
+    const qreal lineH = std::max(image.height(), socialSize);
+    const qreal tilesW = buttonCount * tileW + (buttonCount - 1) * spacing;
+    const qreal width = std::max(lineW, tilesW);
+
+    l.image = QRectF(QPointF((width - lineW) / 2, (lineH - image.height()) / 2), image);
+    l.social = QRectF(QPointF(l.image.right() + besideGap, (lineH - socialSize) / 2), QSizeF(socialSize, socialSize));
+    qreal x = (width - tilesW) / 2;
+    for (QRectF &b : l.buttons) {
+        b = QRectF(QPointF(x, lineH + lineGap), tile);
+        x += tileW + spacing;
+    }
+    l.group = QRectF(0, 0, width, lineH + lineGap + tile.height());
+    return l;
+}
+
+QRectF scaled(const QRectF &r, qreal s)
+{
+    return QRectF(r.topLeft() * s, r.size() * s);
+}
+
 } // namespace
 
 Layout layout(qreal s, QSizeF screen)
 {
-    Layout l;
+    const QSizeF room = screen / s;
+    const qreal longer = std::max(screen.width(), screen.height()), shorter = std::min(screen.width(), screen.height());
+    Layout l = longer < besideBelow * shorter       ? beside(room)
+               : screen.width() > screen.height() ? row(room)
+                                                  : column(room);
     l.landscape = screen.width() > screen.height();
-    const Look &look = l.landscape ? row : column;
-    l.fontSize = look.fontSize * s;
-    l.iconSize = look.iconSize * s;
-
-    // The picture, the five buttons and the social picture, in this order.
-    std::array<QSizeF, buttonCount + 2> sizes;
-    sizes.fill(look.button * s);
-    sizes.front() = look.image * s;
-    sizes.back() = look.social * s;
-    const qreal spacing = look.spacing * s;
-    qreal along = 0, across = 0;
-    for (const QSizeF &size : sizes) {
-        along += (l.landscape ? size.width() : size.height()) + spacing;
-        across = std::max(across, l.landscape ? size.height() : size.width());
-    }
-    along -= spacing;
-    const QSizeF group = l.landscape ? QSizeF(along, across) : QSizeF(across, along);
+    // The group centred on the screen; everything else stands in it.
+    const QSizeF group = l.group.size() * s;
     l.group = QRectF(QPointF((screen.width() - group.width()) / 2, (screen.height() - group.height()) / 2), group);
-
-    std::array<QRectF, buttonCount + 2> placedItems;
-    qreal at = 0;
-    for (size_t i = 0; i < sizes.size(); ++i) {
-        const QSizeF &size = sizes[i];
-        // Each item centred across the group.
-        placedItems[i] = l.landscape ? QRectF(QPointF(at, (across - size.height()) / 2), size)
-                                     : QRectF(QPointF((across - size.width()) / 2, at), size);
-        at += (l.landscape ? size.width() : size.height()) + spacing;
-    }
-    l.image = placedItems.front();
-    std::copy(placedItems.begin() + 1, placedItems.end() - 1, l.buttons.begin());
-    l.social = placedItems.back();
+    l.image = scaled(l.image, s);
+    for (QRectF &b : l.buttons)
+        b = scaled(b, s);
+    l.social = scaled(l.social, s);
+    l.fontSize *= s;
+    l.iconSize *= s;
+    l.padding *= s;
+    l.spacing *= s;
     return l;
 }
 
 QRectF placed(qreal s, QSizeF screen)
 {
-    const qreal m = margin * s;
-    return layout(s, screen).group.adjusted(-m, -m, m, m);
+    const Layout l = layout(s, screen);
+    const qreal m = (l.mode == Mode::Row ? rowMargin : margin) * s;
+    return l.group.adjusted(-m, -m, m, m);
 }
 
 qreal factor(QSizeF screen, int densityClass)

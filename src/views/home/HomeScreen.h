@@ -11,21 +11,34 @@
 #include <vector>
 
 // Where the home screen puts its picture, five buttons and the social
-// picture, at its factor s (pixels per point, lowered to fit): a column
-// centred on an upright screen, a row centred on a lying one.
+// picture, at its factor s (pixels per point of our own scale, lowered to
+// fit), composed for the shape: a column on an upright screen; on a
+// near-square one (a phone split in two, a foldable) the buttons' column
+// beside the pictures; on a lying one the picture and the social picture
+// above a row of five tiles. Buttons keep a finger's height and their
+// captions one size that fits the widest of them.
 namespace HomeLayout {
 
 inline constexpr int buttonCount = 5;
+// The widest caption ("Dos jugadores") in ems of the display face, with a
+// hair to spare: the five captions share the size at which it fits.
+inline constexpr qreal widestCaptionEms = 6.4;
+
+enum class Mode { Column, Beside, Row };
 
 struct Layout
 {
-    bool landscape = false;
+    Mode mode = Mode::Column;
+    bool landscape = false; // the screen is wider than tall
+
     QRectF group;   // vgroup1, on the screen
     QRectF image;   // myImage, in the group
     std::array<QRectF, buttonCount> buttons;
     QRectF social;  // fb
     qreal fontSize = 0;
     qreal iconSize = 0;
+    qreal padding = 0;  // inside a button, across
+    qreal spacing = 0;  // between a button's icon and its caption
 };
 
 Layout layout(qreal s, QSizeF screen);
@@ -41,12 +54,16 @@ class HomeScreen : public Screen
 {
     Q_OBJECT
     Q_PROPERTY(bool landscape READ landscape NOTIFY layoutChanged FINAL)
+    // The buttons are tiles in a row, the icon above the caption.
+    Q_PROPERTY(bool tiles READ tiles NOTIFY layoutChanged FINAL)
     Q_PROPERTY(QRectF groupRect READ groupRect NOTIFY layoutChanged FINAL)
     Q_PROPERTY(QRectF imageRect READ imageRect NOTIFY layoutChanged FINAL)
     Q_PROPERTY(QVariantList buttonRects READ buttonRects NOTIFY layoutChanged FINAL)
     Q_PROPERTY(QRectF socialRect READ socialRect NOTIFY layoutChanged FINAL)
     Q_PROPERTY(qreal buttonFontSize READ buttonFontSize NOTIFY layoutChanged FINAL)
     Q_PROPERTY(qreal buttonIconSize READ buttonIconSize NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(qreal buttonPadding READ buttonPadding NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(qreal buttonSpacing READ buttonSpacing NOTIFY layoutChanged FINAL)
     Q_PROPERTY(QUrl imageSource READ imageSource CONSTANT FINAL)
     Q_PROPERTY(QUrl socialSource READ socialSource CONSTANT FINAL)
 public:
@@ -62,12 +79,15 @@ public:
     Q_INVOKABLE void socialPage();
 
     bool landscape() const { return current().landscape; }
+    bool tiles() const { return current().mode == HomeLayout::Mode::Row; }
     QRectF groupRect() const { return current().group; }
     QRectF imageRect() const { return current().image; }
     QVariantList buttonRects() const;
     QRectF socialRect() const { return current().social; }
     qreal buttonFontSize() const { return current().fontSize; }
     qreal buttonIconSize() const { return current().iconSize; }
+    qreal buttonPadding() const { return current().padding; }
+    qreal buttonSpacing() const { return current().spacing; }
     QUrl imageSource() const;
     QUrl socialSource() const;
     Q_INVOKABLE QUrl buttonIcon(int entry) const;

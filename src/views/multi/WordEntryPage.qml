@@ -17,6 +17,7 @@ ScreenPage {
     readonly property real titleFont: Math.max(1, page.screen.titleFont)
     readonly property real textFont: Math.max(1, page.screen.textFont)
     readonly property real hintFont: Math.max(1, page.screen.hintFont)
+    readonly property real fieldFont: Math.max(1, page.screen.fieldFont)
 
     // Every place and size comes from the screen, which makes them fit.
     Item {
@@ -84,15 +85,15 @@ ScreenPage {
             // No suggestions: they would learn and show the secret word.
             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
             font.family: Theme.textFont
-            font.pixelSize: page.textFont
-            font.letterSpacing: page.textFont / 16
+            font.pixelSize: page.fieldFont
+            font.letterSpacing: page.fieldFont / 16
             color: Theme.label
             placeholderText: "Palabra secreta"
             placeholderTextColor: Qt.rgba(1, 1, 1, 0.45)
             selectionColor: Theme.accent
             selectedTextColor: Theme.background
-            leftPadding: page.textFont / 2
-            rightPadding: page.textFont / 2
+            leftPadding: page.fieldFont / 2
+            rightPadding: page.fieldFont / 2
             verticalAlignment: TextInput.AlignVCenter
             background: Rectangle {
                 radius: height / 6

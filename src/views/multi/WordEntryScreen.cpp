@@ -10,47 +10,71 @@ namespace WordEntryLayout {
 
 namespace {
 
-// In points: the column's width, the free margin round it, and each row's
-// height with the gap above it.
-constexpr qreal width = 400;
-constexpr qreal margin = 24;
-constexpr qreal eye = 60;
+// In points: the free margin round the column, the eye button (square), the
+// gap beside the input, and each row's height with the gap above it.
+constexpr qreal margin = 16;
+constexpr qreal eye = 56, besideGap = 8;
+// The input's text: as meant, or smaller in a narrow input, so that the
+// placeholder ("Palabra secreta") and the longest word, hidden as dots,
+// fit in this many ems with the spacing and the padding.
+constexpr qreal fieldFont = 24, fieldEms = 11;
 struct Row { qreal gap, height; };
-constexpr Row title{0, 64}, instruction{8, 40}, hint{4, 28}, field{22, 60}, button{16, 64};
-constexpr qreal columnHeight = title.gap + title.height + instruction.gap + instruction.height + hint.gap
-                               + hint.height + field.gap + field.height + button.gap + button.height;
+struct Rhythm
+{
+    Row title, instruction, hint, field, button;
+    qreal titleFont, textFont, hintFont;
+};
+constexpr Rhythm upright{{0, 64}, {8, 40}, {4, 28}, {22, 60}, {16, 64}, 48, 28, 18};
+// Lying, the lines are set closer and the play button stands beside the input.
+constexpr Rhythm lying{{0, 52}, {2, 34}, {0, 24}, {12, 60}, {0, 0}, 40, 26, 16};
+// The play button beside the input: this wide, or this share of the width.
+constexpr qreal lyingPlayWidth = 150, lyingPlayShare = 0.3, lyingMargin = 12;
+
+constexpr qreal height(const Rhythm &r)
+{
+    return r.title.gap + r.title.height + r.instruction.gap + r.instruction.height + r.hint.gap + r.hint.height
+           + r.field.gap + r.field.height + r.button.gap + r.button.height;
+}
 
 } // namespace
 
-Layout layout(qreal s, QSizeF content)
+Layout layout(qreal s, QSizeF content, qreal barHeight)
 {
     Layout l;
-    const qreal x = (content.width() - width * s) / 2;
+    const bool wide = content.width() > content.height() + barHeight;
+    const Rhythm &r = wide ? lying : upright;
+    const qreal m = (wide ? lyingMargin : margin) * s;
+    const qreal x = margin * s;
+    const qreal width = content.width() - 2 * x;
     // A quarter of the free height above, three quarters below.
-    qreal y = std::max(margin * s, (content.height() - columnHeight * s) / 4);
-    const auto next = [&](Row row, qreal rowX = -1, qreal rowWidth = -1) {
+    qreal y = std::max(m, (content.height() - height(r) * s) / 4);
+    const auto next = [&](Row row, qreal rowWidth) {
         y += row.gap * s;
-        const QRectF r(rowX < 0 ? x : rowX, y, rowWidth < 0 ? width * s : rowWidth, row.height * s);
+        const QRectF line(x, y, rowWidth, row.height * s);
         y += row.height * s;
-        return r;
+        return line;
     };
-    l.player = next(title);
-    l.instruction = next(instruction);
-    l.hint = next(hint);
-    l.input = next(field, x, (width - eye - 10) * s);
-    l.showWord = QRectF(l.input.right() + 10 * s, l.input.y(), eye * s, eye * s);
-    l.play = next(button);
-    l.titleFont = 48 * s;
-    l.textFont = 28 * s;
-    l.hintFont = 18 * s;
+    l.player = next(r.title, width);
+    l.instruction = next(r.instruction, width);
+    l.hint = next(r.hint, width);
+    const qreal playWidth = std::min(lyingPlayWidth * s, lyingPlayShare * width);
+    const qreal beside = (eye + besideGap) * s + (wide ? playWidth + besideGap * s : 0);
+    l.input = next(r.field, width - beside);
+    l.showWord = QRectF(l.input.right() + besideGap * s, l.input.y(), eye * s, l.input.height());
+    l.play = wide ? QRectF(l.showWord.right() + besideGap * s, l.input.y(), playWidth, l.input.height())
+                  : next(r.button, width);
+    l.titleFont = r.titleFont * s;
+    l.textFont = r.textFont * s;
+    l.hintFont = r.hintFont * s;
+    l.fieldFont = std::min(fieldFont * s, l.input.width() / fieldEms);
     return l;
 }
 
 QRectF placed(qreal s, QSizeF content, qreal barHeight)
 {
-    const Layout l = layout(s, content);
-    const qreal m = margin * s;
-    return (l.player | l.play).adjusted(-m, -m, m, m).translated(0, barHeight);
+    const Layout l = layout(s, content, barHeight);
+    const qreal below = (l.play.y() > l.input.y() ? margin : lyingMargin) * s;
+    return (l.player | l.play | l.input).adjusted(-margin * s, -below, margin * s, below).translated(0, barHeight);
 }
 
 } // namespace WordEntryLayout
@@ -65,7 +89,7 @@ WordEntryScreen::WordEntryScreen(AppContext &context, QVariant value)
 WordEntryLayout::Layout WordEntryScreen::current() const
 {
     const ScreenMetrics &m = context().metrics;
-    return WordEntryLayout::layout(scaleFactor(), QSizeF(m.width(), m.height() - actionBarHeight()));
+    return WordEntryLayout::layout(scaleFactor(), QSizeF(m.width(), m.height() - actionBarHeight()), actionBarHeight());
 }
 
 QRectF WordEntryScreen::placedAt(qreal s, QSizeF screen) const

@@ -7,19 +7,22 @@
 #include <QValidator>
 
 // Where the word entry screen puts its column below the action bar, at its
-// factor s (pixels per point, lowered to fit): the player, the instruction,
-// the hint, the input with the eye beside it and the play button, centred
-// across the screen and high on it, so the device's keyboard leaves it in sight.
+// factor s (pixels per point of our own scale, lowered to fit): the player,
+// the instruction, the hint, the input with the eye beside it and the play
+// button, high on the screen, so the device's keyboard leaves them in sight.
+// The input spans the width less the margins and what stands beside it; on
+// a lying screen the play button stands beside it too, to leave the lines
+// above room.
 namespace WordEntryLayout {
 
 struct Layout
 {
     QRectF player, instruction, hint, input, showWord, play; // in the content area
-    qreal titleFont = 0, textFont = 0, hintFont = 0;
+    qreal titleFont = 0, textFont = 0, hintFont = 0, fieldFont = 0;
 };
 
-// In a content area (below the action bar) of this size.
-Layout layout(qreal s, QSizeF content);
+// In a content area (below an action bar of this height) of this size.
+Layout layout(qreal s, QSizeF content, qreal barHeight);
 // The column with the free margin round it, on the screen.
 QRectF placed(qreal s, QSizeF content, qreal barHeight);
 
@@ -39,6 +42,7 @@ class WordEntryScreen : public Screen
     Q_PROPERTY(qreal titleFont READ titleFont NOTIFY layoutChanged FINAL)
     Q_PROPERTY(qreal textFont READ textFont NOTIFY layoutChanged FINAL)
     Q_PROPERTY(qreal hintFont READ hintFont NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(qreal fieldFont READ fieldFont NOTIFY layoutChanged FINAL)
     Q_PROPERTY(QString playerText READ playerText NOTIFY labelsChanged FINAL)
     Q_PROPERTY(QString instructionText READ instructionText NOTIFY labelsChanged FINAL)
     Q_PROPERTY(QString hintText READ hintText NOTIFY labelsChanged FINAL)
@@ -74,6 +78,7 @@ public:
     qreal titleFont() const { return current().titleFont; }
     qreal textFont() const { return current().textFont; }
     qreal hintFont() const { return current().hintFont; }
+    qreal fieldFont() const { return current().fieldFont; }
 
     Q_INVOKABLE QString filterWord(const QString &text) const { return filtered(text); }
     Q_INVOKABLE void toggleWordShown();

@@ -24,7 +24,7 @@ ScreenPage {
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
             // Rows stay readable on a wide tablet, as in the editor's list.
-            width: Math.min(parent.width, 720 * page.dp)
+            width: Math.min(parent.width, 720 * page.unit)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: page.screen.rows
@@ -37,7 +37,7 @@ ScreenPage {
                 required property var modelData
                 required property int index
                 objectName: "chooseGameInnerClass0"
-                dp: page.dp
+                unit: page.unit
                 picture: modelData.picture
                 title: modelData.highscoreName
                 description: modelData.highscoreNameDesc

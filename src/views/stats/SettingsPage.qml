@@ -4,8 +4,8 @@ import QtQuick
 import QtQuick.Controls
 import Ahorcado
 
-// The settings: the sound switch, centred below the action bar and scaled
-// with the screen's width. The screen decides; the page shows its frame.
+// The settings: the sound switch, centred below the action bar, where the
+// screen puts it. The screen decides; the page shows its frame.
 ScreenPage {
     id: page
     required property SettingsScreen screen
@@ -24,10 +24,8 @@ ScreenPage {
 
             // The clip is there once the screen has set its frame.
             visible: frame > 0
-            width: 300 * page.s
-            height: 150 * page.s
-            x: (page.width - width) / 2
-            y: 70 * page.s
+            readonly property rect r: page.screen.soundAnAusRect
+            x: r.x; y: r.y; width: r.width; height: r.height
             padding: 0
             spacing: 0
             focus: true

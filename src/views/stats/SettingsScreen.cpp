@@ -7,6 +7,8 @@
 SettingsScreen::SettingsScreen(AppContext &context, QVariant value)
     : Screen(context, std::move(value), {ScreenId::Settings, QStringLiteral("Configuración"), true, ScaleRule::InputWidth})
 {
+    connect(this, &Screen::scaleFactorChanged, this, &SettingsScreen::layoutChanged);
+    connect(&context.metrics, &ScreenMetrics::changed, this, &SettingsScreen::layoutChanged);
 }
 
 void SettingsScreen::actionBarBack()
@@ -45,7 +47,23 @@ QRectF SettingsScreen::toggleRect(qreal s, QSizeF screen, qreal barHeight)
     return QRectF(QPointF(screen.width() / 2 - toggle.width() / 2, barHeight + 70 * s), toggle);
 }
 
+QRectF SettingsScreen::soundAnAusRect() const
+{
+    return toggleRect(scaleFactor(), QSizeF(context().metrics.width(), context().metrics.height()), 0);
+}
+
 QRectF SettingsScreen::placedAt(qreal s, QSizeF screen) const
 {
     return toggleRect(s, screen, actionBarHeight());
+}
+
+qreal SettingsScreen::fittedScale(QSizeF screen)
+{
+    const int density = context().metrics.densityClass();
+    // Upright on a phone the width rule comes to 360 points / 800; other
+    // shapes keep that size in our own scale.
+    const qreal wanted = ScaleFit::givenShape(screen, density)
+                             ? ScaleFit::ruleFactor(scaleRule(), screen, density)
+                             : ScaleFit::pointPixels(screen, density) * ScaleFit::phonePoints / 800;
+    return ScaleFit::fitting(wanted, screen, [this, screen](qreal s) { return placedAt(s, screen); });
 }

@@ -10,6 +10,8 @@ class SettingsScreen : public Screen
     // 0 until the screen is on display, then 1 (on) or 11 (off).
     Q_PROPERTY(int soundAnAusFrame READ soundAnAusFrame NOTIFY soundAnAusFrameChanged FINAL)
     Q_PROPERTY(bool soundOn READ soundOn NOTIFY soundAnAusFrameChanged FINAL)
+    // Where the switch stands in the content area below the action bar.
+    Q_PROPERTY(QRectF soundAnAusRect READ soundAnAusRect NOTIFY layoutChanged FINAL)
 public:
     static constexpr int onFrame = 1;
     static constexpr int offFrame = 11;
@@ -24,15 +26,21 @@ public:
     // The toggle on a full screen at factor s: 300 x 150 times the factor,
     // centred across, 70 times the factor below the action bar.
     static QRectF toggleRect(qreal s, QSizeF screen, qreal barHeight);
+    QRectF soundAnAusRect() const;
 
     // A tap on the switch: flips the setting in memory; the next save point writes it.
     Q_INVOKABLE void toggleSound();
 
 signals:
     void soundAnAusFrameChanged();
+    void layoutChanged();
 
 protected:
     QRectF placedAt(qreal s, QSizeF screen) const override;
+    // The given factor on the 16:9 upright phone; elsewhere the switch keeps
+    // the size it has there, in points of our own scale.
+    qreal fittedScale(QSizeF screen) override;
+    bool followsShape() const override { return true; }
 
 private:
     void showFrame(int frame);
