@@ -13,8 +13,9 @@ Dialog {
     visible: true
     // Keys go to the prompt, never to the board below it.
     focus: true
-    // Sized in device-independent points, like the rest of the frame.
-    readonly property real dp: App.metrics.densityClass / 160
+    // Sized in the game's points, like the rest of the frame: a dp on a
+    // phone, more on a tablet.
+    readonly property real dp: App.metrics.unit
     anchors.centerIn: parent
     width: Math.min(parent.width - 24 * dp, 420 * dp)
     title: App.rating.dialogTitle

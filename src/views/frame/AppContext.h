@@ -18,12 +18,15 @@ class ScreenMetrics : public QObject
     Q_PROPERTY(int width READ width NOTIFY changed FINAL)
     Q_PROPERTY(int height READ height NOTIFY changed FINAL)
     Q_PROPERTY(int densityClass READ densityClass NOTIFY changed FINAL)
+    // Pixels per point of the sizes that are the game's own (ScaleFit::pointPixels).
+    Q_PROPERTY(qreal unit READ unit NOTIFY changed FINAL)
 public:
     using QObject::QObject;
 
     int width() const { return m_width; }
     int height() const { return m_height; }
     int densityClass() const { return m_density; }
+    qreal unit() const;
 
     Q_INVOKABLE void setSize(int width, int height)
     {

@@ -37,8 +37,7 @@ qreal Screen::dp() const
 
 qreal Screen::unit() const
 {
-    const ScreenMetrics &m = m_context.metrics;
-    return ScaleFit::pointPixels(QSizeF(m.width(), m.height()), m.densityClass());
+    return m_context.metrics.unit();
 }
 
 qreal Screen::actionBarHeight() const
@@ -112,6 +111,11 @@ std::unique_ptr<TimerHandle> Screen::startRepeating(std::chrono::milliseconds in
         if (m_active)
             cb();
     });
+}
+
+qreal ScreenMetrics::unit() const
+{
+    return ScaleFit::pointPixels(QSizeF(m_width, m_height), m_density);
 }
 
 namespace ScaleFit {

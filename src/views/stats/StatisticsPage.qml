@@ -11,17 +11,17 @@ ScreenPage {
     required property StatisticsScreen screen
 
     readonly property var items: page.screen.items
-    readonly property bool wide: width > 700 * dp
-    readonly property real labelSize: (wide ? 20 : 18) * dp
+    readonly property bool wide: width > 700 * unit
+    readonly property real labelSize: (wide ? 20 : 18) * unit
     function faintChalk(alpha: real): color { return Qt.rgba(Theme.chalk.r, Theme.chalk.g, Theme.chalk.b, alpha) }
-    readonly property font valueFont: Qt.font({ family: Theme.displayFont, pixelSize: labelSize + 6 * dp, bold: true })
+    readonly property font valueFont: Qt.font({ family: Theme.displayFont, pixelSize: labelSize + 6 * unit, bold: true })
 
     ChartView {
         id: columnchart1
         objectName: "columnchart1"
         anchors.centerIn: parent
-        width: Math.min(parent.width - 16 * page.dp, 960 * page.dp)
-        height: Math.min(parent.height - 24 * page.dp, Math.max(width * 1.35, 320 * page.dp))
+        width: Math.min(parent.width - 16 * page.unit, 960 * page.unit)
+        height: Math.min(parent.height - 24 * page.unit, Math.max(width * 1.35, 320 * page.unit))
 
         antialiasing: true
         backgroundColor: "transparent"
@@ -30,7 +30,7 @@ ScreenPage {
         dropShadowEnabled: false
         legend.visible: false
         animationOptions: ChartView.NoAnimation
-        margins { left: 8 * page.dp; right: 16 * page.dp; top: 24 * page.dp; bottom: 8 * page.dp }
+        margins { left: 8 * page.unit; right: 16 * page.unit; top: 24 * page.unit; bottom: 8 * page.unit }
 
         Accessible.role: Accessible.Chart
         Accessible.name: page.screen.summary
@@ -60,7 +60,7 @@ ScreenPage {
                 labelFormat: "%d"
                 minorGridVisible: false
                 labelsColor: Theme.chalk
-                labelsFont { family: Theme.textFont; pixelSize: page.labelSize - 2 * page.dp }
+                labelsFont { family: Theme.textFont; pixelSize: page.labelSize - 2 * page.unit }
                 color: page.faintChalk(0.7)
                 gridLineColor: page.faintChalk(0.18)
             }
@@ -70,7 +70,7 @@ ScreenPage {
                 values: page.items.map(item => item.winRounds)
                 color: Qt.rgba(1.0, 0.835, 0.31, 0.85)
                 borderColor: Theme.chalk
-                borderWidth: 2 * page.dp
+                borderWidth: 2 * page.unit
                 labelColor: Theme.label
                 labelFont: page.valueFont
             }
@@ -85,7 +85,7 @@ ScreenPage {
                 readonly property rect area: columnchart1.plotArea
                 visible: modelData.winRounds === 0
                 x: area.x + area.width * (index + 0.5) / page.items.length - width / 2
-                y: area.y + area.height - height - 4 * page.dp
+                y: area.y + area.height - height - 4 * page.unit
                 text: "0"
                 color: Theme.label
                 font: page.valueFont
