@@ -172,20 +172,25 @@ void tst_fitting::screens()
     const qreal s = screen->scaleFactor();
     const qreal wanted = ScaleFit::ruleFactor(screen->scaleRule(), size, density);
 
+    if (QByteArray(k.name) == "game") {
+        // The game's factor comes with the plan of board and keyboard; a
+        // board composed for the screen's shape sets its texts at the
+        // screen's factor or lower, to fit the room the composition gives it.
+        const BoardLayout::Plan plan = BoardLayout::plan(size, density);
+        QCOMPARE(s, plan.scale);
+        QVERIFY(BoardLayout::fits(plan, size));
+        if (plan.arrangement != BoardLayout::Arrangement::Given) {
+            QVERIFY2(s <= wanted, qPrintable(QString::number(s)));
+            return;
+        }
+    }
+
     switch (expect) {
     case Exact: QCOMPARE(s, wanted); break;
     case Lowered: QVERIFY2(s < wanted, qPrintable(QString::number(s))); break;
     case Fitted: QVERIFY(s <= wanted); break;
     }
 
-    if (QByteArray(k.name) == "game") {
-        // The game's factor comes with the plan of board and keyboard.
-        const BoardLayout::Plan plan = BoardLayout::plan(size, density);
-        QCOMPARE(s, plan.scale);
-        QVERIFY(BoardLayout::fits(plan, size));
-        if (plan.arrangement == BoardLayout::Arrangement::SideBySide)
-            return; // the board beside the keyboard keeps its own factor
-    }
     QVERIFY(ScaleFit::fits(k.placed(s, size, density), size));
     // Lowered no further than it must be.
     if (s < wanted)

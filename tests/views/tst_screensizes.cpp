@@ -199,7 +199,9 @@ void tst_screenSizes::turningAGameInPlay_data()
     QTest::addColumn<bool>("laidOutAgain");
     QTest::newRow("20:9 phone, upright to lying") << QSize(1080, 2340) << 480 << true;
     QTest::newRow("20:9 phone, lying to upright") << QSize(2340, 1080) << 480 << true;
-    QTest::newRow("tablet, lying to upright") << QSize(1280, 800) << 160 << false;
+    // Lying, the tablet has the board and keyboard side by side; upright,
+    // the given composition.
+    QTest::newRow("tablet, lying to upright") << QSize(1280, 800) << 160 << true;
 }
 
 void tst_screenSizes::turningAGameInPlay()
