@@ -224,10 +224,15 @@ Parts composeAt(Middle middle, const QRectF &area, qreal u, qreal dp, qreal maxG
         const qreal extra = extraGap(area.height() - head.height - gap - rowHeight(font), 1, gap, maxGap);
         qreal y = area.y();
         const qreal labelsRight = columnRight;
-        const qreal labelWidth = std::max<qreal>(1, std::min(labelsWidth * u, 0.4 * (column - head.target - gap)));
-        placeHead(p, head, area.x(), y, labelsRight - labelWidth - gap, u, dp);
         const qreal half = head.height / 2;
         const qreal size = std::min(labelSize, half * labelFont / labelHeight);
+        // The labels take two fifths of the head's row: no wider than their
+        // given box, and no narrower than that box at their smallest size,
+        // which holds the longest of them ("Partida: 12345").
+        const qreal labelWidth = std::clamp(0.4 * (column - head.target - gap),
+                                            std::min(labelsWidth / labelFont * smallestText(size, dp), labelsWidth * u),
+                                            labelsWidth * u);
+        placeHead(p, head, area.x(), y, labelsRight - labelWidth - gap, u, dp);
         p.round = {QRectF(labelsRight - labelWidth, y, labelWidth, half), size, smallestText(size, dp)};
         p.record = {QRectF(labelsRight - labelWidth, y + half, labelWidth, half), size, smallestText(size, dp)};
         y += head.height + gap + extra;
@@ -283,9 +288,12 @@ Parts given(qreal s, qreal screenWidth, qreal dp)
     p.backButton = WB::backButton(s);
     // The drawing stays as given; the tap is taken on a square of at least
     // 48 dp round it, kept inside the screen.
-    const qreal side = std::max({p.backButton.width(), p.backButton.height(), touchPoints * dp});
-    p.backTarget = QRectF(p.backButton.center().x() - side / 2, p.backButton.center().y() - side / 2, side, side);
-    p.backTarget.moveTo(std::max<qreal>(0, p.backTarget.x()), std::max<qreal>(0, p.backTarget.y()));
+    const qreal side = touchPoints * dp;
+    p.backTarget = p.backButton;
+    if (p.backButton.width() < side || p.backButton.height() < side) {
+        p.backTarget = QRectF(p.backButton.center().x() - side / 2, p.backButton.center().y() - side / 2, side, side);
+        p.backTarget.moveTo(std::max<qreal>(0, p.backTarget.x()), std::max<qreal>(0, p.backTarget.y()));
+    }
 
     // The head labels stand where given and reach to the screen's edge.
     const qreal room = screenWidth - 10 * s;

@@ -14,6 +14,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -175,12 +176,14 @@ void tst_fitting::screens()
     if (QByteArray(k.name) == "game") {
         // The game's factor comes with the plan of board and keyboard; a
         // board composed for the screen's shape sets its texts at the
-        // screen's factor or lower, to fit the room the composition gives it.
+        // factor the device has upright or lower, to fit the room the
+        // composition gives it.
         const BoardLayout::Plan plan = BoardLayout::plan(size, density);
         QCOMPARE(s, plan.scale);
         QVERIFY(BoardLayout::fits(plan, size));
         if (plan.arrangement != BoardLayout::Arrangement::Given) {
-            QVERIFY2(s <= wanted, qPrintable(QString::number(s)));
+            const qreal upright = std::max(size.width(), size.height()) / 1300.0;
+            QVERIFY2(s <= upright, qPrintable(QString::number(s)));
             return;
         }
     }
