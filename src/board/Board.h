@@ -9,7 +9,6 @@
 #include <QList>
 #include <QObject>
 #include <QRectF>
-#include <QSizeF>
 #include <QStringList>
 #include <QVariantList>
 

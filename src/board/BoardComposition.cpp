@@ -4,7 +4,6 @@
 #include "WordBoardGeometry.h"
 
 #include <algorithm>
-#include <array>
 
 namespace WB = WordBoardGeometry;
 
@@ -19,7 +18,7 @@ constexpr qreal labelsWidth = 400;
 constexpr qreal letterFont = 70;
 // A letter's box is 80/70 of its font, its top 75/70 of the font above its slot.
 constexpr qreal letterBox = 80.0 / 70, letterRise = 75.0 / 70;
-// Beside the gallows the labels' smallest form, and between the parts.
+// Between the parts.
 constexpr qreal partGap = 12;
 // Composed, a letter is set this much larger than its slot is wide: the
 // widest glyph of the face (m) still keeps clear of its neighbours.
@@ -51,7 +50,7 @@ struct Head
 
 Head headAt(qreal u, qreal dp)
 {
-    const qreal drawing = std::max(72 * u, backDrawingPoints * dp);
+    const qreal drawing = std::max(WB::backButton(u).width(), backDrawingPoints * dp);
     const qreal target = std::max(drawing, touchPoints * dp);
     return {drawing, target, std::max(categoryHeight * u, target)};
 }
