@@ -18,20 +18,11 @@ Board::~Board() = default;
 
 // --- set-up ---------------------------------------------------------------
 
-void Board::setPlacement(qreal scale, QSizeF screen, const BoardLayout::Plan &plan)
+void Board::setPlan(const BoardLayout::Plan &plan)
 {
-    m_scale = scale;
-    m_screen = screen;
     m_plan = plan;
-    emit scaleFactorChanged();
     emit placesChanged();
-}
-
-void Board::setScreenSize(QSizeF screen)
-{
-    // The keyboard is centred on the full screen, which may change its width.
-    m_screen = screen;
-    emit placesChanged();
+    emit slotsChanged();
 }
 
 void Board::layOutKeyboard()
@@ -298,12 +289,12 @@ QVariantList Board::keyRects() const
 
 qreal Board::keyboardX() const
 {
-    return BoardLayout::keyboardOrigin(m_plan, m_screen).x();
+    return m_plan.keyboardOrigin.x();
 }
 
 qreal Board::keyboardY() const
 {
-    return BoardLayout::keyboardOrigin(m_plan, m_screen).y();
+    return m_plan.keyboardOrigin.y();
 }
 
 qreal Board::keyboardHeight() const
@@ -319,48 +310,32 @@ QList<int> Board::gallowsStageStarts() const
     return QList<int>(GallowsStages::firstFrames.begin(), GallowsStages::firstFrames.end());
 }
 
-qreal Board::strichContainerY() const { return WB::strichContainerY(m_scale); }
-qreal Board::galgenaniContainerY() const { return WB::galgenaniContainerY(m_scale); }
-qreal Board::wortContainerY() const { return WB::wortContainerY(m_scale); }
-QRectF Board::backButtonRect() const { return WB::backButton(m_scale); }
-QRectF Board::categoryLabelRect() const
+QRectF Board::backDrawingRect() const
 {
-    return BoardLayout::headLabel(m_plan, m_screen, WB::categoryLabel(m_scale).rect);
+    const BoardComposition::Parts &b = m_plan.board;
+    return b.backButton.translated(-b.backTarget.topLeft());
 }
-qreal Board::categoryFontSize() const { return WB::categoryLabel(m_scale).fontSize; }
+
 QRectF Board::roundLabelRect() const
 {
-    return BoardLayout::headLabel(m_plan, m_screen, WB::roundLabel(m_scale).rect);
+    return m_plan.board.round.rect.translated(0, -m_plan.galgenaniY);
 }
 
 QRectF Board::recordLabelRect() const
 {
-    return BoardLayout::headLabel(m_plan, m_screen, WB::recordLabel(m_scale).rect);
+    return m_plan.board.record.rect.translated(0, -m_plan.galgenaniY);
 }
 
-qreal Board::headFontSize() const { return WB::roundLabel(m_scale).fontSize; }
-QRectF Board::gallowsRect() const { return WB::gallows(m_scale); }
-QRectF Board::messageRect() const
+QRectF Board::gallowsRect() const
 {
-    // Where the keys stand: across the screen under the board, or over the
-    // keyboard beside it.
-    const QSizeF screen = m_screen;
-    QRectF r = WB::message(m_scale).rect;
-    if (m_plan.arrangement == BoardLayout::Arrangement::Stacked) {
-        r.setWidth(std::max<qreal>(1, screen.width() - 2 * r.x()));
-        return r;
-    }
-    const QRectF keys = BoardLayout::keyboard(m_plan, screen);
-    return QRectF(keys.x(), keys.y(), keys.width(), r.height());
+    return m_plan.board.gallows.translated(0, -m_plan.galgenaniY);
 }
-qreal Board::messageFontSize() const { return WB::message(m_scale).fontSize; }
-qreal Board::letterFontSize() const { return WB::letterLabel(m_scale, 1).fontSize; }
 
 QVariantList Board::letterRects() const
 {
     QVariantList rects;
     for (int k = 1; k <= WB::letterLabelCount; ++k)
-        rects.append(WB::letterLabel(m_scale, k).rect);
+        rects.append(m_plan.board.word.letter(k, m_slotCount).translated(0, -m_plan.strichY));
     return rects;
 }
 
@@ -368,16 +343,15 @@ QVariantList Board::slotRects() const
 {
     QVariantList rects;
     for (int i = 0; i < m_slotCount; ++i)
-        rects.append(WB::slot(m_scale, i));
+        rects.append(m_plan.board.word.slot(i, m_slotCount).translated(0, -m_plan.wortY));
     return rects;
 }
 
 QRectF Board::wordRowRect() const
 {
     // From the top of the letters to the bottom of the slots, on the screen.
-    const qreal s = m_scale;
-    const QRectF first = WB::letterLabel(s, 1).rect.translated(0, WB::strichContainerY(s));
-    const QRectF firstSlot = WB::slot(s, 0).translated(0, WB::wortContainerY(s));
-    const qreal width = m_slotCount * firstSlot.width();
-    return QRectF(firstSlot.x(), first.y(), std::max<qreal>(width, 1), firstSlot.bottom() - first.y());
+    const BoardComposition::WordRow &w = m_plan.board.word;
+    const QRectF first = w.slot(0, m_slotCount);
+    const qreal width = m_slotCount * w.pitch;
+    return QRectF(first.x(), w.letterY, std::max<qreal>(width, 1), first.bottom() - w.letterY);
 }

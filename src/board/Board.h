@@ -9,7 +9,6 @@
 #include <QList>
 #include <QObject>
 #include <QRectF>
-#include <QSizeF>
 #include <QStringList>
 #include <QVariantList>
 
@@ -58,24 +57,31 @@ class Board : public QObject, private HangmanListener
     Q_PROPERTY(FrameClip *gallowsClip READ gallowsClip CONSTANT FINAL)
     Q_PROPERTY(QList<int> gallowsStageStarts READ gallowsStageStarts CONSTANT FINAL)
 
-    // Geometry of the word board.
-    Q_PROPERTY(qreal scaleFactor READ scaleFactor NOTIFY scaleFactorChanged FINAL)
-    Q_PROPERTY(qreal strichContainerY READ strichContainerY NOTIFY scaleFactorChanged FINAL)
-    Q_PROPERTY(qreal galgenaniContainerY READ galgenaniContainerY NOTIFY scaleFactorChanged FINAL)
-    Q_PROPERTY(qreal wortContainerY READ wortContainerY NOTIFY scaleFactorChanged FINAL)
-    Q_PROPERTY(QRectF backButtonRect READ backButtonRect NOTIFY scaleFactorChanged FINAL)
+    // Where the parts stand: each in its container, the containers on the
+    // screen, as the plan for the screen's shape says.
+    Q_PROPERTY(qreal scaleFactor READ scaleFactor NOTIFY placesChanged FINAL)
+    Q_PROPERTY(qreal strichContainerY READ strichContainerY NOTIFY placesChanged FINAL)
+    Q_PROPERTY(qreal galgenaniContainerY READ galgenaniContainerY NOTIFY placesChanged FINAL)
+    Q_PROPERTY(qreal wortContainerY READ wortContainerY NOTIFY placesChanged FINAL)
+    // The back button: the rectangle that takes the tap, and its drawing in it.
+    Q_PROPERTY(QRectF backButtonRect READ backButtonRect NOTIFY placesChanged FINAL)
+    Q_PROPERTY(QRectF backDrawingRect READ backDrawingRect NOTIFY placesChanged FINAL)
     Q_PROPERTY(QRectF categoryLabelRect READ categoryLabelRect NOTIFY placesChanged FINAL)
-    Q_PROPERTY(qreal categoryFontSize READ categoryFontSize NOTIFY scaleFactorChanged FINAL)
+    Q_PROPERTY(qreal categoryFontSize READ categoryFontSize NOTIFY placesChanged FINAL)
+    Q_PROPERTY(qreal categoryMinimumFontSize READ categoryMinimumFontSize NOTIFY placesChanged FINAL)
     Q_PROPERTY(QRectF roundLabelRect READ roundLabelRect NOTIFY placesChanged FINAL)
     Q_PROPERTY(QRectF recordLabelRect READ recordLabelRect NOTIFY placesChanged FINAL)
-    Q_PROPERTY(qreal headFontSize READ headFontSize NOTIFY scaleFactorChanged FINAL)
-    Q_PROPERTY(QRectF gallowsRect READ gallowsRect NOTIFY scaleFactorChanged FINAL)
-    Q_PROPERTY(QVariantList letterRects READ letterRects NOTIFY scaleFactorChanged FINAL)
-    Q_PROPERTY(qreal letterFontSize READ letterFontSize NOTIFY scaleFactorChanged FINAL)
+    Q_PROPERTY(qreal headFontSize READ headFontSize NOTIFY placesChanged FINAL)
+    Q_PROPERTY(qreal headMinimumFontSize READ headMinimumFontSize NOTIFY placesChanged FINAL)
+    Q_PROPERTY(bool headLabelsCentred READ headLabelsCentred NOTIFY placesChanged FINAL)
+    Q_PROPERTY(QRectF gallowsRect READ gallowsRect NOTIFY placesChanged FINAL)
+    Q_PROPERTY(QVariantList letterRects READ letterRects NOTIFY slotsChanged FINAL)
+    Q_PROPERTY(qreal letterFontSize READ letterFontSize NOTIFY placesChanged FINAL)
+    Q_PROPERTY(bool lettersCentred READ lettersCentred NOTIFY placesChanged FINAL)
     Q_PROPERTY(QVariantList slotRects READ slotRects NOTIFY slotsChanged FINAL)
     Q_PROPERTY(QRectF wordRowRect READ wordRowRect NOTIFY slotsChanged FINAL)
     Q_PROPERTY(QRectF messageRect READ messageRect NOTIFY placesChanged FINAL)
-    Q_PROPERTY(qreal messageFontSize READ messageFontSize NOTIFY scaleFactorChanged FINAL)
+    Q_PROPERTY(qreal messageFontSize READ messageFontSize NOTIFY placesChanged FINAL)
 
 public:
     // What the owning screen decides.
@@ -137,10 +143,8 @@ public:
     // A text across the board; empty hides it.
     void setMessage(const QString &text);
 
-    // The factor, the full screen and the plan the board is placed by.
-    void setPlacement(qreal scale, QSizeF screen, const BoardLayout::Plan &plan);
-    // The full screen changed size without a new plan.
-    void setScreenSize(QSizeF screen);
+    // The plan the board is placed by, made for the full screen's shape.
+    void setPlan(const BoardLayout::Plan &plan);
     // Lays the keyboard out by the plan in force and shows it.
     void layOutKeyboard();
     // A new plan after a turn of the device: the game in play keeps
@@ -184,23 +188,28 @@ public:
     const FrameClip &gallows() const { return m_gallows; }
     QList<int> gallowsStageStarts() const;
 
-    qreal scaleFactor() const { return m_scale; }
-    qreal strichContainerY() const;
-    qreal galgenaniContainerY() const;
-    qreal wortContainerY() const;
-    QRectF backButtonRect() const;
-    QRectF categoryLabelRect() const;
-    qreal categoryFontSize() const;
+    qreal scaleFactor() const { return m_plan.scale; }
+    qreal strichContainerY() const { return m_plan.strichY; }
+    qreal galgenaniContainerY() const { return m_plan.galgenaniY; }
+    qreal wortContainerY() const { return m_plan.wortY; }
+    QRectF backButtonRect() const { return m_plan.board.backTarget; }
+    QRectF backDrawingRect() const;
+    QRectF categoryLabelRect() const { return m_plan.board.category.rect; }
+    qreal categoryFontSize() const { return m_plan.board.category.fontSize; }
+    qreal categoryMinimumFontSize() const { return m_plan.board.category.minimumFontSize; }
     QRectF roundLabelRect() const;
     QRectF recordLabelRect() const;
-    qreal headFontSize() const;
+    qreal headFontSize() const { return m_plan.board.round.fontSize; }
+    qreal headMinimumFontSize() const { return m_plan.board.round.minimumFontSize; }
+    bool headLabelsCentred() const { return m_plan.board.labelsCentred; }
     QRectF gallowsRect() const;
     QVariantList letterRects() const;
-    qreal letterFontSize() const;
+    qreal letterFontSize() const { return m_plan.board.word.fontSize; }
+    bool lettersCentred() const { return m_plan.board.word.centred; }
     QVariantList slotRects() const;
     QRectF wordRowRect() const;
-    QRectF messageRect() const;
-    qreal messageFontSize() const;
+    QRectF messageRect() const { return m_plan.message.rect; }
+    qreal messageFontSize() const { return m_plan.message.fontSize; }
 
     // The game in play: my_str, my_array, checkAllNumber, countMistakes, resetGame().
     const HangmanEngine &engine() const { return m_engine; }
@@ -209,9 +218,8 @@ public:
 signals:
     void boardChanged();
     void keyboardChanged();
-    // Places on the screen that follow its size and the factor.
+    // Places on the screen, which follow its shape.
     void placesChanged();
-    void scaleFactorChanged();
     void slotsChanged();
     void keysChanged();
     void lettersChanged();
@@ -226,8 +234,6 @@ private:
     Host &m_host;
     HangmanEngine m_engine;
     FrameClip m_gallows;
-    qreal m_scale = 1;
-    QSizeF m_screen;
     BoardLayout::Plan m_plan;
     KeyboardLayout::Geometry m_keyboard; // laid out by layOutKeyboard
     std::array<bool, KeyboardLayout::keyCount> m_keyShown;

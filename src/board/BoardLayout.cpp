@@ -5,164 +5,325 @@
 
 #include <algorithm>
 
-namespace WB = WordBoardGeometry;
+namespace BC = BoardComposition;
 namespace KL = KeyboardLayout;
+namespace WB = WordBoardGeometry;
 
 namespace BoardLayout {
 
 namespace {
 
-// Beside the board the keyboard keeps this much free round it (times the
-// screen's factor) and takes at most this share of the width.
-constexpr qreal sideMargin = 20;
-constexpr qreal keyboardShare = 0.6;
+// Kept free along the screen's edges, in dp.
+constexpr qreal edgePoints = 8;
+// Below the keyboard at the bottom of a tall screen: a share of the height,
+// at least 8 dp; and never more than the largest share the screen may leave
+// under it.
+constexpr qreal tallBottomShare = 0.05;
+constexpr qreal largestBottomShare = 0.10;
+// No band across the screen stays empty that is taller than this share.
+constexpr qreal largestBandShare = 0.15;
+// A composed board's parts stand at most this share of the height apart:
+// just under the band that may stay empty.
+constexpr qreal largestGapShare = 0.14;
+// At the bottom, the keyboard takes at most this share of the height (tall
+// screens) or this one (where the board is composed compactly).
+constexpr qreal tallKeyboardShare = 0.55;
+constexpr qreal compactKeyboardShare = 0.8;
+// Lying, the keyboard keeps at least this share of the height free above
+// and below it.
+constexpr qreal besideMarginShare = 0.04;
+// Where the board must share a screen too small for halves, the composition
+// that comes nearest to both of these wins.
+constexpr qreal wantedGallowsShare = 0.3;
+constexpr qreal wantedLetterPoints = 32;
 
-// What the board places at factor s that must fit whole: the back button,
-// the round and record labels, the gallows and a word row of 10 letters.
-// The category label is cut to the room it has instead.
-QRectF boardPartsAt(qreal s)
+struct Screen
 {
-    const qreal gy = WB::galgenaniContainerY(s);
-    QRectF r = WB::backButton(s);
-    r |= WB::roundLabel(s).rect.translated(0, gy);
-    r |= WB::recordLabel(s).rect.translated(0, gy);
-    r |= WB::gallows(s).translated(0, gy);
-    r |= WB::letterLabel(s, 1).rect.translated(0, WB::strichContainerY(s));
-    r |= WB::letterLabel(s, WB::maxWordLength).rect.translated(0, WB::strichContainerY(s));
-    r |= WB::slot(s, 0).translated(0, WB::wortContainerY(s));
-    r |= WB::slot(s, WB::maxWordLength - 1).translated(0, WB::wortContainerY(s));
-    return r;
+    QSizeF size;
+    int density = 160;
+    qreal dp = 1;
+    qreal thumb = 0;
+    qreal edge = 0;
+
+    Screen(QSizeF s, int d)
+        : size(s), density(d), dp(d / 160.0), thumb(KL::thumbKeyPixels(d)), edge(edgePoints * d / 160.0)
+    {
+    }
+    qreal w() const { return size.width(); }
+    qreal h() const { return size.height(); }
+};
+
+// The keys at factor t, never smaller than a thumb, with row 1 at the
+// container's top.
+KL::Geometry keysAt(const Screen &screen, qreal t)
+{
+    KL::Geometry g = KL::layout(int(screen.h()), screen.density, t, screen.thumb);
+    const qreal firstRow = g.keys.first().y();
+    for (QRectF &key : g.keys)
+        key.translate(0, -firstRow);
+    return g;
 }
 
-QRectF placed(const Plan &plan, QSizeF screen)
+// The largest keys up to factor wanted whose rows fit into room.
+KL::Geometry keysWithin(const Screen &screen, qreal wanted, QSizeF room)
 {
-    return head(plan, screen) | gallows(plan) | wordRow(plan) | keyboard(plan, screen);
+    const qreal t = ScaleFit::fitting(wanted, room, [&](qreal f) {
+        return QRectF(QPointF(0, 0), KL::rowsRect(keysAt(screen, f)).size());
+    });
+    return keysAt(screen, t);
 }
 
-// The keyboard under the board at factor s, its keys raised towards thumb
-// size as far as the screen has room for them.
-Plan stacked(QSizeF screen, int densityClass, qreal s)
+qreal smallestKey(const KL::Geometry &g)
 {
+    if (g.keys.isEmpty())
+        return 0;
+    const QSizeF key = g.keys.first().size();
+    return std::min(key.width(), key.height());
+}
+
+// The container's place that puts the keys' rows with their centre across at
+// x and their top at y.
+QPointF originFor(const KL::Geometry &g, qreal centreX, qreal top)
+{
+    const QRectF rows = KL::rowsRect(g);
+    return QPointF(centreX - rows.width() / 2 - rows.x(), top - rows.y());
+}
+
+// The composed board's containers stand at the top of what they hold.
+void placeContainers(Plan &p)
+{
+    const BC::Parts &b = p.board;
+    p.strichY = b.word.letterY;
+    p.galgenaniY = std::min({b.gallows.top(), b.round.rect.top(), b.record.rect.top()});
+    p.wortY = b.word.slotY;
+}
+
+// Over the keys, where they stand.
+BC::Text messageOverKeys(const Plan &p, const Screen &screen)
+{
+    const QRectF keys = keyboard(p);
+    const WB::TextBox m = WB::message(p.scale);
+    return {QRectF(keys.x(), keys.y(), keys.width(), m.rect.height()), m.fontSize,
+            std::min(m.fontSize, BC::smallestTextPoints * screen.dp)};
+}
+
+qreal givenFactor(QSizeF size, int density)
+{
+    return ScaleFit::fitting(size.height() / 1300.0, size, [&](qreal f) { return placedAsGiven(size, density, f); });
+}
+
+qreal givenFactor(const Screen &screen)
+{
+    return givenFactor(screen.size, screen.density);
+}
+
+// A composed board sets its texts as large as the given board has them with
+// the device held upright, lowered where the room it is composed into is
+// smaller: turning the device keeps them as they were.
+qreal uprightFactor(const Screen &screen)
+{
+    return givenFactor(QSizeF(std::min(screen.w(), screen.h()), std::max(screen.w(), screen.h())), screen.density);
+}
+
+// The given composition: the board where its geometry puts it, the keyboard
+// under it and centred, its keys raised towards thumb size as far as the
+// screen has room for them.
+Plan givenPlan(const Screen &screen)
+{
+    const qreal s = givenFactor(screen);
     const qreal firstRow = WB::uiContainerY(s) + WB::strichContainerY(s) + 55 * s;
-    const qreal across = (screen.width() - KL::rowStart - 5 * 8 * s) / 6;
-    const qreal down = (screen.height() - firstRow - 5 * 12 * s) / 6;
+    const qreal across = (screen.w() - KL::rowStart - 5 * 8 * s) / 6;
+    const qreal down = (screen.h() - firstRow - 5 * 12 * s) / 6;
     Plan p;
+    p.arrangement = Arrangement::Given;
     p.scale = s;
-    p.keyboard = KL::layout(int(screen.height()), densityClass, s,
-                            std::min({KL::thumbKeyPixels(densityClass), across, down}));
+    p.board = BC::given(s, screen.w(), screen.dp);
+    p.keyboard = KL::layout(int(screen.h()), screen.density, s, std::min({screen.thumb, across, down}));
+    p.keyboardOrigin = QPointF((screen.w() - p.keyboard.containerWidth) / 2, WB::uiContainerY(s));
+    const WB::TextBox m = WB::message(s);
+    p.message = {QRectF(m.rect.x(), m.rect.y(), std::max<qreal>(1, screen.w() - 2 * m.rect.x()), m.rect.height()),
+                 m.fontSize, std::min(m.fontSize, BC::smallestTextPoints * screen.dp)};
+    p.strichY = WB::strichContainerY(s);
+    p.galgenaniY = WB::galgenaniContainerY(s);
+    p.wortY = WB::wortContainerY(s);
     return p;
 }
 
-qreal smallestKey(const Plan &plan)
+// The keyboard across the bottom with this margin under it, the board
+// composed into the height above.
+Plan atTheBottom(const Screen &screen, Arrangement arrangement, const KL::Geometry &keys, qreal bottomMargin,
+                 qreal wanted)
 {
-    if (plan.keyboard.keys.isEmpty())
-        return 0;
-    const QSizeF key = plan.keyboard.keys.first().size();
-    return std::min(key.width(), key.height());
+    Plan p;
+    p.arrangement = arrangement;
+    p.keyboard = keys;
+    const QRectF rows = KL::rowsRect(keys);
+    p.keyboardOrigin = originFor(keys, screen.w() / 2, screen.h() - bottomMargin - rows.height());
+    const qreal rowGap = 12 * keys.scale;
+    const qreal top = screen.edge;
+    const QRectF area(screen.edge, top, screen.w() - 2 * screen.edge,
+                      std::max<qreal>(1, keyboard(p).top() - rowGap - top));
+    p.board = BC::compose(area, wanted, screen.dp, largestGapShare * screen.h());
+    p.scale = p.board.scale;
+    p.message = messageOverKeys(p, screen);
+    placeContainers(p);
+    return p;
+}
+
+Plan tallPlan(const Screen &screen)
+{
+    const KL::Geometry keys = keysWithin(screen, screen.h() / 1300.0,
+                                         QSizeF(screen.w() - 2 * screen.edge, tallKeyboardShare * screen.h()));
+    const qreal margin = std::clamp(tallBottomShare * screen.h(), edgePoints * screen.dp,
+                                    largestBottomShare * screen.h());
+    // The texts as large as the given board's, which the width bounds.
+    return atTheBottom(screen, Arrangement::Tall, keys, margin, givenFactor(screen));
+}
+
+Plan compactPlan(const Screen &screen)
+{
+    const KL::Geometry keys = keysWithin(screen, screen.h() / 1300.0,
+                                         QSizeF(screen.w() - 2 * screen.edge, compactKeyboardShare * screen.h()));
+    return atTheBottom(screen, Arrangement::Compact, keys, edgePoints * screen.dp, uprightFactor(screen));
+}
+
+// The keyboard centred in the right half (or in as much of the right as six
+// thumb-sized keys need), as large as the keys would be upright; the board
+// composed into the rest.
+// The factor at which the keys are thumb-sized, and so the smallest
+// keyboard there is.
+qreal thumbFactor(const Screen &screen)
+{
+    return screen.thumb / (2 * KL::nativeKeySize.width());
+}
+
+Plan besidePlan(const Screen &screen)
+{
+    const qreal narrowest = KL::rowsRect(keysAt(screen, thumbFactor(screen))).width() + 2 * screen.edge;
+    const qreal column = std::max(screen.w() / 2, narrowest);
+    const qreal margin = std::max(screen.edge, besideMarginShare * screen.h());
+
+    Plan p;
+    p.arrangement = column <= screen.w() / 2 ? Arrangement::Halves : Arrangement::Beside;
+    p.keyboard = keysWithin(screen, std::max(screen.w(), screen.h()) / 1300.0,
+                            QSizeF(column - 2 * screen.edge, screen.h() - 2 * margin));
+    const QRectF rows = KL::rowsRect(p.keyboard);
+    p.keyboardOrigin = originFor(p.keyboard, screen.w() - column / 2, (screen.h() - rows.height()) / 2);
+    const QRectF area(screen.edge, margin, screen.w() - column - 2 * screen.edge, screen.h() - 2 * margin);
+    p.board = BC::compose(area, uprightFactor(screen), screen.dp, largestGapShare * screen.h());
+    p.scale = p.board.scale;
+    p.message = messageOverKeys(p, screen);
+    placeContainers(p);
+    return p;
+}
+
+Plan cornerPlan(const Screen &screen)
+{
+    Plan p;
+    p.arrangement = Arrangement::Corner;
+    p.keyboard = keysAt(screen, thumbFactor(screen));
+    const QRectF rows = KL::rowsRect(p.keyboard);
+    p.keyboardOrigin = originFor(p.keyboard, screen.w() - screen.edge - rows.width() / 2,
+                                 screen.h() - screen.edge - rows.height());
+    const QRectF keys = keyboard(p);
+    const qreal rowGap = 12 * p.keyboard.scale;
+    const QRectF top(screen.edge, screen.edge, screen.w() - 2 * screen.edge,
+                     std::max<qreal>(1, keys.top() - rowGap - screen.edge));
+    const QRectF side(screen.edge, top.bottom() + rowGap, std::max<qreal>(1, keys.left() - 2 * screen.edge),
+                      std::max<qreal>(1, screen.h() - screen.edge - top.bottom() - rowGap));
+    p.board = BC::composeCorner(top, side, uprightFactor(screen), screen.dp, largestGapShare * screen.h());
+    p.scale = p.board.scale;
+    p.message = messageOverKeys(p, screen);
+    placeContainers(p);
+    return p;
+}
+
+// How near a composition comes to a gallows of 30 % of the height and
+// letters of 32 dp: the lesser of the two shares it reaches.
+qreal nearness(const Plan &p, const Screen &screen)
+{
+    return std::min(p.board.gallows.height() / (wantedGallowsShare * screen.h()),
+                    p.board.word.fontSize / (wantedLetterPoints * screen.dp));
+}
+
+bool givenHolds(const Plan &p, const Screen &screen)
+{
+    const qreal margin = keyboardBottomMargin(p, screen.size);
+    return smallestKey(p.keyboard) >= screen.thumb - 1e-6 && margin >= edgePoints * screen.dp - 1e-6
+           && margin <= largestBottomShare * screen.h() + 1e-6
+           && largestEmptyBand(p, screen.size) <= largestBandShare * screen.h() + 1e-6;
 }
 
 } // namespace
 
-Plan plan(QSizeF screen, int densityClass)
+Plan plan(QSizeF size, int densityClass)
 {
-    // Under the board, as the geometry says, with the factor fitted.
-    const qreal s0 = screen.height() / 1300.0;
-    const qreal s = ScaleFit::fitting(s0, screen, [&](qreal f) { return placedAsGiven(screen, densityClass, f); });
-    const Plan under = stacked(screen, densityClass, s);
-    const qreal thumb = KL::thumbKeyPixels(densityClass);
-    if (smallestKey(under) >= thumb || screen.width() <= screen.height())
-        return under;
+    const Screen screen(size, densityClass);
+    const Plan given = givenPlan(screen);
+    if (size.height() >= givenShapeFrom * size.width()) {
+        if (givenHolds(given, screen))
+            return given;
+        const Plan tall = tallPlan(screen);
+        return fits(tall, size) ? tall : given;
+    }
 
-    // Lying too low for thumb-sized keys under the board: the keys as large
-    // as the height lets them be, beside it.
-    const qreal margin = sideMargin * s0;
-    const int height = int(screen.height());
-    const auto rowsAt = [&](qreal t) {
-        const KL::Geometry g = KL::layout(height, densityClass, t, thumb);
-        return QRectF(0, margin, g.containerWidth, KL::rowsRect(g).height());
-    };
-    const qreal t = ScaleFit::fitting(screen.height() / 500.0,
-                                      QSizeF(screen.width() * keyboardShare, screen.height() - margin), rowsAt);
-    Plan beside;
-    beside.arrangement = Arrangement::SideBySide;
-    beside.keyboard = KL::layout(height, densityClass, t, thumb);
-    // Beside the board the rows start at the container's top.
-    const qreal firstRow = beside.keyboard.keys.first().y();
-    for (QRectF &key : beside.keyboard.keys)
-        key.translate(0, -firstRow);
-    const QSizeF room(screen.width() - beside.keyboard.containerWidth - margin, screen.height());
-    beside.scale = ScaleFit::fitting(s0, room, boardPartsAt);
-    return fits(beside, screen) && smallestKey(beside) > smallestKey(under) ? beside : under;
+    const Plan beside = besidePlan(screen);
+    if (beside.arrangement == Arrangement::Halves && fits(beside, size))
+        return beside;
+    // Too narrow for halves.
+    const Plan *best = nullptr;
+    const Plan others[] = {beside, compactPlan(screen), cornerPlan(screen)};
+    for (const Plan &p : others)
+        if (fits(p, size) && (!best || nearness(p, screen) > nearness(*best, screen) + 1e-9))
+            best = &p;
+    return best ? *best : given;
 }
 
 QRectF placedAsGiven(QSizeF screen, int densityClass, qreal s)
 {
     Plan p;
     p.scale = s;
+    p.board = BC::given(s, screen.width(), densityClass / 160.0);
     p.keyboard = KL::layout(int(screen.height()), densityClass, s, 0);
-    return placed(p, screen);
+    p.keyboardOrigin = QPointF((screen.width() - p.keyboard.containerWidth) / 2, WB::uiContainerY(s));
+    return p.board.bounds() | keyboard(p);
 }
 
-QPointF keyboardOrigin(const Plan &plan, QSizeF screen)
-{
-    const qreal width = plan.keyboard.containerWidth;
-    if (plan.arrangement == Arrangement::Stacked)
-        return QPointF((screen.width() - width) / 2, WB::uiContainerY(plan.scale));
-    const qreal boardRight = boardPartsAt(plan.scale).right();
-    const QRectF rows = KL::rowsRect(plan.keyboard);
-    return QPointF(boardRight + (screen.width() - boardRight - width) / 2, (screen.height() - rows.height()) / 2);
-}
-
-qreal boardWidth(const Plan &plan, QSizeF screen)
-{
-    return plan.arrangement == Arrangement::Stacked ? screen.width() : keyboardOrigin(plan, screen).x();
-}
-
-QRectF headLabel(const Plan &plan, QSizeF screen, QRectF label)
-{
-    const qreal room = boardWidth(plan, screen) - label.x() - 10 * plan.scale;
-    label.setWidth(std::max<qreal>(1, std::min(label.width(), room)));
-    return label;
-}
-
-QRectF head(const Plan &plan, QSizeF screen)
-{
-    const qreal s = plan.scale;
-    const qreal gy = WB::galgenaniContainerY(s);
-    return WB::backButton(s) | headLabel(plan, screen, WB::categoryLabel(s).rect)
-           | headLabel(plan, screen, WB::roundLabel(s).rect).translated(0, gy)
-           | headLabel(plan, screen, WB::recordLabel(s).rect).translated(0, gy);
-}
-
-QRectF gallows(const Plan &plan)
-{
-    return WB::gallows(plan.scale).translated(0, WB::galgenaniContainerY(plan.scale));
-}
-
-QRectF wordRow(const Plan &plan)
-{
-    const qreal s = plan.scale;
-    return WB::letterLabel(s, 1).rect.translated(0, WB::strichContainerY(s))
-           | WB::letterLabel(s, WB::maxWordLength).rect.translated(0, WB::strichContainerY(s))
-           | WB::slot(s, 0).translated(0, WB::wortContainerY(s))
-           | WB::slot(s, WB::maxWordLength - 1).translated(0, WB::wortContainerY(s));
-}
-
-QRectF keyboard(const Plan &plan, QSizeF screen)
+QRectF keyboard(const Plan &plan)
 {
     QRectF keys;
     for (const QRectF &k : plan.keyboard.keys)
         keys |= k;
-    return keys.translated(keyboardOrigin(plan, screen));
+    return keys.translated(plan.keyboardOrigin);
+}
+
+qreal keyboardBottomMargin(const Plan &plan, QSizeF screen)
+{
+    return screen.height() - keyboard(plan).bottom();
+}
+
+qreal largestEmptyBand(const Plan &plan, QSizeF screen)
+{
+    const BC::Parts &b = plan.board;
+    QList<QRectF> parts{b.backTarget, b.category.rect, b.round.rect, b.record.rect, b.gallows, b.word.area,
+                        keyboard(plan)};
+    std::sort(parts.begin(), parts.end(), [](const QRectF &a, const QRectF &c) { return a.top() < c.top(); });
+    qreal reached = 0, largest = 0;
+    for (const QRectF &r : parts) {
+        largest = std::max(largest, r.top() - reached);
+        reached = std::max(reached, r.bottom());
+    }
+    return std::max(largest, screen.height() - reached);
 }
 
 bool fits(const Plan &plan, QSizeF screen)
 {
-    if (!ScaleFit::fits(placed(plan, screen), screen))
+    const BC::Parts &b = plan.board;
+    const QRectF keys = keyboard(plan);
+    if (!ScaleFit::fits(b.bounds() | keys, screen))
         return false;
-    // Beside the board, the keyboard keeps clear of it.
-    return plan.arrangement == Arrangement::Stacked
-           || boardPartsAt(plan.scale).right() <= keyboard(plan, screen).left();
+    const QRectF parts[] = {b.backTarget, b.category.rect, b.round.rect, b.record.rect, b.gallows, b.word.area};
+    return std::none_of(std::begin(parts), std::end(parts), [&](const QRectF &r) { return r.intersects(keys); });
 }
 
 } // namespace BoardLayout

@@ -1,57 +1,74 @@
 #pragma once
 
+#include "BoardComposition.h"
 #include "KeyboardLayout.h"
 
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 
-// Where a game screen puts its board and its keyboard on the full screen.
+// Where a game screen puts its board and its keyboard on the full screen,
+// composed for the screen's shape.
 //
-// The board (head, gallows, word row) stands at the positions its geometry
-// gives for one factor, and the keyboard below it, centred, as the keyboard's
-// own geometry says. That factor is the screen's (full height / 1300),
-// lowered by the fitting rule where the board or the keyboard would leave the
-// screen. A screen lying too low for thumb-sized keys under the board puts
-// the keyboard beside it instead, as tall as the screen allows.
+// Upright at about the shape the board was drawn for (taller than wide by
+// 1.3 to about 1.85), everything stands at its given place for one factor,
+// the screen's (full height / 1300) lowered by the fitting rule, and the
+// keyboard below the board, centred. Taller than that, the keyboard stands at
+// the bottom and the board is composed into the height above it. Lying, or
+// nearly square, the board fills the left half and the keyboard is centred in
+// the right one. Where half the width is too narrow for six thumb-sized keys,
+// the keyboard takes the width it needs on the right, or goes to the bottom
+// with the board composed above it, or to the bottom-right corner with the
+// word along the top and the rest down the left: whichever comes nearest to
+// a gallows of 30 % of the height and letters of 32 dp.
 namespace BoardLayout {
 
-enum class Arrangement { Stacked, SideBySide };
+enum class Arrangement {
+    Given,   // the given positions
+    Tall,    // keyboard at the bottom, the board composed above it
+    Halves,  // the board in the left half, the keyboard centred in the right one
+    Beside,  // the same, the keyboard taking more than half the width
+    Compact, // keyboard at the bottom, the board composed compactly above it
+    Corner,  // keyboard in the bottom-right corner, the board round it
+};
 
 struct Plan
 {
-    Arrangement arrangement = Arrangement::Stacked;
+    Arrangement arrangement = Arrangement::Given;
     qreal scale = 1;                    // the board's factor
+    BoardComposition::Parts board;      // on the screen
     KeyboardLayout::Geometry keyboard;  // the keys in their container, at their own factor
+    QPointF keyboardOrigin;             // the container on the screen
+    BoardComposition::Text message;     // where the keys stand
+    // The containers' y on the screen.
+    qreal strichY = 0;
+    qreal galgenaniY = 0;
+    qreal wortY = 0;
+
+    friend bool operator==(const Plan &, const Plan &) = default;
 };
+
+// Upright between these, the given composition is kept where it holds.
+inline constexpr qreal givenShapeFrom = 1.3;
 
 // A plan made afresh for a full screen of this size and density class.
 Plan plan(QSizeF screen, int densityClass);
 
 // The board with the keyboard under it, both as their geometry gives them
 // at factor s: the box round all of it, on the screen. The factor of the
-// plan fits this to the screen.
+// given plan fits this to the screen.
 QRectF placedAsGiven(QSizeF screen, int densityClass, qreal s);
 
-// The keyboard container's place on the screen: centred across it (or, beside
-// the board, across the room right of the board) and, beside the board,
-// centred from top to bottom.
-QPointF keyboardOrigin(const Plan &plan, QSizeF screen);
+// The keys' block on the screen.
+QRectF keyboard(const Plan &plan);
+// The space below the keys' last row.
+qreal keyboardBottomMargin(const Plan &plan, QSizeF screen);
+// The tallest horizontal band of the screen that none of the board's parts
+// nor the keyboard's block reaches into.
+qreal largestEmptyBand(const Plan &plan, QSizeF screen);
 
-// The parts on the screen, for the longest word (10 letters).
-QRectF head(const Plan &plan, QSizeF screen);  // back button and the three labels
-QRectF gallows(const Plan &plan);
-QRectF wordRow(const Plan &plan);              // letter labels and slots
-QRectF keyboard(const Plan &plan, QSizeF screen);
-
-// How far across the board's head may reach: the screen's edge, or the
-// keyboard beside the board.
-qreal boardWidth(const Plan &plan, QSizeF screen);
-// A head label (in its container): as wide as its geometry says, but never
-// within 10 x s of that reach, so a long name is cut short instead.
-QRectF headLabel(const Plan &plan, QSizeF screen, QRectF label);
-
-// Whether everything the plan places lies inside this screen.
+// Whether everything the plan places lies inside this screen, the board
+// clear of the keyboard.
 bool fits(const Plan &plan, QSizeF screen);
 
 } // namespace BoardLayout

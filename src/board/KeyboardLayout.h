@@ -39,6 +39,8 @@ struct Geometry
     QList<QRectF> keys;           // in the keyboard container, key order
     qreal containerY = 0;         // on the screen
     qreal containerWidth = 0;     // the right edge of row 1
+
+    friend bool operator==(const Geometry &, const Geometry &) = default;
 };
 
 // For the screen's own factor, full height / 1300.

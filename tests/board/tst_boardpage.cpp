@@ -99,6 +99,8 @@ private slots:
     void itemsInPlace_data();
     void itemsInPlace();
     void tapsAndTyping();
+    void backButtonTakesItsWholeRectangle_data();
+    void backButtonTakesItsWholeRectangle();
 };
 
 void tst_boardpage::itemsInPlace_data()
@@ -171,6 +173,43 @@ void tst_boardpage::tapsAndTyping()
 
     page.tap(page.item(QStringLiteral("backBtn")));
     page.tap(page.item(QStringLiteral("backBtn")));
+    QCOMPARE(page.screen->hooks.count(QStringLiteral("back")), 1);
+}
+
+void tst_boardpage::backButtonTakesItsWholeRectangle_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("given"); // the 16:9 phone the board was drawn for
+    QTest::newRow("16:9 phone") << QSize(540, 960) << true;
+    QTest::newRow("lying") << QSize(1280, 800) << false;
+}
+
+// The button the screen reader reports is at least 48 dp square and takes a
+// tap anywhere in it; on the 16:9 phone its drawing stays where it was
+// drawn, at the size it was drawn.
+void tst_boardpage::backButtonTakesItsWholeRectangle()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, given);
+    Page page(size, QStringLiteral("casa"));
+    QQuickItem *back = page.item(QStringLiteral("backBtn"));
+    QVERIFY(back);
+    const qreal dp = page.metrics.densityClass() / 160.0;
+    const QRectF target = back->mapRectToScene(QRectF(0, 0, back->width(), back->height()));
+    QVERIFY2(target.width() >= 48 * dp && target.height() >= 48 * dp,
+             qPrintable(QStringLiteral("%1 x %2 dp").arg(target.width() / dp).arg(target.height() / dp)));
+    QVERIFY(QRectF(QPointF(0, 0), QSizeF(size)).contains(target));
+
+    QCOMPARE(back->childItems().size(), 1);
+    QQuickItem *drawing = back->childItems().first();
+    const QRectF drawn = drawing->mapRectToScene(QRectF(0, 0, drawing->width(), drawing->height()));
+    QVERIFY(target.contains(drawn));
+    if (given)
+        QCOMPARE(drawn, WordBoardGeometry::backButton(size.height() / 1300.0));
+
+    // Near the rectangle's corner, off the drawing where that is smaller.
+    const QPointF corner = target.bottomRight() - QPointF(2, 2);
+    QTest::mouseClick(page.window, Qt::LeftButton, Qt::NoModifier, corner.toPoint());
     QCOMPARE(page.screen->hooks.count(QStringLiteral("back")), 1);
 }
 

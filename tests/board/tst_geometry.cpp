@@ -1,7 +1,14 @@
+#include "BoardComposition.h"
+#include "BoardLayout.h"
 #include "KeyboardLayout.h"
 #include "WordBoardGeometry.h"
 
 #include <QTest>
+
+#include <algorithm>
+
+Q_DECLARE_METATYPE(BoardComposition::Middle)
+Q_DECLARE_METATYPE(BoardLayout::Arrangement)
 
 class tst_geometry : public QObject
 {
@@ -13,6 +20,12 @@ private slots:
     void keyboardFitsDevices();
     void keys();
     void wordBoardAt1300();
+    void givenShapeKeepsItsPositions_data();
+    void givenShapeKeepsItsPositions();
+    void arrangementFollowsTheShape_data();
+    void arrangementFollowsTheShape();
+    void composition_data();
+    void composition();
 };
 
 void tst_geometry::keyboard_data()
@@ -135,6 +148,176 @@ void tst_geometry::wordBoardAt1300()
 
     // The slot scales across only.
     QCOMPARE(WB::slot(0.5, 2), QRectF(75, 0, 35, 14));
+}
+
+void tst_geometry::givenShapeKeepsItsPositions_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("density");
+    QTest::newRow("540x960@240") << QSize(540, 960) << 240;
+    QTest::newRow("720x1280@320") << QSize(720, 1280) << 320;
+    QTest::newRow("1080x1920@480") << QSize(1080, 1920) << 480;
+}
+
+// On the 16:9 phone every part stands where the board's own geometry puts it
+// for the screen's factor; only the back button's rectangle round its drawing
+// is larger, and the head labels reach to the screen's edge.
+void tst_geometry::givenShapeKeepsItsPositions()
+{
+    namespace WB = WordBoardGeometry;
+    QFETCH(QSize, screen);
+    QFETCH(int, density);
+    const qreal s = screen.height() / 1300.0;
+    const BoardLayout::Plan p = BoardLayout::plan(screen, density);
+    QCOMPARE(p.arrangement, BoardLayout::Arrangement::Given);
+    QCOMPARE(p.scale, s);
+    QCOMPARE(p.strichY, WB::strichContainerY(s));
+    QCOMPARE(p.galgenaniY, WB::galgenaniContainerY(s));
+    QCOMPARE(p.wortY, WB::wortContainerY(s));
+
+    const BoardComposition::Parts &b = p.board;
+    QCOMPARE(b.backButton, WB::backButton(s));
+    QVERIFY(b.backTarget.contains(b.backButton));
+    QCOMPARE(b.backTarget.width(), 48 * density / 160.0);
+    QCOMPARE(b.category.rect.topLeft(), WB::categoryLabel(s).rect.topLeft());
+    QCOMPARE(b.category.rect.height(), WB::categoryLabel(s).rect.height());
+    QCOMPARE(b.category.rect.right(), screen.width() - 10 * s);
+    QCOMPARE(b.category.fontSize, WB::categoryLabel(s).fontSize);
+    QCOMPARE(b.round.rect.topLeft(), WB::roundLabel(s).rect.topLeft() + QPointF(0, WB::galgenaniContainerY(s)));
+    QCOMPARE(b.record.rect.topLeft(), WB::recordLabel(s).rect.topLeft() + QPointF(0, WB::galgenaniContainerY(s)));
+    QCOMPARE(b.gallows, WB::gallows(s).translated(0, WB::galgenaniContainerY(s)));
+    for (const int count : {1, 4, 10}) {
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(b.word.slot(i, count), WB::slot(s, i).translated(0, WB::wortContainerY(s)));
+        for (int k = 1; k <= WB::letterLabelCount; ++k)
+            QCOMPARE(b.word.letter(k, count), WB::letterLabel(s, k).rect.translated(0, WB::strichContainerY(s)));
+    }
+    QCOMPARE(b.word.fontSize, WB::letterLabel(s, 1).fontSize);
+
+    const KeyboardLayout::Geometry keys = KeyboardLayout::layout(screen.height(), density);
+    QCOMPARE(p.keyboard.keys, keys.keys);
+    QCOMPARE(p.keyboardOrigin, QPointF((screen.width() - keys.containerWidth) / 2, s));
+    QCOMPARE(p.message.rect, QRectF(20 * s, 493 * s, screen.width() - 40 * s, 120 * s));
+}
+
+void tst_geometry::arrangementFollowsTheShape_data()
+{
+    using A = BoardLayout::Arrangement;
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("density");
+    QTest::addColumn<A>("arrangement");
+    QTest::newRow("small phone") << QSize(480, 800) << 240 << A::Given;
+    QTest::newRow("16:9 phone") << QSize(540, 960) << 240 << A::Given;
+    QTest::newRow("tablet") << QSize(1600, 2560) << 320 << A::Given;
+    QTest::newRow("4:3 tablet") << QSize(1536, 2048) << 320 << A::Given;
+    QTest::newRow("a little taller than 16:9") << QSize(720, 1300) << 320 << A::Given;
+    QTest::newRow("20:9 phone") << QSize(1080, 2340) << 480 << A::Tall;
+    QTest::newRow("cover screen") << QSize(904, 2316) << 400 << A::Tall;
+    QTest::newRow("20:9 phone lying") << QSize(2340, 1080) << 480 << A::Halves;
+    QTest::newRow("16:9 phone lying") << QSize(1280, 720) << 320 << A::Halves;
+    QTest::newRow("tablet lying") << QSize(2560, 1600) << 320 << A::Halves;
+    QTest::newRow("foldable") << QSize(1768, 2208) << 420 << A::Halves;
+    QTest::newRow("small phone lying") << QSize(800, 480) << 240 << A::Beside;
+    QTest::newRow("phone split in two") << QSize(1080, 1200) << 480 << A::Compact;
+    QTest::newRow("phone split in two, 420") << QSize(1080, 1170) << 420 << A::Compact;
+    QTest::newRow("phone split in two, lying") << QSize(1200, 1080) << 480 << A::Corner;
+}
+
+// Which composition a shape gets; every one fits its screen with thumb-sized
+// keys and a back button of 48 dp, the board clear of the keyboard.
+void tst_geometry::arrangementFollowsTheShape()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, density);
+    QFETCH(BoardLayout::Arrangement, arrangement);
+    const BoardLayout::Plan p = BoardLayout::plan(screen, density);
+    QCOMPARE(p.arrangement, arrangement);
+    QVERIFY(BoardLayout::fits(p, screen));
+    const qreal dp = density / 160.0;
+    const QSizeF key = p.keyboard.keys.first().size();
+    QVERIFY2(std::min(key.width(), key.height()) >= KeyboardLayout::thumbKeyPixels(density) - 1e-9,
+             qPrintable(QString::number(std::min(key.width(), key.height()) / dp)));
+    QVERIFY(p.board.backTarget.width() >= 48 * dp - 1e-9 && p.board.backTarget.height() >= 48 * dp - 1e-9);
+    QVERIFY(p.board.backTarget.contains(p.board.backButton));
+    QVERIFY(BoardLayout::largestEmptyBand(p, screen) <= 0.15 * screen.height());
+    if (arrangement != BoardLayout::Arrangement::Halves && arrangement != BoardLayout::Arrangement::Beside) {
+        const qreal margin = BoardLayout::keyboardBottomMargin(p, screen);
+        QVERIFY2(margin >= 8 * dp - 1e-9 && margin <= 0.1 * screen.height(), qPrintable(QString::number(margin / dp)));
+    }
+}
+
+void tst_geometry::composition_data()
+{
+    using M = BoardComposition::Middle;
+    QTest::addColumn<QRectF>("area");
+    QTest::addColumn<qreal>("wanted");
+    QTest::addColumn<qreal>("dp");
+    QTest::addColumn<M>("middle");
+    QTest::addColumn<bool>("lowered");
+    QTest::newRow("above the keys of a tall phone") << QRectF(24, 24, 1032, 1142) << 1.504 << 3.0 << M::LabelsAbove << false;
+    QTest::newRow("a lying phone's left half") << QRectF(24, 43, 1122, 994) << 1.504 << 3.0 << M::LabelsAbove << false;
+    QTest::newRow("a low, wide half") << QRectF(20, 36, 1118, 832) << 1.259 << 2.5 << M::LabelsBeside << false;
+    QTest::newRow("a strip over the keys") << QRectF(24, 24, 1032, 294) << 0.923 << 3.0 << M::GallowsBeside << false;
+    QTest::newRow("a narrow column") << QRectF(12, 19, 332, 442) << 0.615 << 1.5 << M::LabelsAbove << false;
+    QTest::newRow("a narrow column, large texts") << QRectF(12, 19, 332, 442) << 1.5 << 1.5 << M::LabelsAbove << true;
+    QTest::newRow("a foldable's half, height to spare") << QRectF(21, 88, 842, 2032) << 1.698 << 2.625 << M::LabelsAbove
+                                                        << false;
+}
+
+// A board composed into an area: everything inside it and apart, the head at
+// its top, the gallows in its own proportions and never below its given
+// size, the word row across the area with its letters as large as their
+// slots allow, centred on them, and no space between parts over maxGap.
+void tst_geometry::composition()
+{
+    namespace BC = BoardComposition;
+    QFETCH(QRectF, area);
+    QFETCH(qreal, wanted);
+    QFETCH(qreal, dp);
+    QFETCH(BC::Middle, middle);
+    QFETCH(bool, lowered);
+    const qreal maxGap = 0.14 * area.height();
+    const BC::Parts p = BC::compose(area, wanted, dp, maxGap);
+    QCOMPARE(p.middle, middle);
+    QCOMPARE(p.scale < wanted, lowered);
+    QVERIFY(p.scale <= wanted);
+    const qreal u = p.scale;
+
+    const QRectF inside = area.adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
+    QVERIFY(inside.contains(p.bounds()));
+    const QList<QRectF> parts{p.backTarget, p.category.rect, p.round.rect, p.record.rect, p.gallows, p.word.area};
+    for (int a = 0; a < parts.size(); ++a)
+        for (int b = a + 1; b < parts.size(); ++b)
+            QVERIFY2(!parts[a].intersects(parts[b]), qPrintable(QStringLiteral("parts %1 and %2").arg(a).arg(b)));
+
+    QCOMPARE(std::min(p.backTarget.top(), p.category.rect.top()), area.top());
+    QVERIFY(p.backTarget.width() >= 48 * dp && p.backTarget.height() >= 48 * dp);
+    QVERIFY(p.backTarget.contains(p.backButton));
+    QCOMPARE(p.category.minimumFontSize, std::min(p.category.fontSize, 12 * dp));
+    QCOMPARE(p.round.minimumFontSize, std::min(p.round.fontSize, 12 * dp));
+
+    QVERIFY(p.gallows.height() >= 230 * u - 1e-6);
+    QVERIFY(qAbs(p.gallows.height() / p.gallows.width() - 230.0 / 250) < 1e-9);
+
+    const BC::WordRow &w = p.word;
+    QVERIFY(w.area.width() <= area.width() + 1e-6);
+    QVERIFY(w.fontSize <= 1.1 * w.pitch + 1e-9);
+    QVERIFY(w.fontSize >= std::min(1.1 * w.pitch, 70 * u) - 1e-9);
+    QVERIFY(w.centred);
+    for (const int count : {3, 10}) {
+        QCOMPARE(w.slot(0, count).left() + w.slot(count - 1, count).right(), 2 * w.area.center().x());
+        for (int k = 1; k <= count; ++k)
+            QCOMPARE(w.letter(k, count).left(), w.slot(k - 1, count).left());
+        QVERIFY(w.letter(1, count).bottom() > w.slot(0, count).top()); // the letter stands on its slot
+    }
+
+    QList<QRectF> stack = parts;
+    std::sort(stack.begin(), stack.end(), [](const QRectF &a, const QRectF &b) { return a.top() < b.top(); });
+    qreal reached = stack.first().bottom();
+    for (const QRectF &r : stack) {
+        QVERIFY2(r.top() - reached <= maxGap + 1e-6, qPrintable(QString::number(r.top() - reached)));
+        reached = std::max(reached, r.bottom());
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_geometry)

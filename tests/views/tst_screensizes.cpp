@@ -1,4 +1,5 @@
 #include "BoardScreen.h"
+#include "MatchGameScreen.h"
 #include "MatchResultScreen.h"
 #include "GameHarness.h"
 #include "KeyboardLayout.h"
@@ -18,8 +19,12 @@
 #include "Screen.h"
 #include "ScreenCatalog.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
+
+#include <algorithm>
 
 using namespace std::chrono_literals;
 
@@ -174,6 +179,96 @@ void verifyTypedInView(GameHarness &h, const QString &field, const QString &type
              qPrintable(QStringLiteral("%1 of %2 pixels").arg(input->property("contentWidth").toReal()).arg(room)));
 }
 
+// The tallest band across [left, right) of the screen that none of these
+// reaches into.
+qreal largestBand(QList<QRectF> parts, qreal height, qreal left, qreal right)
+{
+    parts.removeIf([&](const QRectF &r) { return r.right() <= left || r.left() >= right; });
+    std::sort(parts.begin(), parts.end(), [](const QRectF &a, const QRectF &b) { return a.top() < b.top(); });
+    qreal reached = 0, largest = 0;
+    for (const QRectF &r : parts) {
+        largest = std::max(largest, r.top() - reached);
+        reached = std::max(reached, r.bottom());
+    }
+    return std::max(largest, height - reached);
+}
+
+// Where a lying screen is too small for what the board should have there:
+// six thumb-sized keys leave the board less than ten 32-dp letters need
+// (800 x 480 at 240), or a strip too narrow for a gallows 30 % of the height
+// (a 400 x 360 dp window, the keyboard in its corner).
+struct Shortfall
+{
+    QSize size;
+    int density;
+    qreal gallowsShare;
+    qreal letterPoints;
+};
+constexpr qreal wantedGallows = 0.3, wantedLetters = 32;
+const Shortfall shortfalls[] = {
+    {{800, 480}, 240, wantedGallows, 24},
+    {{1200, 1080}, 480, 0.24, wantedLetters},
+};
+
+// The board composed for the shape: the keyboard at the bottom with a
+// margin under it, or centred in the right half with the board in the left
+// one; no band across the screen left empty that is taller than 15 % of it
+// (the keyboard's block counted as taken, its keys there or gone); a back
+// button of at least 48 dp; lying, a large gallows and large letters.
+void verifyComposition(GameHarness &h, BoardScreen *game, QSize size, int density)
+{
+    const qreal dp = density / 160.0;
+    const QRectF window(QPointF(0, 0), QSizeF(size));
+    QRectF keys;
+    for (int i = 0; i < KeyboardLayout::keyCount; ++i)
+        keys |= onScreen(h.item(KeyboardLayout::clipName(i)));
+    QList<QRectF> board;
+    for (const char *name : {"backBtn", "roundLbl", "recordLbl", "galgenAni", "wordRow"}) {
+        QQuickItem *i = h.item(QString::fromLatin1(name));
+        QVERIFY2(i && i->isVisible(), name);
+        board << onScreen(i);
+    }
+    if (!h.item(QStringLiteral("categoryLbl"))->property("text").toString().trimmed().isEmpty())
+        board << onScreen(h.item(QStringLiteral("categoryLbl")));
+
+    const qreal band = largestBand(board + QList<QRectF>{keys}, size.height(), 0, size.width());
+    QVERIFY2(band <= 0.15 * size.height() + 0.5, qPrintable(QStringLiteral("an empty band of %1 %").arg(100 * band / size.height())));
+
+    const QRectF back = onScreen(h.item(QStringLiteral("backBtn")));
+    QVERIFY2(back.width() >= 48 * dp - 0.01 && back.height() >= 48 * dp - 0.01,
+             qPrintable(QStringLiteral("back button %1 x %2 dp").arg(back.width() / dp).arg(back.height() / dp)));
+    QVERIFY(window.contains(back));
+    for (const char *name : {"categoryLbl", "roundLbl", "recordLbl"})
+        QVERIFY2(!back.intersects(onScreen(h.item(QString::fromLatin1(name)))), name);
+
+    using BoardLayout::Arrangement;
+    const Arrangement arrangement = game->board()->layoutPlan().arrangement;
+    if (arrangement == Arrangement::Halves) {
+        // The board in the left half, the keyboard centred in the right one.
+        for (const QRectF &part : board)
+            QVERIFY2(part.right() <= size.width() / 2.0 + 0.5, qPrintable(QString::number(part.right())));
+        QVERIFY2(qAbs(keys.center().x() - 0.75 * size.width()) <= 1,
+                 qPrintable(QStringLiteral("keyboard centred at %1").arg(keys.center().x() / size.width())));
+        const qreal left = largestBand(board, size.height(), 0, size.width() / 2.0);
+        QVERIFY2(left <= 0.15 * size.height() + 0.5, qPrintable(QStringLiteral("%1 % empty on the left").arg(100 * left / size.height())));
+    } else if (arrangement != Arrangement::Beside) {
+        const qreal margin = size.height() - keys.bottom();
+        QVERIFY2(margin >= 8 * dp - 0.5 && margin <= 0.1 * size.height() + 0.5,
+                 qPrintable(QStringLiteral("%1 dp under the keys").arg(margin / dp)));
+    }
+
+    if (size.width() > size.height()) {
+        qreal gallowsShare = wantedGallows, letterPoints = wantedLetters;
+        for (const Shortfall &f : shortfalls)
+            if (f.size == size && f.density == density)
+                gallowsShare = f.gallowsShare, letterPoints = f.letterPoints;
+        const qreal gallows = onScreen(h.item(QStringLiteral("galgenAni"))).height() / size.height();
+        QVERIFY2(gallows >= gallowsShare, qPrintable(QStringLiteral("gallows %1 % of the height").arg(100 * gallows)));
+        const qreal letters = h.item(QStringLiteral("wort1"))->property("font").value<QFont>().pixelSize() / dp;
+        QVERIFY2(letters >= letterPoints - 0.5, qPrintable(QStringLiteral("letters of %1 dp").arg(letters)));
+    }
+}
+
 // Taps letters that are in the word (hits) or not, as many as asked.
 void tapLetters(BoardScreen *board, bool hits, int count)
 {
@@ -186,14 +281,16 @@ void tapLetters(BoardScreen *board, bool hits, int count)
     }
 }
 
-// The screens phones and tablets have, upright and lying.
+// The screens phones and tablets have, upright and lying: small, 16:9 and
+// tall phones, a cover screen, a phone split in two, tablets and a foldable.
 void addDevices()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("density");
     const std::pair<QSize, int> devices[] = {
         {{480, 800}, 240},  {{540, 960}, 240},   {{720, 1280}, 320},  {{720, 1600}, 320},  {{1080, 2340}, 480},
-        {{1440, 3200}, 560}, {{800, 1280}, 160}, {{1200, 1920}, 240}, {{1536, 2048}, 320}, {{1768, 2208}, 420},
+        {{1440, 3200}, 560}, {{904, 2316}, 400},  {{1080, 1200}, 480}, {{1080, 1170}, 420}, {{800, 1280}, 160},
+        {{1200, 1920}, 240}, {{1536, 2048}, 320}, {{1768, 2208}, 420}, {{1600, 2560}, 320},
     };
     for (const auto &[size, density] : devices) {
         QTest::addRow("%dx%d@%d", size.width(), size.height(), density) << size << density;
@@ -201,15 +298,14 @@ void addDevices()
     }
 }
 
-// The same, and the shapes of a phone split in two, a 16:9 phone of a higher
-// density class, and a large tablet.
+// The same, and a 16:9 phone only 270 dp wide: too narrow for six thumb-sized
+// keys a row, but every other screen still has to hold on it.
 void addAllShapes()
 {
     addDevices();
-    for (const auto &[size, density] : {std::pair<QSize, int>{{540, 960}, 320}, {{1080, 1200}, 480}, {{1600, 2560}, 320}}) {
-        QTest::addRow("%dx%d@%d", size.width(), size.height(), density) << size << density;
-        QTest::addRow("%dx%d@%d", size.height(), size.width(), density) << size.transposed() << density;
-    }
+    const QSize narrow(540, 960);
+    QTest::addRow("%dx%d@320", narrow.width(), narrow.height()) << narrow << 320;
+    QTest::addRow("%dx%d@320", narrow.height(), narrow.width()) << narrow.transposed() << 320;
 }
 
 } // namespace
@@ -221,6 +317,8 @@ class tst_screenSizes : public QObject
 private slots:
     void everyScreenFits_data() { addDevices(); }
     void everyScreenFits();
+    void headTextsReadWhole_data();
+    void headTextsReadWhole();
     void turningAGameInPlay_data();
     void turningAGameInPlay();
     void listsEndAtTheirMargin_data();
@@ -260,10 +358,12 @@ void tst_screenSizes::everyScreenFits()
     h.settle();
     verifyInside(h);
     verifyBoard(h, density);
+    verifyComposition(h, game, size, density);
     tapLetters(game, false, 8);
     h.settle();
     QCOMPARE(game->board()->engine().countMistakes(), 10);
     verifyInside(h); // the whole word shown
+    verifyComposition(h, game, size, density);
 
     // Both result screens with long texts.
     h.store().set(StoreKeys::record(u"Laender"), 98765);
@@ -286,6 +386,64 @@ void tst_screenSizes::everyScreenFits()
     verifyInside(h);
 }
 
+void tst_screenSizes::headTextsReadWhole_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("density");
+    QTest::addColumn<QString>("category"); // an own category's name; empty: a two-player game
+    QTest::addRow("own category, 20:9 phone lying") << QSize(2340, 1080) << 480 << QStringLiteral("Animales del mundo");
+    QTest::addRow("own category, 16:9 phone") << QSize(540, 960) << 240 << QStringLiteral("Animales del mundo");
+    QTest::addRow("25 letters, 20:9 phone") << QSize(1080, 2340) << 480 << QStringLiteral("Comidas típicas de España");
+    QTest::addRow("25 letters, 16:9 phone") << QSize(720, 1280) << 320 << QStringLiteral("Comidas típicas de España");
+    QTest::addRow("29 letters, small phone") << QSize(480, 800) << 240 << QStringLiteral("Animales salvajes de la selva");
+    QTest::addRow("29 letters, split phone") << QSize(1080, 1200) << 480 << QStringLiteral("Animales salvajes de la selva");
+    QTest::addRow("two players, split phone") << QSize(1080, 1200) << 480 << QString();
+    QTest::addRow("two players, lying split phone") << QSize(1200, 1080) << 480 << QString();
+    QTest::addRow("two players, small phone") << QSize(480, 800) << 240 << QString();
+}
+
+// A head text reaches across the width that is free, is set smaller before
+// it is ever cut short, and stands at its full size wherever there is room.
+void tst_screenSizes::headTextsReadWhole()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, density);
+    QFETCH(QString, category);
+    GameHarness h({.size = size, .densityClass = density});
+    h.start();
+    QStringList labels{QStringLiteral("roundLbl"), QStringLiteral("recordLbl")};
+    if (category.isEmpty()) {
+        h.store().set(StoreKeys::matchGames, 12344);
+        h.stack().replace<MatchGameScreen>(QStringLiteral("Mauritania"));
+    } else {
+        h.store().set(StoreKeys::ownCategoryNames, makeList({category}));
+        h.store().set(category, makeList({QStringLiteral("Mauritania")}));
+        h.store().set(StoreKeys::record(category), 12345);
+        h.stack().open<OwnCategoryScreen>(category);
+        labels << QStringLiteral("categoryLbl");
+    }
+    h.settle();
+    QVERIFY(QQuickTest::qWaitForPolish(h.window()));
+    if (category.isEmpty())
+        QCOMPARE(h.item(QStringLiteral("recordLbl"))->property("text").toString(), QStringLiteral("Partida: 12345"));
+
+    for (const QString &name : labels) {
+        QQuickItem *label = h.item(name);
+        QVERIFY(label && label->isVisible());
+        const QString text = label->property("text").toString();
+        QFont font = label->property("font").value<QFont>();
+        const qreal natural = QFontMetricsF(font).horizontalAdvance(text);
+        font.setPixelSize(label->property("minimumPixelSize").toInt());
+        const qreal smallest = QFontMetricsF(font).horizontalAdvance(text);
+        // Cut short only where it does not fit even at its smallest size.
+        QVERIFY2(!label->property("truncated").toBool() || smallest > label->width(),
+                 qPrintable(name + QStringLiteral(" cut short: ") + text));
+        if (natural <= label->width())
+            QVERIFY2(qAbs(label->property("contentWidth").toReal() - natural) <= 1,
+                     qPrintable(name + QStringLiteral(" set smaller with room to spare: ") + text));
+    }
+}
+
 void tst_screenSizes::turningAGameInPlay_data()
 {
     QTest::addColumn<QSize>("from");
@@ -293,7 +451,9 @@ void tst_screenSizes::turningAGameInPlay_data()
     QTest::addColumn<bool>("laidOutAgain");
     QTest::newRow("20:9 phone, upright to lying") << QSize(1080, 2340) << 480 << true;
     QTest::newRow("20:9 phone, lying to upright") << QSize(2340, 1080) << 480 << true;
-    QTest::newRow("tablet, lying to upright") << QSize(1280, 800) << 160 << false;
+    // Lying, the tablet has the board and keyboard side by side; upright,
+    // the given composition.
+    QTest::newRow("tablet, lying to upright") << QSize(1280, 800) << 160 << true;
 }
 
 void tst_screenSizes::turningAGameInPlay()
@@ -314,6 +474,7 @@ void tst_screenSizes::turningAGameInPlay()
     h.advance(1s);
 
     const qreal factor = game->scaleFactor();
+    const BoardLayout::Plan plan = game->board()->layoutPlan();
     const auto state = [&] {
         return QVariantList{game->board()->engine().my_str(), game->board()->engine().checkAllNumber(), game->board()->engine().countMistakes(),
                             game->board()->keyVisible(), game->board()->letterVisible(), game->board()->letterTexts(),
@@ -329,7 +490,9 @@ void tst_screenSizes::turningAGameInPlay()
 
     QCOMPARE(h.top<GameScreen>(), game);
     QCOMPARE(state(), before);
-    QCOMPARE(game->scaleFactor() != factor, laidOutAgain);
+    QCOMPARE(!(game->board()->layoutPlan() == plan), laidOutAgain);
+    // Composed for the new shape, the texts keep the size they had.
+    QCOMPARE(game->scaleFactor(), factor);
     verifyInside(h);
     verifyBoard(h, density);
 

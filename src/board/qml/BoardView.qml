@@ -31,10 +31,12 @@ Item {
         Accessible.name: text
     }
 
-    // A head label; the screen has cut it to the room it has.
+    // A head label across the room it has, set smaller down to its floor
+    // before a long text is ever cut short.
     component HeadLabel: BoardLabel {
         property rect r
         x: r.x; y: r.y; width: r.width; height: r.height
+        fontSizeMode: Text.HorizontalFit
     }
 
     Item {
@@ -46,18 +48,26 @@ Item {
             width: view.width
             visible: view.board.containersShown
 
-            Image {
+            // The button takes taps on its whole rectangle; its drawing
+            // may be smaller inside it.
+            Item {
                 objectName: "backBtn"
                 readonly property rect r: view.board.backButtonRect
                 x: r.x; y: r.y; width: r.width; height: r.height
                 visible: view.board.backButtonShown
-                source: "qrc:/images/clips/backBtn.svg"
-                sourceSize.width: Math.ceil(width)
-                sourceSize.height: Math.ceil(height)
                 Accessible.role: Accessible.Button
                 Accessible.name: "Atrás"
                 Accessible.onPressAction: view.board.tapBackButton()
                 TapHandler { onTapped: view.board.tapBackButton() }
+
+                Image {
+                    readonly property rect r: view.board.backDrawingRect
+                    x: r.x; y: r.y; width: r.width; height: r.height
+                    source: "qrc:/images/clips/backBtn.svg"
+                    sourceSize.width: Math.ceil(width)
+                    sourceSize.height: Math.ceil(height)
+                    Accessible.ignored: true
+                }
             }
 
             HeadLabel {
@@ -66,6 +76,7 @@ Item {
                 visible: view.board.categoryLabelShown
                 text: view.board.categoryText
                 font.pixelSize: view.px(view.board.categoryFontSize)
+                minimumPixelSize: view.px(view.board.categoryMinimumFontSize)
                 font.underline: true
             }
         }
@@ -89,6 +100,8 @@ Item {
                     color: Theme.label
                     font.family: Theme.displayFont
                     font.pixelSize: view.px(view.board.letterFontSize)
+                    // Composed, each letter stands centred on its slot.
+                    horizontalAlignment: view.board.lettersCentred ? Text.AlignHCenter : Text.AlignLeft
                     // The word row speaks for its letters.
                     Accessible.ignored: true
                 }
@@ -107,6 +120,8 @@ Item {
                 visible: view.board.headLabelsShown
                 text: view.board.roundText
                 font.pixelSize: view.px(view.board.headFontSize)
+                minimumPixelSize: view.px(view.board.headMinimumFontSize)
+                horizontalAlignment: view.board.headLabelsCentred ? Text.AlignHCenter : Text.AlignLeft
             }
             HeadLabel {
                 objectName: "recordLbl"
@@ -114,6 +129,8 @@ Item {
                 visible: view.board.headLabelsShown
                 text: view.board.recordText
                 font.pixelSize: view.px(view.board.headFontSize)
+                minimumPixelSize: view.px(view.board.headMinimumFontSize)
+                horizontalAlignment: view.board.headLabelsCentred ? Text.AlignHCenter : Text.AlignLeft
             }
             Gallows {
                 readonly property rect r: view.board.gallowsRect

@@ -7,9 +7,7 @@
 BoardScreen::BoardScreen(AppContext &context, QVariant value, Frame frame)
     : Screen(context, std::move(value), std::move(frame)), m_board(context.scheduler, *this)
 {
-    // The keyboard is centred on the full screen, which may change its width;
-    // and every place follows the factor.
-    connect(&context.metrics, &ScreenMetrics::changed, this, [this] { m_board.setScreenSize(screenSize()); });
+    // Every place follows the plan made with the factor.
     connect(this, &Screen::scaleFactorChanged, this, &BoardScreen::place);
 }
 
@@ -17,7 +15,7 @@ BoardScreen::~BoardScreen() = default;
 
 void BoardScreen::place()
 {
-    m_board.setPlacement(scaleFactor(), screenSize(), m_plan);
+    m_board.setPlan(m_plan);
 }
 
 qreal BoardScreen::fittedScale(QSizeF screen)
@@ -28,18 +26,15 @@ qreal BoardScreen::fittedScale(QSizeF screen)
 
 bool BoardScreen::stillFits(QSizeF screen) const
 {
-    return BoardLayout::fits(m_plan, screen);
+    // The composition follows the screen's shape: a turn of the device that
+    // calls for another plan lays the board out again.
+    return BoardLayout::plan(screen, context().metrics.densityClass()) == m_plan;
 }
 
 void BoardScreen::relaidOut()
 {
     place();
     m_board.relaidOut();
-}
-
-QSizeF BoardScreen::screenSize() const
-{
-    return QSizeF(context().metrics.width(), context().metrics.height());
 }
 
 void BoardScreen::showAnswer()

@@ -56,7 +56,6 @@ private:
     void gameLost() override { onGameLost(); }
     void backTapped() override { backAction(); }
     void place();
-    QSizeF screenSize() const;
 
     Board m_board;
     BoardLayout::Plan m_plan;

@@ -1,0 +1,387 @@
+#include "BoardComposition.h"
+
+#include "ScaleFit.h"
+#include "WordBoardGeometry.h"
+
+#include <algorithm>
+
+namespace WB = WordBoardGeometry;
+
+namespace BoardComposition {
+
+namespace {
+
+// The given proportions, per unit of the factor.
+constexpr qreal categoryHeight = 90, categoryFont = 65;
+constexpr qreal labelHeight = 80, labelFont = 60, labelStep = 100; // record 100 below round
+constexpr qreal labelsWidth = 400;
+constexpr qreal letterFont = 70;
+// A letter's box is 80/70 of its font, its top 75/70 of the font above its slot.
+constexpr qreal letterBox = 80.0 / 70, letterRise = 75.0 / 70;
+// Between the parts.
+constexpr qreal partGap = 12;
+// Composed, a letter is set this much larger than its slot is wide: the
+// widest glyph of the face (m) still keeps clear of its neighbours.
+constexpr qreal letterGrowth = 1.1;
+// The back button's drawing, composed, is never drawn smaller than this.
+constexpr qreal backDrawingPoints = 40;
+// Above the gallows, round and record keep this share of the width between them.
+constexpr qreal labelsApart = 0.08;
+// Standing beside everything, the gallows takes at most this share of the width.
+constexpr qreal gallowsShare = 0.35;
+constexpr qreal gallowsAspect = WB::gallowsNativeSize.height() / WB::gallowsNativeSize.width();
+
+qreal smallestText(qreal font, qreal dp)
+{
+    return std::min(font, smallestTextPoints * dp);
+}
+
+qreal rowHeight(qreal font)
+{
+    return letterRise * font + WB::slotNativeSize.height();
+}
+
+struct Head
+{
+    qreal drawing; // back button drawing's side
+    qreal target;  // its tappable side
+    qreal height;  // of the head's row
+};
+
+Head headAt(qreal u, qreal dp)
+{
+    const qreal drawing = std::max(WB::backButton(u).width(), backDrawingPoints * dp);
+    const qreal target = std::max(drawing, touchPoints * dp);
+    return {drawing, target, std::max(categoryHeight * u, target)};
+}
+
+// The letters for slots of this pitch: as large as the slot allows; where
+// height is short, no smaller than given (or than the slot, if narrower).
+qreal largestLetter(qreal pitch)
+{
+    return letterGrowth * pitch;
+}
+
+qreal smallestLetter(qreal pitch, qreal u)
+{
+    return std::min(letterGrowth * pitch, letterFont * u);
+}
+
+// The smallest form of the board at factor u in the middle's arrangement:
+// the gallows at its given size, the letters at theirs (or their slot's).
+QRectF smallestForm(Middle middle, const QRectF &area, qreal u, qreal dp)
+{
+    const Head head = headAt(u, dp);
+    const qreal gap = partGap * u;
+    const QSizeF gallows = WB::gallowsNativeSize * u;
+    const qreal pitch = area.width() / WB::maxWordLength;
+    qreal width = 0, height = 0;
+    switch (middle) {
+    case Middle::Given: // never composed: taken as the labels above
+    case Middle::LabelsAbove:
+        width = std::max(gallows.width(), head.target);
+        height = head.height + labelHeight * u + gallows.height() + rowHeight(smallestLetter(pitch, u)) + 3 * gap;
+        break;
+    case Middle::LabelsBeside:
+        width = gallows.width() + gap + labelsWidth * u;
+        height = head.height + std::max(gallows.height(), (labelStep + labelHeight) * u)
+                 + rowHeight(smallestLetter(pitch, u)) + 2 * gap;
+        break;
+    case Middle::Corner: // composed by composeCorner
+    case Middle::GallowsBeside: {
+        const qreal column = area.width() - gallows.width() - gap;
+        width = gallows.width() + gap + head.target;
+        height = std::max(gallows.height(),
+                          head.height + gap + rowHeight(smallestLetter(column / WB::maxWordLength, u)));
+        break;
+    }
+    }
+    return QRectF(area.topLeft(), QSizeF(width, height));
+}
+
+// The head along the top of a strip: the back button at its left, the
+// category label from there on to the strip's right end.
+void placeHead(Parts &p, const Head &head, qreal x, qreal y, qreal right, qreal u, qreal dp)
+{
+    const qreal gap = partGap * u;
+    p.backTarget = QRectF(x, y + (head.height - head.target) / 2, head.target, head.target);
+    const qreal inset = (head.target - head.drawing) / 2;
+    p.backButton = QRectF(p.backTarget.x() + inset, p.backTarget.y() + inset, head.drawing, head.drawing);
+    const qreal labelX = p.backTarget.right() + gap;
+    const qreal height = std::min(categoryHeight * u, head.height);
+    p.category = {QRectF(labelX, y + (head.height - height) / 2, std::max<qreal>(1, right - labelX), height),
+                  categoryFont * u, smallestText(categoryFont * u, dp)};
+}
+
+void placeWord(Parts &p, qreal x, qreal y, qreal pitch, qreal font)
+{
+    WordRow &w = p.word;
+    w.pitch = pitch;
+    w.fontSize = font;
+    w.letterY = y;
+    w.letterHeight = letterBox * font;
+    w.slotY = y + letterRise * font;
+    w.slotHeight = WB::slotNativeSize.height();
+    w.letterInset = 0;
+    w.centred = true;
+    w.area = QRectF(x, y, pitch * WB::maxWordLength, rowHeight(font));
+}
+
+// Where a stack of parts has height to spare, each space between them grows
+// by the same amount, until it is maxGap; the head stays at the top.
+qreal extraGap(qreal spare, int spaces, qreal gap, qreal maxGap)
+{
+    return spare <= 0 ? 0 : std::min(spare / spaces, std::max<qreal>(0, maxGap - gap));
+}
+
+Parts composeAt(Middle middle, const QRectF &area, qreal u, qreal dp, qreal maxGap)
+{
+    Parts p;
+    p.middle = middle;
+    p.scale = u;
+    const Head head = headAt(u, dp);
+    const qreal gap = partGap * u;
+    const qreal labelSize = labelFont * u;
+    const qreal smallestLabel = smallestText(labelSize, dp);
+    const QSizeF smallestGallows = WB::gallowsNativeSize * u;
+
+    switch (middle) {
+    case Middle::Given: // never composed: taken as the labels above
+    case Middle::LabelsAbove: {
+        const qreal pitch = area.width() / WB::maxWordLength;
+        const qreal smallestFont = smallestLetter(pitch, u);
+        qreal font = largestLetter(pitch);
+        const qreal fixed = head.height + labelHeight * u + 3 * gap;
+        // The gallows takes what the texts leave, as wide as the area allows;
+        // where that is less than its given size the letters give way first.
+        qreal gallows = std::min(area.height() - fixed - rowHeight(font), area.width() * gallowsAspect);
+        if (gallows < smallestGallows.height()) {
+            const qreal room = area.height() - fixed - smallestGallows.height() - WB::slotNativeSize.height();
+            font = std::clamp(room / letterRise, smallestFont, font);
+            gallows = std::max(smallestGallows.height(), area.height() - fixed - rowHeight(font));
+        }
+        const qreal extra = extraGap(area.height() - fixed - gallows - rowHeight(font), 3, gap, maxGap);
+        qreal y = area.y();
+        placeHead(p, head, area.x(), y, area.right(), u, dp);
+        y += head.height + gap + extra;
+        // Side by side, with room between them to read as two.
+        const qreal half = (area.width() - std::max(gap, labelsApart * area.width())) / 2;
+        p.round = {QRectF(area.x(), y, half, labelHeight * u), labelSize, smallestLabel};
+        p.record = {QRectF(area.right() - half, y, half, labelHeight * u), labelSize, smallestLabel};
+        p.labelsCentred = true;
+        y += labelHeight * u + gap + extra;
+        const qreal width = gallows / gallowsAspect;
+        p.gallows = QRectF(area.center().x() - width / 2, y, width, gallows);
+        y += gallows + gap + extra;
+        placeWord(p, area.x(), y, pitch, font);
+        break;
+    }
+    case Middle::LabelsBeside: {
+        const qreal pitch = area.width() / WB::maxWordLength;
+        const qreal smallestFont = smallestLetter(pitch, u);
+        qreal font = largestLetter(pitch);
+        const qreal fixed = head.height + 2 * gap;
+        const qreal labels = (labelStep + labelHeight) * u;
+        qreal gallows = std::min(area.height() - fixed - rowHeight(font),
+                                 (area.width() - gap - labelsWidth * u) * gallowsAspect);
+        if (gallows < smallestGallows.height()) {
+            const qreal room = area.height() - fixed - std::max(smallestGallows.height(), labels)
+                               - WB::slotNativeSize.height();
+            font = std::clamp(room / letterRise, smallestFont, font);
+            gallows = std::max(smallestGallows.height(),
+                               std::min(area.height() - fixed - rowHeight(font),
+                                        (area.width() - gap - labelsWidth * u) * gallowsAspect));
+        }
+        const qreal middleHeight = std::max(gallows, labels);
+        const qreal extra = extraGap(area.height() - fixed - middleHeight - rowHeight(font), 2, gap, maxGap);
+        qreal y = area.y();
+        placeHead(p, head, area.x(), y, area.right(), u, dp);
+        y += head.height + gap + extra;
+        p.gallows = QRectF(area.x(), y, gallows / gallowsAspect, gallows);
+        const qreal labelX = p.gallows.right() + gap;
+        const qreal labelWidth = std::max<qreal>(1, area.right() - labelX);
+        p.round = {QRectF(labelX, y, labelWidth, labelHeight * u), labelSize, smallestLabel};
+        p.record = {QRectF(labelX, y + labelStep * u, labelWidth, labelHeight * u), labelSize, smallestLabel};
+        y += middleHeight + gap + extra;
+        placeWord(p, area.x(), y, pitch, font);
+        break;
+    }
+    case Middle::Corner: // composed by composeCorner
+    case Middle::GallowsBeside: {
+        // The gallows at the right, as tall as the area; the head and the
+        // word row share what is left of the width, the round and record
+        // labels one above the other at the head's right end.
+        const qreal gallows = std::min(area.height(), area.width() * gallowsShare * gallowsAspect);
+        const qreal gallowsWidth = gallows / gallowsAspect;
+        p.gallows = QRectF(area.right() - gallowsWidth, area.y() + (area.height() - gallows) / 2, gallowsWidth,
+                           gallows);
+        const qreal columnRight = p.gallows.left() - gap;
+        const qreal column = columnRight - area.x();
+        const qreal pitch = column / WB::maxWordLength;
+        const qreal room = area.height() - head.height - gap - WB::slotNativeSize.height();
+        const qreal font = std::clamp(room / letterRise, smallestLetter(pitch, u), largestLetter(pitch));
+        const qreal extra = extraGap(area.height() - head.height - gap - rowHeight(font), 1, gap, maxGap);
+        qreal y = area.y();
+        const qreal labelsRight = columnRight;
+        const qreal half = head.height / 2;
+        const qreal size = std::min(labelSize, half * labelFont / labelHeight);
+        // The labels take two fifths of the head's row: no wider than their
+        // given box, and no narrower than that box at their smallest size,
+        // which holds the longest of them ("Partida: 12345").
+        const qreal labelWidth = std::clamp(0.4 * (column - head.target - gap),
+                                            std::min(labelsWidth / labelFont * smallestText(size, dp), labelsWidth * u),
+                                            labelsWidth * u);
+        placeHead(p, head, area.x(), y, labelsRight - labelWidth - gap, u, dp);
+        p.round = {QRectF(labelsRight - labelWidth, y, labelWidth, half), size, smallestText(size, dp)};
+        p.record = {QRectF(labelsRight - labelWidth, y + half, labelWidth, half), size, smallestText(size, dp)};
+        y += head.height + gap + extra;
+        placeWord(p, area.x(), y, pitch, font);
+        break;
+    }
+    }
+    return p;
+}
+
+// Down a strip: the category, round and record labels, then the gallows.
+QRectF smallestSide(const QRectF &side, qreal u)
+{
+    const QSizeF gallows = WB::gallowsNativeSize * u;
+    return QRectF(side.topLeft(), QSizeF(gallows.width(),
+                                         (categoryHeight + 2 * labelHeight) * u + gallows.height() + 3 * partGap * u));
+}
+
+} // namespace
+
+qreal WordRow::startX(int count) const
+{
+    if (!centred || count <= 0)
+        return area.x();
+    return area.center().x() - std::min(count, WB::maxWordLength) * pitch / 2;
+}
+
+QRectF WordRow::slot(int i, int count) const
+{
+    return QRectF(startX(count) + pitch * i, slotY, pitch, slotHeight);
+}
+
+QRectF WordRow::letter(int k, int count) const
+{
+    return QRectF(startX(count) + letterInset + pitch * (k - 1), letterY, pitch, letterHeight);
+}
+
+QRectF Parts::head() const
+{
+    return backTarget | category.rect | round.rect | record.rect;
+}
+
+QRectF Parts::bounds() const
+{
+    return head() | gallows | word.area;
+}
+
+Parts given(qreal s, qreal screenWidth, qreal dp)
+{
+    Parts p;
+    p.middle = Middle::Given;
+    p.scale = s;
+    p.backButton = WB::backButton(s);
+    // The drawing stays as given; the tap is taken on a square of at least
+    // 48 dp round it, kept inside the screen.
+    const qreal side = touchPoints * dp;
+    p.backTarget = p.backButton;
+    if (p.backButton.width() < side || p.backButton.height() < side) {
+        p.backTarget = QRectF(p.backButton.center().x() - side / 2, p.backButton.center().y() - side / 2, side, side);
+        p.backTarget.moveTo(std::max<qreal>(0, p.backTarget.x()), std::max<qreal>(0, p.backTarget.y()));
+    }
+
+    // The head labels stand where given and reach to the screen's edge.
+    const qreal room = screenWidth - 10 * s;
+    const auto reaching = [&](WB::TextBox box, qreal y) {
+        box.rect.translate(0, y);
+        box.rect.setWidth(std::max<qreal>(1, room - box.rect.x()));
+        return Text{box.rect, box.fontSize, smallestText(box.fontSize, dp)};
+    };
+    const qreal gy = WB::galgenaniContainerY(s);
+    p.category = reaching(WB::categoryLabel(s), 0);
+    p.round = reaching(WB::roundLabel(s), gy);
+    p.record = reaching(WB::recordLabel(s), gy);
+    p.gallows = WB::gallows(s).translated(0, gy);
+
+    WordRow &w = p.word;
+    const WB::TextBox first = WB::letterLabel(s, 1);
+    const QRectF firstSlot = WB::slot(s, 0);
+    w.pitch = firstSlot.width();
+    w.slotY = WB::wortContainerY(s);
+    w.slotHeight = firstSlot.height();
+    w.letterY = first.rect.y() + WB::strichContainerY(s);
+    w.letterHeight = first.rect.height();
+    w.fontSize = first.fontSize;
+    w.letterInset = first.rect.x() - firstSlot.x();
+    w.centred = false;
+    const QRectF last = WB::letterLabel(s, WB::maxWordLength).rect.translated(0, WB::strichContainerY(s));
+    w.area = QRectF(QPointF(firstSlot.x(), w.letterY), QPointF(last.right(), w.slotY + w.slotHeight));
+    return p;
+}
+
+Parts compose(const QRectF &area, qreal wanted, qreal dp, qreal maxGap, Middle middle)
+{
+    const QSizeF within(area.right(), area.bottom());
+    const qreal u = ScaleFit::fitting(wanted, within, [&](qreal f) { return smallestForm(middle, area, f, dp); });
+    return composeAt(middle, area, u, dp, maxGap);
+}
+
+Parts compose(const QRectF &area, qreal wanted, qreal dp, qreal maxGap)
+{
+    // The middle that gives the gallows the most room, the labels above it first.
+    Parts best;
+    for (const Middle middle : {Middle::LabelsAbove, Middle::LabelsBeside, Middle::GallowsBeside}) {
+        const Parts p = compose(area, wanted, dp, maxGap, middle);
+        const bool fits = p.scale > 0 && ScaleFit::fits(p.bounds(), QSizeF(area.right(), area.bottom()))
+                          && p.bounds().left() >= area.left() - 1e-6 && p.bounds().top() >= area.top() - 1e-6;
+        if (fits && (best.scale <= 0 || p.gallows.height() > best.gallows.height() + 1e-6))
+            best = p;
+    }
+    return best.scale > 0 ? best : compose(area, wanted, dp, maxGap, Middle::GallowsBeside);
+}
+
+Parts composeCorner(const QRectF &top, const QRectF &side, qreal wanted, qreal dp, qreal maxGap)
+{
+    const qreal u = ScaleFit::fitting(wanted, QSizeF(side.right(), side.bottom()),
+                                      [&](qreal f) { return smallestSide(side, f); });
+    Parts p;
+    p.middle = Middle::Corner;
+    p.scale = u;
+    const Head head = headAt(u, dp);
+    const qreal gap = partGap * u;
+
+    // Along the top: the back button, then the word row as large as the
+    // strip lets its letters be.
+    p.backTarget = QRectF(top.topLeft(), QSizeF(head.target, head.target));
+    const qreal inset = (head.target - head.drawing) / 2;
+    p.backButton = QRectF(top.x() + inset, top.y() + inset, head.drawing, head.drawing);
+    const qreal rowX = p.backTarget.right() + gap;
+    const qreal pitch = (top.right() - rowX) / WB::maxWordLength;
+    const qreal font = std::max<qreal>(
+        1, std::min(largestLetter(pitch), (top.height() - WB::slotNativeSize.height()) / letterRise));
+    placeWord(p, rowX, top.y() + std::max<qreal>(0, (top.height() - rowHeight(font)) / 2), pitch, font);
+
+    // Down the side: the labels, then the gallows as large as the strip allows.
+    const qreal texts = (categoryHeight + 2 * labelHeight) * u;
+    const qreal gallows = std::max(std::min(side.width() * gallowsAspect, side.height() - texts - 3 * gap),
+                                   WB::gallowsNativeSize.height() * u);
+    const qreal extra = extraGap(side.height() - texts - 3 * gap - gallows, 3, gap, maxGap);
+    qreal y = side.y();
+    p.category = {QRectF(side.x(), y, side.width(), categoryHeight * u), categoryFont * u,
+                  smallestText(categoryFont * u, dp)};
+    y += categoryHeight * u + gap + extra;
+    const qreal labelSize = labelFont * u;
+    p.round = {QRectF(side.x(), y, side.width(), labelHeight * u), labelSize, smallestText(labelSize, dp)};
+    y += labelHeight * u + gap + extra;
+    p.record = {QRectF(side.x(), y, side.width(), labelHeight * u), labelSize, smallestText(labelSize, dp)};
+    y += labelHeight * u + gap + extra;
+    const qreal width = gallows / gallowsAspect;
+    p.gallows = QRectF(side.center().x() - width / 2, y, width, gallows);
+    return p;
+}
+
+} // namespace BoardComposition
