@@ -91,4 +91,12 @@ ItemDelegate {
     Accessible.role: Accessible.ListItem
     Accessible.name: title
     Accessible.description: description
+
+    // A list is one stop of the Tab key; the arrows go from row to row (the
+    // list moves its current row, which takes the focus), Space, Enter and
+    // Return open the row.
+    focusPolicy: Qt.NoFocus
+    Keys.onReturnPressed: row.clicked()
+    Keys.onEnterPressed: row.clicked()
+    FocusRing { inside: true }
 }

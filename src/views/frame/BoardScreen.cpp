@@ -11,6 +11,14 @@ BoardScreen::BoardScreen(AppContext &context, QVariant value, Frame frame)
     // and every place follows the factor.
     connect(&context.metrics, &ScreenMetrics::changed, this, [this] { m_board.setScreenSize(screenSize()); });
     connect(this, &Screen::scaleFactorChanged, this, &BoardScreen::place);
+    // Each new word has a length of its own.
+    connect(&m_board, &Board::slotsChanged, this, &Screen::spokenTitleChanged);
+    connect(&m_board, &Board::headChanged, this, &Screen::spokenTitleChanged);
+}
+
+QString BoardScreen::spokenTitle() const
+{
+    return BoardSpeech::pageTitle(spokenPlayer(), int(m_board.engine().my_array().size()));
 }
 
 BoardScreen::~BoardScreen() = default;

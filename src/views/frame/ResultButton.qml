@@ -16,7 +16,8 @@ AbstractButton {
     width: nativeWidth * s
     height: nativeHeight * s
     padding: 0
-    focusPolicy: Qt.NoFocus
+    // Reached by Tab; a tap takes no focus.
+    focusPolicy: Qt.TabFocus
     text: caption
 
     background: Image {
@@ -46,4 +47,9 @@ AbstractButton {
 
     Accessible.role: Accessible.Button
     Accessible.name: caption
+    // Qt 6.4's buttons advertise the press action but do nothing on it.
+    Accessible.onPressAction: button.clicked()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+    FocusRing {}
 }

@@ -41,6 +41,10 @@ class ResultScreen : public Screen
     Q_PROPERTY(QRectF menuRect READ menuRect NOTIFY geometryChanged FINAL)
     // Half the full screen width: the clips are centred on it.
     Q_PROPERTY(qreal h READ h NOTIFY geometryChanged FINAL)
+    // The whole result in one text, as a screen reader says it on arrival.
+    Q_PROPERTY(QString spokenResult READ spokenResult NOTIFY textsChanged FINAL)
+    // Where the result stands: round the three lines.
+    Q_PROPERTY(QRectF resultRect READ resultRect NOTIFY geometryChanged FINAL)
 public:
     ResultScreen(AppContext &context, QVariant value, ScreenId id, const QString &title);
 
@@ -54,6 +58,10 @@ public:
     QRectF newRoundRect() const { return ResultGeometry::newRound(scaleFactor(), h()); }
     QRectF menuRect() const { return ResultGeometry::menu(scaleFactor(), h()); }
     qreal h() const;
+    QString spokenResult() const { return m_spokenResult; }
+    QRectF resultRect() const { return firstLineRect() | secondLineRect() | thirdLineRect(); }
+    // The page is named by its result.
+    QString spokenTitle() const override;
 
     // The two button clips: another round, or the home screen.
     Q_INVOKABLE virtual void newRound() = 0;
@@ -65,9 +73,13 @@ signals:
 
 protected:
     void setLines(const QString &first, const QString &second, const QString &third);
+    // What a screen reader hears: the page's name and the result in full.
+    void setSpoken(const QString &title, const QString &result);
 
     QRectF placedAt(qreal s, QSizeF screen) const override { return ResultGeometry::placed(s, screen); }
 
 private:
     std::array<QString, 3> m_lines;
+    QString m_spokenTitle;
+    QString m_spokenResult;
 };

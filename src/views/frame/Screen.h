@@ -37,6 +37,8 @@ class Screen : public QObject
     // Pixels per device-independent point, and the action bar's height.
     Q_PROPERTY(qreal dp READ dp NOTIFY scaleFactorChanged FINAL)
     Q_PROPERTY(qreal actionBarHeight READ actionBarHeight NOTIFY scaleFactorChanged FINAL)
+    // What a screen reader calls the page: where the player is.
+    Q_PROPERTY(QString spokenTitle READ spokenTitle NOTIFY spokenTitleChanged FINAL)
 public:
     static constexpr qreal actionBarPoints = 56;
 
@@ -67,6 +69,8 @@ public:
     qreal actionBarHeight() const;
     bool isActive() const { return m_active; }
     const QVariant &value() const { return m_value; }
+    // The title the action bar shows; screens without one say what they show.
+    virtual QString spokenTitle() const;
 
     virtual void initialize();
     virtual void created() {}
@@ -86,6 +90,7 @@ public:
 signals:
     void scaleFactorChanged();
     void activeChanged();
+    void spokenTitleChanged();
 
 protected:
     PersistentStore &store() const { return m_context.store; }

@@ -12,6 +12,7 @@ ScreenPage {
     required property HomeScreen screen
 
     readonly property bool lying: page.screen.landscape
+    arrivalItem: playButton
 
     // A button's face: the icon beside the caption, or above it when lying;
     // a caption too long for its tile is set smaller, never cut.
@@ -87,6 +88,11 @@ ScreenPage {
         }
         Accessible.role: Accessible.Button
         Accessible.name: button.text
+        // Qt 6.4's buttons advertise the press action but do nothing on it.
+        Accessible.onPressAction: button.clicked()
+        Keys.onReturnPressed: button.clicked()
+        Keys.onEnterPressed: button.clicked()
+        FocusRing {}
     }
 
     Flickable {
@@ -121,7 +127,7 @@ ScreenPage {
                 Accessible.name: "Ahorcado"
             }
 
-            HomeButton { entry: 0; objectName: "playButton"; text: "Jugar"; onClicked: page.screen.play() }
+            HomeButton { id: playButton; entry: 0; objectName: "playButton"; text: "Jugar"; onClicked: page.screen.play() }
             HomeButton { entry: 1; objectName: "twoPlayerButton"; text: "Dos jugadores"; onClicked: page.screen.twoPlayers() }
             HomeButton { entry: 2; objectName: "statisticsButton"; text: "Estadística"; onClicked: page.screen.statistics() }
             HomeButton { entry: 3; objectName: "categoriesButton"; text: "Categorías"; onClicked: page.screen.categories() }
@@ -139,6 +145,11 @@ ScreenPage {
                 Accessible.name: "Página social"
                 Accessible.onPressAction: page.screen.socialPage()
                 TapHandler { onTapped: page.screen.socialPage() }
+                activeFocusOnTab: true
+                Keys.onSpacePressed: page.screen.socialPage()
+                Keys.onReturnPressed: page.screen.socialPage()
+                Keys.onEnterPressed: page.screen.socialPage()
+                FocusRing {}
             }
         }
     }

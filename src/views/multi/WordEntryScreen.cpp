@@ -120,3 +120,8 @@ void WordEntryScreen::play()
     store().set(StoreKeys::matchTurn, turn.equals(2) ? 1 : turn.equals(1) ? 2 : 1);
     stack().replace(ScreenId::MatchGame, m_word);
 }
+
+QString WordEntryScreen::inputDescription()
+{
+    return QStringLiteral("Hasta %1 letras, sin espacios").arg(maxWordLength);
+}

@@ -45,6 +45,8 @@ class WordEntryScreen : public Screen
     Q_PROPERTY(QString word READ word WRITE setWord NOTIFY wordChanged FINAL)
     Q_PROPERTY(bool wordShown READ wordShown NOTIFY wordShownChanged FINAL)
     Q_PROPERTY(QValidator *validator READ validator CONSTANT FINAL)
+    // What a screen reader adds to the input's name: how much it takes.
+    Q_PROPERTY(QString inputDescription READ inputDescription CONSTANT FINAL)
 public:
     WordEntryScreen(AppContext &context, QVariant value);
 
@@ -63,6 +65,7 @@ public:
     // ever reaches the game, whatever way they came into the field.
     void setWord(const QString &text);
     bool wordShown() const { return m_wordShown; }
+    static QString inputDescription();
     QValidator *validator() { return &m_validator; }
 
     QRectF playerRect() const { return current().player; }
