@@ -25,6 +25,8 @@ ScreenPage {
         // Reached by Tab as one; the arrows move through its rows.
         activeFocusOnTab: true
         keyNavigationEnabled: true
+        // The row the arrows reach stays in sight.
+        onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
         Accessible.role: Accessible.List
         Accessible.name: "Palabras"
 

@@ -121,7 +121,8 @@ void WordEntryScreen::play()
     stack().replace(ScreenId::MatchGame, m_word);
 }
 
-QString WordEntryScreen::inputDescription()
+QString WordEntryScreen::inputDescription() const
 {
-    return QStringLiteral("Hasta %1 letras, sin espacios").arg(maxWordLength);
+    const QString limit = QStringLiteral("hasta %1 letras, sin espacios").arg(maxWordLength);
+    return m_wordShown ? limit.at(0).toUpper() + limit.mid(1) : QStringLiteral("Palabra secreta, ") + limit;
 }
