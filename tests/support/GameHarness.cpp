@@ -215,6 +215,12 @@ bool GameHarness::press(QQuickItem *item)
     return true;
 }
 
+QString GameHarness::accessibleDescription(QQuickItem *item)
+{
+    QAccessibleInterface *a = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return a ? a->text(QAccessible::Description) : QString();
+}
+
 QString GameHarness::accessibleName(QQuickItem *item)
 {
     QAccessibleInterface *a = item ? QAccessible::queryAccessibleInterface(item) : nullptr;

@@ -79,6 +79,7 @@ public:
 
     // What a screen reader hears as the item's name.
     static QString accessibleName(QQuickItem *item);
+    static QString accessibleDescription(QQuickItem *item);
 
     // What has the focus, and what a screen reader says of it.
     QQuickItem *focused() const;
