@@ -8,7 +8,7 @@ import Ahorcado
 Rectangle {
     id: ring
     // The control it rings: the item it is put in.
-    property Item target: parent
+    readonly property Item target: parent
     property bool inside: false
     readonly property real dp: FocusHighlight.dp
     readonly property real band: Math.max(2, Math.round(3 * dp))
@@ -19,20 +19,11 @@ Rectangle {
     width: target ? target.width + 2 * gap : 0
     height: target ? target.height + 2 * gap : 0
     z: 1000
-    visible: target !== null && target.activeFocus && target.visible && FocusHighlight.shown
+    visible: target !== null && target.activeFocus && FocusHighlight.shown
     color: "transparent"
     radius: Math.round(6 * dp)
     border.width: band
     border.color: Theme.focusRing
     // Drawn over the control, never in the way of a tap.
     enabled: false
-
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: ring.band
-        color: "transparent"
-        radius: Math.max(0, ring.radius - ring.band)
-        border.width: Math.max(1, Math.round(1.5 * ring.dp))
-        border.color: Theme.focusRingEdge
-    }
 }

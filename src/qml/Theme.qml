@@ -7,10 +7,8 @@ QtObject {
     readonly property color label: "#ffffff"
     readonly property color chalk: "#F5F5EE"
     readonly property color accent: "#FFD54F"
-    // The focus ring: the accent (7:1 on the board) with a dark edge inside,
-    // so it also stands out against a light control.
+    // The focus ring: the accent, 7:1 on the board and 4.7:1 on the action bar.
     readonly property color focusRing: accent
-    readonly property color focusRingEdge: "#00251F"
     // A field's hint text: light enough to read (4.5:1 or more on the fields'
     // tints of the board), still fainter than typed text.
     readonly property color placeholder: Qt.rgba(1, 1, 1, 0.72)

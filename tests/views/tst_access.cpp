@@ -430,7 +430,6 @@ void tst_access::ringShowsWhereTheKeysAre()
     QVERIFY2(ring, qPrintable(control->objectName()));
     QVERIFY(ring->isVisible());
     const QColor ringColour = ring->property("border").value<QObject *>()->property("color").value<QColor>();
-    QVERIFY(contrast(ringColour, boardColour) >= 3.0);
 
     QVERIFY(QQuickTest::qWaitForPolish(h.window()));
     const QImage withRing = h.window()->grabWindow();
@@ -453,6 +452,22 @@ void tst_access::ringShowsWhereTheKeysAre()
     QVERIFY(region(withRing, around) != region(without, around));
     if (!ring->property("inside").toBool())
         QCOMPARE(region(withRing, inside), region(without, inside));
+
+    // What the ring's band lies on, in the picture without it.
+    const qreal band = ring->property("border").value<QObject *>()->property("width").toReal();
+    const QRectF r = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height()));
+    const QList<QPointF> onBand{{r.center().x(), r.top() + band / 2}, {r.center().x(), r.bottom() - band / 2},
+                                {r.left() + band / 2, r.center().y()}, {r.right() - band / 2, r.center().y()}};
+    int sampled = 0;
+    for (const QPointF &p : onBand) {
+        const QPoint at = (p * ratio).toPoint();
+        if (!without.rect().contains(at))
+            continue;
+        ++sampled;
+        const QColor below = without.pixelColor(at);
+        QVERIFY2(contrast(ringColour, below) >= 3.0, qPrintable(below.name()));
+    }
+    QVERIFY(sampled >= 2);
 }
 
 void tst_access::hintTextsCanBeRead_data()

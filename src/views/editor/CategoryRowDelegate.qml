@@ -21,7 +21,10 @@ ItemDelegate {
     // frame a list scrolls or slides; as a layer the row is drawn once and then
     // moved as one picture (about 1 MB a row on a large phone). Graphics cards
     // keep what they drew, so there the row is drawn as it is.
-    layer.enabled: GraphicsInfo.api === GraphicsInfo.Software
+    // A layer drawn once does not follow a change inside it (the software
+    // renderer draws it again only when the row is resized), so the row with
+    // the focus, whose ring comes and goes, is drawn as it is.
+    layer.enabled: GraphicsInfo.api === GraphicsInfo.Software && !row.activeFocus
     implicitHeight: (description.length > 0 ? 78 : 62) * dp
     leftPadding: 16 * dp
     rightPadding: 10 * dp

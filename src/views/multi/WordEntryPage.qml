@@ -103,6 +103,12 @@ ScreenPage {
             Accessible.role: Accessible.EditableText
             Accessible.name: "Palabra secreta"
             Accessible.description: page.screen.inputDescription
+            // When a screen reader starts, Qt sets a field's description to its
+            // hint text; this one says more, so it is put back.
+            Accessible.onDescriptionChanged: {
+                if (txti1.Accessible.description !== page.screen.inputDescription)
+                    txti1.Accessible.description = Qt.binding(() => page.screen.inputDescription)
+            }
             Accessible.passwordEdit: echoMode === TextInput.Password
             FocusRing {}
             // The filter sees every change, also text that came in
