@@ -100,6 +100,14 @@ void tst_keys_and_reader::singlePlayerRun()
     QCOMPARE(h.accessibleName(h.page()), QStringLiteral("Animales, palabra de %1 letras").arg(length));
     QCOMPARE(focusedName(h), QStringLiteral("status"));
     QVERIFY(h.spokenFocus().startsWith(u"Nueva palabra: hueco, "));
+    // The keys are one move away, and the status one move back.
+    h.key(Qt::Key_Tab);
+    QCOMPARE(h.spokenFocus(), QStringLiteral("A"));
+    h.key(Qt::Key_Down);
+    QCOMPARE(h.spokenFocus(), QStringLiteral("G"));
+    h.key(Qt::Key_Up);
+    h.key(Qt::Key_Up);
+    QCOMPARE(focusedName(h), QStringLiteral("status"));
 
     // The won word: each letter reached by the arrows from the status and
     // played with Space; the focus comes back to the status, which says it.

@@ -221,7 +221,8 @@ Item {
                     // The arrows go through the keys as a grid.
                     Keys.onLeftPressed: view.moveFrom(letterKey.index, Board.Previous)
                     Keys.onRightPressed: view.moveFrom(letterKey.index, Board.Next)
-                    Keys.onUpPressed: view.moveFrom(letterKey.index, Board.Up)
+                    // Up from the top row goes back to the status.
+                    Keys.onUpPressed: if (!view.moveFrom(letterKey.index, Board.Up)) status.forceActiveFocus()
                     Keys.onDownPressed: view.moveFrom(letterKey.index, Board.Down)
                     Keys.onPressed: (event) => {
                         if (event.key === Qt.Key_Home)
