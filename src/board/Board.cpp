@@ -99,6 +99,9 @@ void Board::buildWordBoard()
     // The slots are made anew for each word.
     emit slotsChanged();
     emit lettersChanged();
+    if (m_guess.active)
+        m_guess.nextWordLaidOut = true;
+    setStatusText(BoardSpeech::newWord(shownPlaces()));
 }
 
 void Board::revealPosition(int position)
@@ -109,7 +112,42 @@ void Board::revealPosition(int position)
     if (position == 0)
         m_letterText[0] = m_letterText[0].toUpper();
     m_letterShown[size_t(position)] = true;
+    if (m_guess.active)
+        ++m_guess.hits;
     emit lettersChanged();
+}
+
+void Board::onGameWon()
+{
+    if (m_guess.active) {
+        m_guess.outcome = BoardSpeech::Guess::Outcome::Won;
+        m_guess.misses = m_engine.countMistakes();
+        m_guess.word = wholeWord();
+    }
+    m_host.gameWon();
+}
+
+void Board::onGameLost()
+{
+    if (m_guess.active) {
+        m_guess.outcome = BoardSpeech::Guess::Outcome::Lost;
+        m_guess.misses = m_engine.countMistakes();
+        m_guess.word = wholeWord();
+    }
+    m_host.gameLost();
+}
+
+QString Board::wholeWord() const
+{
+    // As the places show it, the first letter a capital once found; a word
+    // too long for the board is told as the engine holds it.
+    const QStringList &characters = m_engine.my_array();
+    if (characters.size() != m_slotCount)
+        return m_engine.my_str();
+    QString word;
+    for (int i = 0; i < m_slotCount; ++i)
+        word += m_letterText[size_t(i)];
+    return word;
 }
 
 void Board::showAnswer()
@@ -137,6 +175,8 @@ void Board::hideKey(int index)
 
 void Board::showAllKeys()
 {
+    // A new game: the next letter is looked for from the first key again.
+    m_lastPlayedKey = -1;
     m_keyShown.fill(true);
     emit keysChanged();
 }
@@ -151,8 +191,33 @@ void Board::tapKey(int index)
 {
     if (!m_keyboardShown || m_lettersBlocked || !m_engine.inPlay() || !isKeyShown(index))
         return;
+    const QString letter = KeyboardLayout::letter(index);
+    m_lastPlayedKey = index;
+    m_guess = GuessTrace{};
+    m_guess.active = true;
     hideKey(index);
-    m_engine.check(KeyboardLayout::letter(index));
+    m_engine.check(letter);
+    m_guess.active = false;
+
+    // Told once the screen has had its say: a won word may already have
+    // made way for the next one.
+    BoardSpeech::Guess told;
+    told.letter = letter;
+    told.hit = m_guess.hits > 0;
+    told.outcome = m_guess.outcome;
+    told.finishedWord = m_guess.word;
+    const bool inPlay = m_guess.outcome == BoardSpeech::Guess::Outcome::InPlay;
+    told.misses = inPlay ? m_engine.countMistakes() : m_guess.misses;
+    if ((inPlay && m_slotCount > 0) || m_guess.nextWordLaidOut)
+        told.board = shownPlaces();
+    setStatusText(BoardSpeech::guess(told));
+    emit guessPlayed();
+}
+
+int Board::keyAfterMove(int from, KeyMove move) const
+{
+    return KeyNavigation::target(m_keyboard.keys, QList<bool>(m_keyShown.begin(), m_keyShown.end()), from,
+                                 KeyNavigation::Move(int(move)));
 }
 
 void Board::typeText(const QString &text)
@@ -226,6 +291,17 @@ void Board::setMessage(const QString &text)
         return;
     m_message = text;
     emit messageChanged();
+    // A notice across the board is what the status says too.
+    if (!text.isEmpty())
+        setStatusText(text);
+}
+
+void Board::setStatusText(const QString &text)
+{
+    if (text == m_statusText)
+        return;
+    m_statusText = text;
+    emit statusTextChanged();
 }
 
 // --- what the page reads ----------------------------------------------------
@@ -250,12 +326,17 @@ bool Board::isKeyShown(int index) const
     return index >= 0 && index < KeyboardLayout::keyCount && m_keyShown[size_t(index)];
 }
 
-QString Board::wordAccessibleName() const
+QStringList Board::shownPlaces() const
 {
     QStringList shown;
     for (int i = 0; i < m_slotCount; ++i)
-        shown.append(m_letterShown[size_t(i)] ? m_letterText[size_t(i)] : QStringLiteral("_"));
-    return QStringLiteral("Palabra: ") + shown.join(u' ');
+        shown.append(m_letterShown[size_t(i)] ? m_letterText[size_t(i)] : QString());
+    return shown;
+}
+
+QString Board::wordAccessibleName() const
+{
+    return BoardSpeech::wordRow(shownPlaces());
 }
 
 QStringList Board::keyLetters() const

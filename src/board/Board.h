@@ -1,8 +1,10 @@
 #pragma once
 
 #include "BoardLayout.h"
+#include "BoardSpeech.h"
 #include "FrameClip.h"
 #include "HangmanEngine.h"
+#include "KeyNavigation.h"
 #include "KeyboardLayout.h"
 #include "WordBoardGeometry.h"
 
@@ -42,6 +44,12 @@ class Board : public QObject, private HangmanListener
     Q_PROPERTY(QVariantList letterVisible READ letterVisible NOTIFY lettersChanged FINAL)
     Q_PROPERTY(QString wordAccessibleName READ wordAccessibleName NOTIFY lettersChanged FINAL)
     Q_PROPERTY(int slotCount READ slotCount NOTIFY slotsChanged FINAL)
+    // What the status item says: the last guess and the word as far as it is
+    // known, or the word just laid out (see BoardSpeech).
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged FINAL)
+    // The key of the last guess (-1: none yet in this game); the next letter
+    // is chosen from there.
+    Q_PROPERTY(int lastPlayedKey READ lastPlayedKey NOTIFY keysChanged FINAL)
 
     // Keys, in key order.
     Q_PROPERTY(QStringList keyLetters READ keyLetters CONSTANT FINAL)
@@ -84,6 +92,17 @@ class Board : public QObject, private HangmanListener
     Q_PROPERTY(qreal messageFontSize READ messageFontSize NOTIFY placesChanged FINAL)
 
 public:
+    // The moves the arrow keys make through the letter keys.
+    enum class KeyMove {
+        Next = int(KeyNavigation::Move::Next),
+        Previous = int(KeyNavigation::Move::Previous),
+        Up = int(KeyNavigation::Move::Up),
+        Down = int(KeyNavigation::Move::Down),
+        First = int(KeyNavigation::Move::First),
+        Last = int(KeyNavigation::Move::Last),
+    };
+    Q_ENUM(KeyMove)
+
     // What the owning screen decides.
     class Host
     {
@@ -113,6 +132,8 @@ public:
     Q_INVOKABLE bool typeKey(int key, const QString &text);
     // The back button: tells the host once; later taps do nothing.
     Q_INVOKABLE void tapBackButton();
+    // The shown key a move from key `from` reaches, or -1 (see KeyNavigation).
+    Q_INVOKABLE int keyAfterMove(int from, Board::KeyMove move) const;
 
     // Set-up, in the screen's initialisation: the containers; the back
     // button; the category label; the round and record labels (set again
@@ -168,6 +189,10 @@ public:
     QVariantList letterVisible() const;
     QString wordAccessibleName() const;
     int slotCount() const { return m_slotCount; }
+    QString statusText() const { return m_statusText; }
+    int lastPlayedKey() const { return m_lastPlayedKey; }
+    // What each place of the word shows: its letter once found, else empty.
+    QStringList shownPlaces() const;
     bool isLetterShown(int position) const;
     bool isKeyShown(int index) const;
     bool lettersBlocked() const { return m_lettersBlocked; }
@@ -225,11 +250,29 @@ signals:
     void lettersChanged();
     void headChanged();
     void messageChanged();
+    void statusTextChanged();
+    // A guess has played out, the screen's own steps included: the page takes
+    // the focus to the status item, so that a screen reader says it.
+    void guessPlayed();
 
 private:
     void revealPosition(int position) override;
-    void onGameWon() override { m_host.gameWon(); }
-    void onGameLost() override { m_host.gameLost(); }
+    void onGameWon() override;
+    void onGameLost() override;
+    void setStatusText(const QString &text);
+    // The word as the board shows it once every place is open.
+    QString wholeWord() const;
+
+    // What one guess did, gathered while the engine and the screen play it out.
+    struct GuessTrace
+    {
+        bool active = false;
+        int hits = 0;
+        int misses = 0;
+        BoardSpeech::Guess::Outcome outcome = BoardSpeech::Guess::Outcome::InPlay;
+        QString word;
+        bool nextWordLaidOut = false;
+    };
 
     Host &m_host;
     HangmanEngine m_engine;
@@ -241,6 +284,9 @@ private:
     std::array<bool, WordBoardGeometry::letterLabelCount> m_letterShown;
     int m_slotCount = 0;
     int m_pendingDeadKey = 0;
+    int m_lastPlayedKey = -1;
+    GuessTrace m_guess;
+    QString m_statusText;
 
     QString m_categoryText;
     QString m_roundText;

@@ -24,6 +24,7 @@ ToolBar {
         spacing: 8 * bar.unit
 
         ToolButton {
+            id: back
             objectName: "Back"
             Layout.preferredWidth: 48 * bar.unit
             Layout.preferredHeight: 48 * bar.unit
@@ -33,9 +34,19 @@ ToolBar {
             icon.color: "transparent"
             display: AbstractButton.IconOnly
             text: "Atrás"
+            // The style's own focus look hides the arrow; the ring does not.
+            background: Rectangle {
+                radius: width / 2
+                color: Qt.rgba(1, 1, 1, back.down ? 0.2 : back.hovered ? 0.08 : 0)
+            }
             Accessible.role: Accessible.Button
             Accessible.name: "Atrás"
+            // Qt 6.4's buttons advertise the press action but do nothing on it.
+            Accessible.onPressAction: back.clicked()
+            Keys.onReturnPressed: back.clicked()
+            Keys.onEnterPressed: back.clicked()
             onClicked: bar.frame.actionBarBack()
+            FocusRing {}
         }
         Label {
             objectName: "actionBarTitle"

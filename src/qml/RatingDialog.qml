@@ -21,6 +21,9 @@ Dialog {
     title: App.rating.dialogTitle
     closePolicy: Popup.NoAutoClose
 
+    // A screen reader starts on the question; Tab then goes to the choices.
+    onOpened: dialog.contentItem.forceActiveFocus()
+
     // The window's own back key is held off while a modal prompt is open;
     // this one, inside the prompt, is not.
     Shortcut {
@@ -52,8 +55,11 @@ Dialog {
         leftPadding: 16 * dialog.dp
         rightPadding: 16 * dialog.dp
         bottomPadding: 16 * dialog.dp
-        Accessible.role: Accessible.Dialog
+        activeFocusOnTab: true
+        Accessible.role: Accessible.StaticText
         Accessible.name: App.rating.dialogTitle + ": " + App.rating.dialogMessage
+        Accessible.focusable: true
+        FocusRing { inside: true }
     }
 
     // The three choices share the width, so they fit a narrow phone too.
@@ -80,6 +86,10 @@ Dialog {
                 horizontalPadding: 8 * dp
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.label
+                // Qt 6.4's buttons advertise the press action but do nothing on it.
+                Accessible.onPressAction: choice.clicked()
+                Keys.onReturnPressed: choice.clicked()
+                Keys.onEnterPressed: choice.clicked()
                 implicitWidth: Math.max(64 * dp, contentItem.implicitWidth + 16 * dp)
                 implicitHeight: 48 * dp
                 background: SolidButtonSkin {
@@ -100,6 +110,7 @@ Dialog {
                     Accessible.ignored: true
                 }
                 onClicked: modelData.act()
+                FocusRing {}
             }
         }
         Item { Layout.preferredWidth: 8 * dialog.dp }

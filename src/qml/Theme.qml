@@ -7,6 +7,13 @@ QtObject {
     readonly property color label: "#ffffff"
     readonly property color chalk: "#F5F5EE"
     readonly property color accent: "#FFD54F"
+    // The focus ring: the accent, 7:1 on the board and 4.7:1 on the action bar.
+    readonly property color focusRing: accent
+    // The lines along the ring's edges: 9:1 on chalk, where the accent is not.
+    readonly property color focusRingEdge: "#00211B"
+    // A field's hint text: light enough to read (4.5:1 or more on the fields'
+    // tints of the board), still fainter than typed text.
+    readonly property color placeholder: Qt.rgba(1, 1, 1, 0.72)
 
     // The two embedded faces: a chalk display face for the game's big texts
     // and a plain one for lists and labels.

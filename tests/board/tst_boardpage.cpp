@@ -141,7 +141,7 @@ void tst_boardpage::itemsInPlace()
     QCOMPARE(page.item(QStringLiteral("categoryLbl"))->property("text").toString(), QStringLiteral("Animales"));
     QQuickItem *row = page.item(QStringLiteral("wordRow"));
     QVERIFY(row->isVisible() && row->width() > 0 && row->height() > 0);
-    QCOMPARE(page.accessibleName(row), QStringLiteral("Palabra: _ _ _ _"));
+    QCOMPARE(page.accessibleName(row), QStringLiteral("Palabra: hueco, hueco, hueco, hueco; 4 letras"));
     QVERIFY(!page.item(QStringLiteral("galgenAni"))->isVisible());
 }
 
@@ -154,7 +154,7 @@ void tst_boardpage::tapsAndTyping()
     QVERIFY(!c->isVisible());
     QVERIFY(page.item(QStringLiteral("wort1"))->isVisible());
     QCOMPARE(page.item(QStringLiteral("wort1"))->property("text").toString(), QStringLiteral("C"));
-    QCOMPARE(page.accessibleName(page.item(QStringLiteral("wordRow"))), QStringLiteral("Palabra: C _ _ _"));
+    QCOMPARE(page.accessibleName(page.item(QStringLiteral("wordRow"))), QStringLiteral("Palabra: C, hueco, hueco, hueco; 4 letras"));
 
     // Where the hidden key stood nothing answers.
     QTest::mouseClick(page.window, Qt::LeftButton, Qt::NoModifier, where.toPoint());
@@ -200,8 +200,11 @@ void tst_boardpage::backButtonTakesItsWholeRectangle()
              qPrintable(QStringLiteral("%1 x %2 dp").arg(target.width() / dp).arg(target.height() / dp)));
     QVERIFY(QRectF(QPointF(0, 0), QSizeF(size)).contains(target));
 
-    QCOMPARE(back->childItems().size(), 1);
-    QQuickItem *drawing = back->childItems().first();
+    QQuickItem *drawing = nullptr;
+    for (QQuickItem *child : back->childItems())
+        if (child->inherits("QQuickImage"))
+            drawing = child;
+    QVERIFY(drawing);
     const QRectF drawn = drawing->mapRectToScene(QRectF(0, 0, drawing->width(), drawing->height()));
     QVERIFY(target.contains(drawn));
     if (given)

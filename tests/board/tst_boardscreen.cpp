@@ -68,7 +68,7 @@ void tst_boardscreen::freshBoard()
     QCOMPARE(board->board()->slotCount(), 4);
     QCOMPARE(board->board()->letterTexts(), (QStringList{"c", "a", "s", "a", "", "", "", "", "", "", ""}));
     QCOMPARE(shownLetters(*board).join(QString()), QStringLiteral("..........."));
-    QCOMPARE(board->board()->wordAccessibleName(), QStringLiteral("Palabra: _ _ _ _"));
+    QCOMPARE(board->board()->wordAccessibleName(), QStringLiteral("Palabra: hueco, hueco, hueco, hueco; 4 letras"));
     // No gallows until the first miss, which plays stage 1 from frame 1.
     QVERIFY(!board->board()->gallowsShown());
     tapLetters(*board, u"B");
@@ -86,9 +86,9 @@ void tst_boardscreen::revealCapitalisesFirstLetter()
     tapLetters(*board, u"M");
     QCOMPARE(shownLetters(*board).mid(0, 4), (QStringList{"M", ".", "m", "."}));
     tapLetters(*board, u"Á");
-    QCOMPARE(board->board()->wordAccessibleName(), QStringLiteral("Palabra: M _ m á"));
+    QCOMPARE(board->board()->wordAccessibleName(), QStringLiteral("Palabra: M, hueco, m, á; 4 letras"));
     tapLetters(*board, u"A");
-    QCOMPARE(board->board()->wordAccessibleName(), QStringLiteral("Palabra: M a m á"));
+    QCOMPARE(board->board()->wordAccessibleName(), QStringLiteral("Palabra: M, a, m, á; 4 letras"));
     QCOMPARE(board->hooks, QStringList{"won"});
 }
 
@@ -210,7 +210,7 @@ void tst_boardscreen::hardwareKeyboard()
     QVERIFY(board->board()->typeKey(Qt::Key_A, QStringLiteral("a")));
     QVERIFY(!board->board()->isKeyShown(26));
     QVERIFY(board->board()->isKeyShown(0));
-    QCOMPARE(board->board()->wordAccessibleName(), QStringLiteral("Palabra: M _ m á"));
+    QCOMPARE(board->board()->wordAccessibleName(), QStringLiteral("Palabra: M, hueco, m, á; 4 letras"));
     // An accent that makes no key's letter leaves the plain one.
     QVERIFY(board->board()->typeKey(Qt::Key_Dead_Tilde, QString()));
     QVERIFY(board->board()->typeKey(Qt::Key_X, QStringLiteral("x")));

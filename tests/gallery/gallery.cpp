@@ -168,6 +168,28 @@ int main(int argc, char *argv[])
             shoot(QStringLiteral("24-longest-word"));
         }
 
+        // The focus ring where the keys have moved the focus: a home button,
+        // a letter key, the status after a guess, the action bar's back
+        // button and a list row.
+        h.stack().replace(ScreenId::Home);
+        h.settle();
+        h.key(Qt::Key_Tab);
+        shoot(QStringLiteral("25-keys-home"));
+        h.stack().replace<GameScreen>(QStringLiteral("Tiere"));
+        h.settle();
+        h.key(Qt::Key_Tab);
+        h.key(Qt::Key_Down);
+        h.key(Qt::Key_Right);
+        shoot(QStringLiteral("26-keys-letter"));
+        h.key(Qt::Key_Space);
+        shoot(QStringLiteral("27-keys-status"));
+        h.stack().replace<CategoryChooserScreen>();
+        h.settle();
+        h.key(Qt::Key_Down);
+        shoot(QStringLiteral("28-keys-row"));
+        h.key(Qt::Key_Tab);
+        shoot(QStringLiteral("29-keys-back"));
+
         const QString sheet = QStringLiteral("%1/%2-sheet.png").arg(out, tag);
         if (!contactSheet(taken).save(sheet))
             std::fprintf(stderr, "could not write %s\n", qPrintable(sheet));

@@ -98,25 +98,51 @@ private slots:
         QVERIFY(h.item(QStringLiteral("settingsButton")));
     }
 
-    void keyboardFlipsIt_data()
+    // Every way to the switch flips it once, and what a screen reader hears
+    // follows: a key, a screen reader's press or toggle, and taps between them.
+    void everyWayFlipsItOnce_data()
     {
-        QTest::addColumn<int>("key");
-        QTest::newRow("space") << int(Qt::Key_Space);
-        QTest::newRow("return") << int(Qt::Key_Return);
-        QTest::newRow("enter") << int(Qt::Key_Enter);
+        QTest::addColumn<QString>("way");
+        QTest::newRow("space") << "space";
+        QTest::newRow("return") << "return";
+        QTest::newRow("enter") << "enter";
+        QTest::newRow("accessible press") << "press";
+        QTest::newRow("accessible toggle") << "toggle";
     }
 
-    void keyboardFlipsIt()
+    void everyWayFlipsItOnce()
     {
-        QFETCH(int, key);
+        QFETCH(QString, way);
         GameHarness h;
         SettingsScreen *screen = openSettings(h);
         QVERIFY(screen);
-        QVERIFY(h.item(QStringLiteral("soundAnAus"))->hasActiveFocus());
-        QTest::keyClick(h.window(), Qt::Key(key));
-        verifyMirrors(h, screen, false);
-        QTest::keyClick(h.window(), Qt::Key(key));
-        verifyMirrors(h, screen, true);
+        QQuickItem *clip = h.item(QStringLiteral("soundAnAus"));
+        QVERIFY(clip->hasActiveFocus());
+        const auto use = [&] {
+            if (way == u"space")
+                h.key(Qt::Key_Space);
+            else if (way == u"return")
+                h.key(Qt::Key_Return);
+            else if (way == u"enter")
+                h.key(Qt::Key_Enter);
+            else
+                QVERIFY(GameHarness::doAccessibleAction(clip, way == u"press" ? QAccessibleActionInterface::pressAction()
+                                                                            : QAccessibleActionInterface::toggleAction()));
+            h.settle();
+        };
+        bool on = true;
+        for (int round = 0; round < 3; ++round) {
+            use();
+            on = !on;
+            verifyMirrors(h, screen, on);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(h.tap(clip));
+            on = !on;
+            verifyMirrors(h, screen, on);
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 
     // Upright on a 16:9 phone the switch is 300 x 150 times width / 800, 70

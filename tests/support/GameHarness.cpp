@@ -186,6 +186,41 @@ void GameHarness::pressBack()
     settle();
 }
 
+QQuickItem *GameHarness::focused() const
+{
+    return m_window ? m_window->activeFocusItem() : nullptr;
+}
+
+void GameHarness::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(m_window, key, modifiers);
+    settle();
+}
+
+bool GameHarness::doAccessibleAction(QQuickItem *item, const QString &action)
+{
+    QAccessibleInterface *a = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    QAccessibleActionInterface *actions = a ? a->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(action))
+        return false;
+    actions->doAction(action);
+    return true;
+}
+
+bool GameHarness::press(QQuickItem *item)
+{
+    if (!item || !item->isVisible() || !doAccessibleAction(item, QAccessibleActionInterface::pressAction()))
+        return false;
+    settle();
+    return true;
+}
+
+QString GameHarness::accessibleDescription(QQuickItem *item)
+{
+    QAccessibleInterface *a = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return a ? a->text(QAccessible::Description) : QString();
+}
+
 QString GameHarness::accessibleName(QQuickItem *item)
 {
     QAccessibleInterface *a = item ? QAccessible::queryAccessibleInterface(item) : nullptr;

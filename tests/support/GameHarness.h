@@ -79,6 +79,19 @@ public:
 
     // What a screen reader hears as the item's name.
     static QString accessibleName(QQuickItem *item);
+    static QString accessibleDescription(QQuickItem *item);
+
+    // What has the focus, and what a screen reader says of it.
+    QQuickItem *focused() const;
+    QString spokenFocus() const { return accessibleName(focused()); }
+    // A key pressed on a hardware keyboard, then the moves it asked for.
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // An action through the accessibility interface, as a screen reader sends
+    // it (AT-SPI's Press, Android's double tap); false when the item does not
+    // offer it.
+    static bool doAccessibleAction(QQuickItem *item, const QString &action);
+    bool press(QQuickItem *item);
+    bool press(const QString &objectName) { return press(item(objectName)); }
 
 private:
     Setup m_setup;

@@ -23,6 +23,23 @@ Item {
     }
     Component.onCompleted: forceActiveFocus()
 
+    // Where a screen reader starts on the page, and goes after each guess.
+    readonly property Item statusItem: status
+    Connections {
+        target: view.board
+        function onGuessPlayed() { status.forceActiveFocus() }
+    }
+
+    // The focus goes to the key a move reaches from key `from`; none, it stays.
+    function moveFrom(from: int, move: int): bool {
+        const to = view.board.keyAfterMove(from, move)
+        const key = to >= 0 ? keys.itemAt(to) : null
+        if (key === null)
+            return false
+        key.forceActiveFocus()
+        return true
+    }
+
     component BoardLabel: Text {
         color: Theme.label
         font.family: Theme.displayFont
@@ -59,6 +76,11 @@ Item {
                 Accessible.name: "Atrás"
                 Accessible.onPressAction: view.board.tapBackButton()
                 TapHandler { onTapped: view.board.tapBackButton() }
+                activeFocusOnTab: true
+                Keys.onSpacePressed: view.board.tapBackButton()
+                Keys.onReturnPressed: view.board.tapBackButton()
+                Keys.onEnterPressed: view.board.tapBackButton()
+                FocusRing {}
 
                 Image {
                     readonly property rect r: view.board.backDrawingRect
@@ -172,6 +194,27 @@ Item {
             Accessible.name: view.board.wordAccessibleName
         }
 
+        // What a screen reader says after each guess: the focus comes here
+        // (a reader speaks only what has the focus). The next letter is one
+        // move away: Tab, Down or Right to the next key still shown after the
+        // one just played, Left to the one before it.
+        Item {
+            id: status
+            objectName: "status"
+            readonly property rect r: view.board.wordRowRect
+            x: r.x; y: r.y; width: r.width; height: r.height
+            visible: view.board.containersShown
+            activeFocusOnTab: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: view.board.statusText
+            Accessible.focusable: true
+            Keys.onTabPressed: (event) => { event.accepted = view.moveFrom(view.board.lastPlayedKey, Board.Next) }
+            Keys.onDownPressed: view.moveFrom(view.board.lastPlayedKey, Board.Next)
+            Keys.onRightPressed: view.moveFrom(view.board.lastPlayedKey, Board.Next)
+            Keys.onLeftPressed: view.moveFrom(view.board.lastPlayedKey, Board.Previous)
+            FocusRing {}
+        }
+
         Item {
             objectName: "_uiContainer"
             x: view.board.keyboardX
@@ -181,8 +224,10 @@ Item {
             visible: view.board.keyboardShown
 
             Repeater {
+                id: keys
                 model: view.board.keyRects
                 delegate: LetterKey {
+                    id: letterKey
                     required property int index
                     required property rect modelData
                     objectName: view.board.keyClipNames[index]
@@ -190,6 +235,20 @@ Item {
                     x: modelData.x; y: modelData.y; width: modelData.width; height: modelData.height
                     visible: view.board.keyVisible[index]
                     onTapped: view.board.tapKey(index)
+                    // The arrows go through the keys as a grid.
+                    Keys.onLeftPressed: view.moveFrom(letterKey.index, Board.Previous)
+                    Keys.onRightPressed: view.moveFrom(letterKey.index, Board.Next)
+                    // Up from the top row goes back to the status.
+                    Keys.onUpPressed: if (!view.moveFrom(letterKey.index, Board.Up)) status.forceActiveFocus()
+                    Keys.onDownPressed: view.moveFrom(letterKey.index, Board.Down)
+                    Keys.onPressed: (event) => {
+                        if (event.key === Qt.Key_Home)
+                            event.accepted = view.moveFrom(letterKey.index, Board.First)
+                        else if (event.key === Qt.Key_End)
+                            event.accepted = view.moveFrom(letterKey.index, Board.Last)
+                        else
+                            event.accepted = false
+                    }
                 }
             }
         }

@@ -15,6 +15,14 @@ Item {
     Accessible.name: letter
     Accessible.onPressAction: key.tapped()
 
+    // Reached by Tab; Space, Enter and Return play it like a tap. A played
+    // key hides itself, and the board takes the focus on to its status.
+    activeFocusOnTab: true
+    Keys.onSpacePressed: key.tapped()
+    Keys.onReturnPressed: key.tapped()
+    Keys.onEnterPressed: key.tapped()
+    FocusRing {}
+
     // A small wobble of its own for every letter, so the keys look drawn by
     // hand one by one rather than stamped.
     readonly property real seed: letter.length > 0 ? letter.charCodeAt(0) : 0

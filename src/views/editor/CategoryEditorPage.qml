@@ -9,6 +9,7 @@ import Ahorcado
 ScreenPage {
     id: page
     required property CategoryEditorScreen screen
+    arrivalItem: myList
 
     ListView {
         id: myList
@@ -23,6 +24,11 @@ ScreenPage {
         boundsBehavior: Flickable.StopAtBounds
         model: page.screen.rows
         ScrollIndicator.vertical: ScrollIndicator {}
+        // Reached by Tab as one; the arrows move through its rows.
+        activeFocusOnTab: true
+        keyNavigationEnabled: true
+        // The row the arrows reach stays in sight.
+        onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
         Accessible.role: Accessible.List
         Accessible.name: "Categorías"
 

@@ -22,7 +22,10 @@ ItemDelegate {
     // frame a list scrolls or slides; as a layer the row is drawn once and then
     // moved as one picture (about 1 MB a row on a large phone). Graphics cards
     // keep what they drew, so there the row is drawn as it is.
-    layer.enabled: GraphicsInfo.api === GraphicsInfo.Software
+    // A layer drawn once does not follow a change inside it (the software
+    // renderer draws it again only when the row is resized), so the row with
+    // the focus, whose ring comes and goes, is drawn as it is.
+    layer.enabled: GraphicsInfo.api === GraphicsInfo.Software && !row.activeFocus
     implicitHeight: Math.max((description.length > 0 ? 78 : 62) * unit, implicitContentHeight + topPadding + bottomPadding)
     leftPadding: 16 * unit
     rightPadding: 10 * unit
@@ -133,4 +136,12 @@ ItemDelegate {
     Accessible.role: Accessible.ListItem
     Accessible.name: title
     Accessible.description: description
+
+    // A list is one stop of the Tab key; the arrows go from row to row (the
+    // list moves its current row, which takes the focus), Space, Enter and
+    // Return open the row.
+    focusPolicy: Qt.NoFocus
+    Keys.onReturnPressed: row.clicked()
+    Keys.onEnterPressed: row.clicked()
+    FocusRing { inside: true }
 }

@@ -58,6 +58,7 @@ void EditorInputScreen::save(const QString &text)
 {
     if (text.isEmpty())
         return;
+    m_tried = text;
     submit(text);
 }
 
@@ -72,10 +73,18 @@ bool EditorInputScreen::presentIn(const QString &text, const QStringList &words)
 
 void EditorInputScreen::refuse()
 {
-    if (m_noticeVisible)
-        return;
-    m_noticeVisible = true;
-    emit noticeVisibleChanged();
+    m_refused = m_tried;
+    if (!m_noticeVisible) {
+        m_noticeVisible = true;
+        emit noticeVisibleChanged();
+    }
+    emit refused();
+}
+
+QString EditorInputScreen::spokenNotice() const
+{
+    return m_refused.isEmpty() ? QStringLiteral("Ya existe")
+                               : QStringLiteral("Ya existe: %1. Escribe otro.").arg(m_refused);
 }
 
 void EditorInputScreen::setInitialText(const QString &text)

@@ -43,6 +43,8 @@ class EditorInputScreen : public Screen
     Q_PROPERTY(QValidator *inputFilter READ inputFilter CONSTANT FINAL)
     Q_PROPERTY(QString initialText READ initialText NOTIFY initialTextChanged FINAL)
     Q_PROPERTY(bool noticeVisible READ noticeVisible NOTIFY noticeVisibleChanged FINAL)
+    // What a screen reader hears of the notice: the text that was refused.
+    Q_PROPERTY(QString spokenNotice READ spokenNotice NOTIFY refused FINAL)
 public:
     EditorInputScreen(AppContext &context, QVariant value, Frame frame, LetterFilter::Blank blank, int maxLength);
 
@@ -56,6 +58,7 @@ public:
     QValidator *inputFilter() { return &m_filter; }
     QString initialText() const { return m_initialText; }
     bool noticeVisible() const { return m_noticeVisible; }
+    QString spokenNotice() const;
 
     // A word still being composed by the on-screen keyboard goes into the input.
     Q_INVOKABLE void commitTyping();
@@ -69,6 +72,9 @@ signals:
     void formChanged();
     void initialTextChanged();
     void noticeVisibleChanged();
+    // Each refusal, also while the notice already shows: the page takes the
+    // focus to the notice, so that a screen reader says it.
+    void refused();
 
 protected:
     QRectF placedAt(qreal s, QSizeF screen) const override;
@@ -84,5 +90,7 @@ private:
 
     LetterFilter m_filter;
     QString m_initialText;
+    QString m_tried;   // the text of the last save
+    QString m_refused; // the last one refused
     bool m_noticeVisible = false;
 };

@@ -36,7 +36,7 @@ Item {
         validator: form.screen.inputFilter
         inputMethodHints: form.inputMethodHints
         placeholderText: form.accessibleName
-        placeholderTextColor: Qt.rgba(1, 1, 1, 0.5)
+        placeholderTextColor: Theme.placeholder
         color: Theme.label
         selectionColor: Theme.accent
         selectedTextColor: Theme.background
@@ -54,6 +54,7 @@ Item {
         Accessible.role: Accessible.EditableText
         Accessible.name: form.accessibleName
         onAccepted: form.submit()
+        FocusRing {}
     }
 
     Image {
@@ -72,6 +73,11 @@ Item {
             id: saveTap
             onTapped: form.submit()
         }
+        activeFocusOnTab: true
+        Keys.onSpacePressed: form.submit()
+        Keys.onReturnPressed: form.submit()
+        Keys.onEnterPressed: form.submit()
+        FocusRing {}
     }
 
     Label {
@@ -85,7 +91,16 @@ Item {
         font.family: Theme.textFont
         font.pixelSize: Math.max(1, form.screen.noticeFontSize)
         verticalAlignment: Text.AlignVCenter
+        // A refusal is said by taking the focus here; the typed text stays.
+        activeFocusOnTab: visible
         Accessible.role: Accessible.StaticText
-        Accessible.name: text
+        Accessible.name: form.screen.spokenNotice
+        Accessible.focusable: true
+        FocusRing {}
+    }
+
+    Connections {
+        target: form.screen
+        function onRefused() { vorhanden.forceActiveFocus() }
     }
 }

@@ -8,6 +8,7 @@ import Ahorcado
 ScreenPage {
     id: page
     required property WordListScreen screen
+    arrivalItem: myList
 
     ListView {
         id: myList
@@ -21,6 +22,11 @@ ScreenPage {
         boundsBehavior: Flickable.StopAtBounds
         model: page.screen.rows
         ScrollIndicator.vertical: ScrollIndicator {}
+        // Reached by Tab as one; the arrows move through its rows.
+        activeFocusOnTab: true
+        keyNavigationEnabled: true
+        // The row the arrows reach stays in sight.
+        onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
         Accessible.role: Accessible.List
         Accessible.name: "Palabras"
 

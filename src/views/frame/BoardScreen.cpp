@@ -9,6 +9,14 @@ BoardScreen::BoardScreen(AppContext &context, QVariant value, Frame frame)
 {
     // Every place follows the plan made with the factor.
     connect(this, &Screen::scaleFactorChanged, this, &BoardScreen::place);
+    // Each new word has a length of its own.
+    connect(&m_board, &Board::slotsChanged, this, &Screen::spokenTitleChanged);
+    connect(&m_board, &Board::headChanged, this, &Screen::spokenTitleChanged);
+}
+
+QString BoardScreen::spokenTitle() const
+{
+    return BoardSpeech::pageTitle(spokenPlayer(), int(m_board.engine().my_array().size()));
 }
 
 BoardScreen::~BoardScreen() = default;

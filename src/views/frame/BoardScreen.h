@@ -25,6 +25,9 @@ public:
     Board *board() { return &m_board; }
     const Board *board() const { return &m_board; }
 
+    // Who plays and the length of the word in play.
+    QString spokenTitle() const override;
+
 protected:
     // A lost game: the keys go, the whole word shows, and 2500 ms later
     // showResult() runs (never once the screen has been left).
@@ -44,6 +47,9 @@ protected:
     qreal fittedScale(QSizeF screen) override;
     bool stillFits(QSizeF screen) const override;
     void relaidOut() override;
+
+    // Who the page's name begins with: the category, or the guessing player.
+    virtual QString spokenPlayer() const { return {}; }
 
     // The screen's own steps.
     virtual void onGameWon() = 0;

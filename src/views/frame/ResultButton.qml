@@ -20,7 +20,8 @@ AbstractButton {
     width: nativeWidth
     height: nativeHeight
     padding: 0
-    focusPolicy: Qt.NoFocus
+    // Reached by Tab; a tap takes no focus.
+    focusPolicy: Qt.TabFocus
     text: caption
 
     background: Item {
@@ -54,4 +55,9 @@ AbstractButton {
 
     Accessible.role: Accessible.Button
     Accessible.name: caption
+    // Qt 6.4's buttons advertise the press action but do nothing on it.
+    Accessible.onPressAction: button.clicked()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+    FocusRing {}
 }

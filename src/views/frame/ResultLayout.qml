@@ -8,6 +8,8 @@ import Ahorcado
 Item {
     id: layout
     required property ResultScreen screen
+    // Where the focus goes on arrival: the result, said in one.
+    readonly property Item resultItem: result
 
     component ResultLabel: Text {
         property rect r
@@ -39,6 +41,18 @@ Item {
         objectName: "lbl4"
         r: layout.screen.thirdLineRect
         text: layout.screen.thirdLine
+    }
+
+    Item {
+        id: result
+        objectName: "result"
+        readonly property rect r: layout.screen.resultRect
+        x: r.x; y: r.y; width: r.width; height: r.height
+        activeFocusOnTab: true
+        Accessible.role: Accessible.StaticText
+        Accessible.name: layout.screen.spokenResult
+        Accessible.focusable: true
+        FocusRing {}
     }
 
     ResultButton {

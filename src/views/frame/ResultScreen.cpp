@@ -155,6 +155,19 @@ void ResultScreen::setLines(const QString &first, const QString &second, const Q
     emit textsChanged();
 }
 
+void ResultScreen::setSpoken(const QString &title, const QString &result)
+{
+    m_spokenTitle = title;
+    m_spokenResult = result;
+    emit textsChanged();
+    emit spokenTitleChanged();
+}
+
+QString ResultScreen::spokenTitle() const
+{
+    return m_spokenTitle.isEmpty() ? Screen::spokenTitle() : m_spokenTitle;
+}
+
 void ResultScreen::menu()
 {
     stack().replace(ScreenId::Home);

@@ -68,6 +68,10 @@ class ResultScreen : public Screen
     Q_PROPERTY(qreal clipHeight READ clipHeight NOTIFY geometryChanged FINAL)
     // Half the full screen width: the clips are centred on it.
     Q_PROPERTY(qreal h READ h NOTIFY geometryChanged FINAL)
+    // The whole result in one text, as a screen reader says it on arrival.
+    Q_PROPERTY(QString spokenResult READ spokenResult NOTIFY textsChanged FINAL)
+    // Where the result stands: round the three lines.
+    Q_PROPERTY(QRectF resultRect READ resultRect NOTIFY geometryChanged FINAL)
 public:
     ResultScreen(AppContext &context, QVariant value, ScreenId id, const QString &title);
 
@@ -82,6 +86,10 @@ public:
     QRectF menuRect() const { return current().menu; }
     qreal clipHeight() const { return current().clipHeight; }
     qreal h() const;
+    QString spokenResult() const { return m_spokenResult; }
+    QRectF resultRect() const { return firstLineRect() | secondLineRect() | thirdLineRect(); }
+    // The page is named by its result.
+    QString spokenTitle() const override;
 
     // The two button clips: another round, or the home screen.
     Q_INVOKABLE virtual void newRound() = 0;
@@ -93,6 +101,8 @@ signals:
 
 protected:
     void setLines(const QString &first, const QString &second, const QString &third);
+    // What a screen reader hears: the page's name and the result in full.
+    void setSpoken(const QString &title, const QString &result);
 
     QRectF placedAt(qreal s, QSizeF screen) const override { return ResultGeometry::placed(s, screen); }
     qreal fittedScale(QSizeF screen) override;
@@ -102,4 +112,6 @@ private:
     ResultGeometry::Layout current() const;
 
     std::array<QString, 3> m_lines;
+    QString m_spokenTitle;
+    QString m_spokenResult;
 };

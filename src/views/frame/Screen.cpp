@@ -22,6 +22,12 @@ QString Screen::pageName() const
     return catalogEntry(m_frame.id).page;
 }
 
+QString Screen::spokenTitle() const
+{
+    // A screen without a bar keeps a technical title; readers hear the game's name.
+    return m_frame.actionBar ? m_frame.title : QStringLiteral("Ahorcado");
+}
+
 bool Screen::backKey()
 {
     if (catalogEntry(m_frame.id).backKey != BackKey::BackButton)

@@ -39,6 +39,8 @@ class Screen : public QObject
     Q_PROPERTY(qreal actionBarHeight READ actionBarHeight NOTIFY unitChanged FINAL)
     // Pixels per point of the sizes that are the game's own (ScaleFit::pointPixels).
     Q_PROPERTY(qreal unit READ unit NOTIFY unitChanged FINAL)
+    // What a screen reader calls the page: where the player is.
+    Q_PROPERTY(QString spokenTitle READ spokenTitle NOTIFY spokenTitleChanged FINAL)
 public:
     static constexpr qreal actionBarPoints = 56;
 
@@ -70,6 +72,8 @@ public:
     qreal actionBarHeight() const;
     bool isActive() const { return m_active; }
     const QVariant &value() const { return m_value; }
+    // The title the action bar shows; screens without one say what they show.
+    virtual QString spokenTitle() const;
 
     virtual void initialize();
     virtual void created() {}
@@ -90,6 +94,7 @@ signals:
     void scaleFactorChanged();
     void unitChanged();
     void activeChanged();
+    void spokenTitleChanged();
 
 protected:
     PersistentStore &store() const { return m_context.store; }

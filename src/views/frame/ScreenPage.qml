@@ -17,9 +17,19 @@ Page {
 
     objectName: frame.identifier
     padding: 0
-    // Screens without a bar keep a technical title; readers hear the game's name.
+    // Readers hear where the player is: the title, the game, the result.
     Accessible.role: Accessible.Pane
-    Accessible.name: frame.actionBarVisible ? frame.title : "Ahorcado"
+    Accessible.name: frame.spokenTitle
+    // The page's first meaningful item: it takes the focus each time the page
+    // comes on top, so a screen reader starts there and so do the keys.
+    property Item arrivalItem: null
+    function arrive() {
+        // Not while the rating prompt holds the screens: it has the focus.
+        if (page.arrivalItem && page.enabled)
+            page.arrivalItem.forceActiveFocus()
+    }
+    StackView.onActivated: page.arrive()
+    onEnabledChanged: if (page.enabled && page.StackView.status === StackView.Active) page.arrive()
     background: Rectangle { color: Theme.background }
     // The screen object outlives its page, never the other way round.
     Component.onDestruction: App.stack.release(page.frame)

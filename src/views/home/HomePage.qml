@@ -13,6 +13,7 @@ ScreenPage {
 
     readonly property bool lying: page.screen.landscape
     readonly property bool tiles: page.screen.tiles
+    arrivalItem: playButton
 
     // A button's face: the icon beside the caption, or above it on a tile.
     // The screen sets the five captions in one size that fits the widest.
@@ -86,6 +87,11 @@ ScreenPage {
         }
         Accessible.role: Accessible.Button
         Accessible.name: button.text
+        // Qt 6.4's buttons advertise the press action but do nothing on it.
+        Accessible.onPressAction: button.clicked()
+        Keys.onReturnPressed: button.clicked()
+        Keys.onEnterPressed: button.clicked()
+        FocusRing {}
     }
 
     Flickable {
@@ -120,7 +126,7 @@ ScreenPage {
                 Accessible.name: "Ahorcado"
             }
 
-            HomeButton { entry: 0; objectName: "playButton"; text: "Jugar"; onClicked: page.screen.play() }
+            HomeButton { id: playButton; entry: 0; objectName: "playButton"; text: "Jugar"; onClicked: page.screen.play() }
             HomeButton { entry: 1; objectName: "twoPlayerButton"; text: "Dos jugadores"; onClicked: page.screen.twoPlayers() }
             HomeButton { entry: 2; objectName: "statisticsButton"; text: "Estadística"; onClicked: page.screen.statistics() }
             HomeButton { entry: 3; objectName: "categoriesButton"; text: "Categorías"; onClicked: page.screen.categories() }
@@ -138,6 +144,11 @@ ScreenPage {
                 Accessible.name: "Página social"
                 Accessible.onPressAction: page.screen.socialPage()
                 TapHandler { onTapped: page.screen.socialPage() }
+                activeFocusOnTab: true
+                Keys.onSpacePressed: page.screen.socialPage()
+                Keys.onReturnPressed: page.screen.socialPage()
+                Keys.onEnterPressed: page.screen.socialPage()
+                FocusRing {}
             }
         }
     }

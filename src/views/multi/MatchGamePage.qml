@@ -5,7 +5,9 @@ import Ahorcado
 ScreenPage {
     id: page
     required property MatchGameScreen screen
+    arrivalItem: boardView.statusItem
     BoardView {
+        id: boardView
         anchors.fill: parent
         board: page.screen.board
     }

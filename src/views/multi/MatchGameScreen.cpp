@@ -59,7 +59,7 @@ void MatchGameScreen::onGameWon()
     else if (m_guessingPlayer == 2)
         store().set(StoreKeys::matchWonPlayer2, Counters::plusOne(m_player2Wins));
     playSound(Sound::Win);
-    stack().replace(ScreenId::MatchResult);
+    stack().replace(ScreenId::MatchResult, outcome(true));
 }
 
 void MatchGameScreen::onGameLost()
@@ -71,7 +71,18 @@ void MatchGameScreen::onGameLost()
 
 void MatchGameScreen::showResult()
 {
-    stack().replace(ScreenId::MatchResult);
+    stack().replace(ScreenId::MatchResult, outcome(false));
+}
+
+QVariantList MatchGameScreen::outcome(bool found) const
+{
+    // The scores are in the store; only a screen reader's account of the word needs these.
+    return {board()->engine().my_str(), m_guessingPlayer, found};
+}
+
+QString MatchGameScreen::spokenPlayer() const
+{
+    return QStringLiteral("Jugador ") + QString::number(m_guessingPlayer);
 }
 
 void MatchGameScreen::leaveToHome()

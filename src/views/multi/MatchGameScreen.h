@@ -2,6 +2,8 @@
 
 #include "BoardScreen.h"
 
+#include <QVariantList>
+
 // Two players: the word one player typed, played by the other on the board.
 // One game per screen; the match values live in the store and are only set.
 class MatchGameScreen : public BoardScreen
@@ -19,8 +21,11 @@ protected:
     void onGameLost() override;
     void showResult() override;
     void backAction() override { leaveToHome(); }
+    QString spokenPlayer() const override;
 
 private:
+    // What the result screen says of the word: [word, guessing player, found].
+    QVariantList outcome(bool found) const;
     void setUpWord();
     void selectWord();
     void leaveToHome();

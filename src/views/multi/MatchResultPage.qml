@@ -8,6 +8,7 @@ import Ahorcado
 ScreenPage {
     id: page
     required property MatchResultScreen screen
+    arrivalItem: _bgContainer.resultItem
 
     ResultLayout {
         id: _bgContainer

@@ -5,6 +5,8 @@
 #include "ScreenStack.h"
 #include "StoreKeys.h"
 
+#include <QVariantList>
+
 namespace {
 
 // The match values are shown as the game screen left them, as whole numbers.
@@ -22,9 +24,24 @@ MatchResultScreen::MatchResultScreen(AppContext &context, QVariant value)
 
 void MatchResultScreen::created()
 {
-    setLines(QStringLiteral("Puntuación Jugador 1: ") + wholeNumber(store().get(StoreKeys::matchWonPlayer1)),
-             QStringLiteral("Puntuación Jugador 2: ") + wholeNumber(store().get(StoreKeys::matchWonPlayer2)),
-             QStringLiteral("Total partidas: ") + wholeNumber(store().get(StoreKeys::matchGames)));
+    const QString player1 = wholeNumber(store().get(StoreKeys::matchWonPlayer1));
+    const QString player2 = wholeNumber(store().get(StoreKeys::matchWonPlayer2));
+    const QString games = wholeNumber(store().get(StoreKeys::matchGames));
+    setLines(QStringLiteral("Puntuación Jugador 1: ") + player1, QStringLiteral("Puntuación Jugador 2: ") + player2,
+             QStringLiteral("Total partidas: ") + games);
+
+    // The game screen tells how the word went: [word, guessing player, found].
+    QString said;
+    const QVariantList outcome = value().toList();
+    if (outcome.size() == 3 && !outcome.at(0).toString().isEmpty()) {
+        said = QStringLiteral("Jugador %1 %2 la palabra %3. ")
+                   .arg(outcome.at(1).toInt())
+                   .arg(outcome.at(2).toBool() ? QStringLiteral("acertó") : QStringLiteral("no acertó"),
+                        outcome.at(0).toString());
+    }
+    said += QStringLiteral("Puntuación Jugador 1: %1. Puntuación Jugador 2: %2. Total partidas: %3.")
+                .arg(player1, player2, games);
+    setSpoken(QStringLiteral("Resultado de la partida ") + games, said);
 }
 
 void MatchResultScreen::newRound()

@@ -12,7 +12,7 @@ ScreenPage {
     required property WordEntryScreen screen
 
     // Opening the screen puts the cursor in the field, keyboard up.
-    StackView.onActivated: txti1.forceActiveFocus()
+    arrivalItem: txti1
 
     readonly property real titleFont: Math.max(1, page.screen.titleFont)
     readonly property real textFont: Math.max(1, page.screen.textFont)
@@ -89,7 +89,7 @@ ScreenPage {
             font.letterSpacing: page.fieldFont / 16
             color: Theme.label
             placeholderText: "Palabra secreta"
-            placeholderTextColor: Qt.rgba(1, 1, 1, 0.45)
+            placeholderTextColor: Theme.placeholder
             selectionColor: Theme.accent
             selectedTextColor: Theme.background
             leftPadding: page.fieldFont / 2
@@ -103,7 +103,15 @@ ScreenPage {
             }
             Accessible.role: Accessible.EditableText
             Accessible.name: "Palabra secreta"
+            Accessible.description: page.screen.inputDescription
+            // When a screen reader starts, Qt sets a field's description to its
+            // hint text; this one says more, so it is put back.
+            Accessible.onDescriptionChanged: {
+                if (txti1.Accessible.description !== page.screen.inputDescription)
+                    txti1.Accessible.description = Qt.binding(() => page.screen.inputDescription)
+            }
             Accessible.passwordEdit: echoMode === TextInput.Password
+            FocusRing {}
             // The filter sees every change, also text that came in
             // past the validator (an input method, a paste).
             onTextChanged: {
@@ -119,7 +127,9 @@ ScreenPage {
             objectName: "showWordButton"
             readonly property rect r: page.screen.showWordRect
             x: r.x; y: r.y; width: r.width; height: r.height
-            focusPolicy: Qt.NoFocus
+            // Reached by Tab; a tap leaves the focus, and the device's
+            // keyboard, in the field.
+            focusPolicy: Qt.TabFocus
             text: page.screen.wordShown ? "Ocultar palabra" : "Mostrar palabra"
             display: AbstractButton.IconOnly
             background: SolidButtonSkin {}
@@ -156,6 +166,11 @@ ScreenPage {
             }
             Accessible.role: Accessible.Button
             Accessible.name: text
+            // Qt 6.4's buttons advertise the press action but do nothing on it.
+            Accessible.onPressAction: showWordButton.clicked()
+            Keys.onReturnPressed: showWordButton.clicked()
+            Keys.onEnterPressed: showWordButton.clicked()
+            FocusRing {}
             onClicked: page.screen.toggleWordShown()
         }
 
@@ -169,13 +184,17 @@ ScreenPage {
             icon.color: "transparent"
             icon.width: height * 0.65
             icon.height: height * 0.65
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             font.family: Theme.displayFont
             font.pixelSize: page.textFont
             palette.buttonText: Theme.label
             background: SolidButtonSkin {}
             Accessible.role: Accessible.Button
             Accessible.name: "Jugar"
+            Accessible.onPressAction: button1.clicked()
+            Keys.onReturnPressed: button1.clicked()
+            Keys.onEnterPressed: button1.clicked()
+            FocusRing {}
             onClicked: page.screen.play()
         }
     }

@@ -144,3 +144,9 @@ void WordEntryScreen::play()
     store().set(StoreKeys::matchTurn, turn.equals(2) ? 1 : turn.equals(1) ? 2 : 1);
     stack().replace(ScreenId::MatchGame, m_word);
 }
+
+QString WordEntryScreen::inputDescription() const
+{
+    const QString limit = QStringLiteral("hasta %1 letras, sin espacios").arg(maxWordLength);
+    return m_wordShown ? limit.at(0).toUpper() + limit.mid(1) : QStringLiteral("Palabra secreta, ") + limit;
+}

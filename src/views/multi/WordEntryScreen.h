@@ -49,6 +49,10 @@ class WordEntryScreen : public Screen
     Q_PROPERTY(QString word READ word WRITE setWord NOTIFY wordChanged FINAL)
     Q_PROPERTY(bool wordShown READ wordShown NOTIFY wordShownChanged FINAL)
     Q_PROPERTY(QValidator *validator READ validator CONSTANT FINAL)
+    // What a screen reader adds to the input's name: how much it takes. Qt
+    // says no name for a field that hides what is typed, so while the word is
+    // hidden the description names the field too.
+    Q_PROPERTY(QString inputDescription READ inputDescription NOTIFY wordShownChanged FINAL)
 public:
     WordEntryScreen(AppContext &context, QVariant value);
 
@@ -67,6 +71,7 @@ public:
     // ever reaches the game, whatever way they came into the field.
     void setWord(const QString &text);
     bool wordShown() const { return m_wordShown; }
+    QString inputDescription() const;
     QValidator *validator() { return &m_validator; }
 
     QRectF playerRect() const { return current().player; }

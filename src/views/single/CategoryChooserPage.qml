@@ -8,6 +8,7 @@ import Ahorcado
 ScreenPage {
     id: page
     required property CategoryChooserScreen screen
+    arrivalItem: myList
 
     // The vertical group that holds the list.
     Item {
@@ -29,6 +30,11 @@ ScreenPage {
             boundsBehavior: Flickable.StopAtBounds
             model: page.screen.rows
             ScrollIndicator.vertical: ScrollIndicator {}
+            // Reached by Tab as one; the arrows move through its rows.
+            activeFocusOnTab: true
+            keyNavigationEnabled: true
+            // The row the arrows reach stays in sight.
+            onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
             Accessible.role: Accessible.List
             Accessible.name: "Categorías"
 

@@ -7,8 +7,10 @@ import Ahorcado
 ScreenPage {
     id: page
     required property RunResultScreen screen
+    arrivalItem: results.resultItem
 
     ResultLayout {
+        id: results
         width: page.width
         height: page.height
         screen: page.screen

@@ -22,6 +22,15 @@ void RunResultScreen::created()
     setLines(QStringLiteral("Tiempo requerido: %1 segundo").arg(seconds),
              QStringLiteral("Partidas ganó: %1").arg(won),
              QStringLiteral("Récord actual: \n%1").arg(stored > 0 ? stored : m_recordWhenNone));
+
+    // Said in words of our own: the screen's lines keep their given wording.
+    const QString words = won == 1 ? QStringLiteral("1 palabra acertada") : QStringLiteral("%1 palabras acertadas").arg(won);
+    const QString time = seconds == 1 ? QStringLiteral("1 segundo") : QStringLiteral("%1 segundos").arg(seconds);
+    setSpoken(QStringLiteral("Resultado: ") + words,
+              QStringLiteral("Tiempo requerido: %1. Partidas ganadas: %2. Récord actual: %3.")
+                  .arg(time)
+                  .arg(won)
+                  .arg(stored > 0 ? stored : m_recordWhenNone));
 }
 
 void RunResultScreen::newRound()

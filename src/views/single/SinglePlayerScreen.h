@@ -44,6 +44,7 @@ protected:
     void showResult() override;
     void backAction() override;
     void stopTimers() override;
+    QString spokenPlayer() const override { return m_categoryTitle; }
 
 private:
     // The word picker's side of the screen.

@@ -9,6 +9,7 @@ import Ahorcado
 ScreenPage {
     id: page
     required property SettingsScreen screen
+    arrivalItem: soundAnAus
 
     Item {
         id: container
@@ -46,18 +47,8 @@ ScreenPage {
                 sourceSize.height: height
             }
             contentItem: Item {}
-            // A ring while the switch was reached with the keyboard.
-            background: Rectangle {
-                x: -6 * page.s
-                y: x
-                width: soundAnAus.width - 2 * x
-                height: soundAnAus.height - 2 * y
-                radius: height / 2
-                color: "transparent"
-                border.color: Theme.accent
-                border.width: Math.max(2, 3 * page.s)
-                visible: soundAnAus.visualFocus
-            }
+            background: Item {}
+            FocusRing {}
 
             // Space works as on any check box; Enter does the same.
             Keys.onReturnPressed: page.screen.toggleSound()
@@ -66,7 +57,11 @@ ScreenPage {
             Accessible.role: Accessible.CheckBox
             Accessible.name: "Sonido"
             Accessible.checkable: true
-            Accessible.checked: checked
+            Accessible.checked: page.screen.soundOn
+            // Left to itself, Qt 6.4 answers both actions by writing the box's
+            // checked state, past the setting: the screen flips it as a tap does.
+            Accessible.onPressAction: page.screen.toggleSound()
+            Accessible.onToggleAction: page.screen.toggleSound()
         }
     }
 }

@@ -9,6 +9,7 @@ import Ahorcado
 ScreenPage {
     id: page
     required property StatisticsScreen screen
+    arrivalItem: columnchart1
 
     readonly property var items: page.screen.items
     readonly property bool wide: width > 700 * unit
@@ -34,6 +35,10 @@ ScreenPage {
 
         Accessible.role: Accessible.Chart
         Accessible.name: page.screen.summary
+        // The chart is what the screen shows: a reader starts on its summary.
+        activeFocusOnTab: true
+        Accessible.focusable: true
+        FocusRing {}
 
         BarSeries {
             barWidth: 0.62

@@ -1,0 +1,522 @@
+// Every screen as a screen reader and a keyboard meet it: each control works
+// through its accessible action as through a tap, each page is named for what
+// it shows and starts with the focus on its first meaningful item, Tab goes
+// round the controls in reading order, the ring shows where the focus is, and
+// hint texts can be read.
+#include "GameHarness.h"
+#include "PlayerSteps.h"
+
+#include "BoardScreen.h"
+#include "PersistentStore.h"
+#include "Screen.h"
+#include "ScreenStack.h"
+#include "StoreKeys.h"
+#include "WordEntryScreen.h"
+
+#include <QAccessible>
+#include <QColor>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQuickTest/quicktest.h>
+
+#include <cmath>
+
+using namespace std::chrono_literals;
+using namespace PlayerSteps;
+
+namespace {
+
+// Takes the player to a screen by the way they would go, from a fresh start.
+bool reach(GameHarness &h, const QString &screen)
+{
+    h.start();
+    const auto on = [&h](const char *id) { return h.stack().top() && h.stack().top()->objectName() == QLatin1String(id); };
+    if (screen == u"tolvinka_esHomeView")
+        return on("tolvinka_esHomeView");
+    if (screen == u"chooseGame")
+        return h.tap("playButton") && on("chooseGame");
+    if (screen == u"gameView") {
+        h.random().setValues({0.2});
+        return h.tap("playButton") && tapRow(h, QStringLiteral("Animales")) && on("gameView");
+    }
+    if (screen == u"VerlorenView") {
+        if (!reach(h, QStringLiteral("gameView")))
+            return false;
+        loseWord(h);
+        h.advance(BoardScreen::answerDelay);
+        return on("VerlorenView");
+    }
+    if (screen == u"zweispielerView")
+        return h.tap("twoPlayerButton") && on("zweispielerView");
+    if (screen == u"MultiplayerView") {
+        if (!reach(h, QStringLiteral("zweispielerView")))
+            return false;
+        h.type(QStringLiteral("casa"));
+        return h.tap("button1") && on("MultiplayerView");
+    }
+    if (screen == u"ErgebnisMultiplayerView") {
+        if (!reach(h, QStringLiteral("MultiplayerView")))
+            return false;
+        winWord(h);
+        return on("ErgebnisMultiplayerView");
+    }
+    if (screen == u"editKategorien")
+        return h.tap("categoriesButton") && on("editKategorien");
+    if (screen == u"addNewCategory")
+        return h.tap("categoriesButton") && tapRow(h, QStringLiteral("Categoría separada")) && on("addNewCategory");
+    if (screen == u"editWords")
+        return h.tap("categoriesButton") && tapRow(h, QStringLiteral("Países")) && on("editWords");
+    if (screen == u"addNewWord")
+        return reach(h, QStringLiteral("editWords")) && h.tap(row(h, 0)) && on("addNewWord");
+    if (screen == u"editTheWord")
+        return reach(h, QStringLiteral("editWords")) && h.tap(row(h, 1)) && on("editTheWord");
+    if (screen == u"StatistikView")
+        return h.tap("statisticsButton") && on("StatistikView");
+    if (screen == u"Einstellungen")
+        return h.tap("settingsButton") && on("Einstellungen");
+    return false;
+}
+
+// An item anywhere in the window, a popup's included.
+QQuickItem *inWindow(GameHarness &h, const QString &name)
+{
+    QList<QQuickItem *> queue{h.window()->contentItem()};
+    while (!queue.isEmpty()) {
+        QQuickItem *i = queue.takeFirst();
+        if (i->objectName() == name)
+            return i;
+        queue.append(i->childItems());
+    }
+    return nullptr;
+}
+
+// The focus ring in an item, if it has one.
+QQuickItem *ringOf(QQuickItem *item)
+{
+    if (!item)
+        return nullptr;
+    for (QQuickItem *child : item->childItems())
+        if (QString::fromLatin1(child->metaObject()->className()).startsWith(u"FocusRing"))
+            return child;
+    return nullptr;
+}
+
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A colour with its alpha laid over an opaque one.
+QColor over(const QColor &top, const QColor &below)
+{
+    const double a = top.alphaF();
+    return QColor::fromRgbF(top.redF() * a + below.redF() * (1 - a), top.greenF() * a + below.greenF() * (1 - a),
+                            top.blueF() * a + below.blueF() * (1 - a));
+}
+
+const QColor boardColour(0x00, 0x4D, 0x40);
+
+// The screens, their first meaningful item and their controls in reading
+// order, for Tab to go round.
+void addScreens()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("pageName");
+    QTest::addColumn<QStringList>("readingOrder"); // the item the page starts on first
+    const QStringList keys = [] {
+        QStringList k;
+        for (int i = 0; i < KeyboardLayout::keyCount; ++i)
+            k << KeyboardLayout::clipName(i);
+        return k;
+    }();
+
+    QTest::newRow("home") << "tolvinka_esHomeView" << "Ahorcado"
+                          << QStringList{"playButton", "twoPlayerButton", "statisticsButton", "categoriesButton",
+                                         "settingsButton", "fb"};
+    QTest::newRow("chooser") << "chooseGame" << "Seleccione una categoría"
+                             << QStringList{"chooseGameInnerClass0", "Back"};
+    QTest::newRow("game") << "gameView" << "Animales, palabra de \\d+ letras"
+                          << (QStringList{"status"} + keys + QStringList{"backBtn"});
+    QTest::newRow("run result") << "VerlorenView" << "Resultado: 0 palabras acertadas"
+                                << QStringList{"result", "neueRunde", "menueBtn"};
+    QTest::newRow("word entry") << "zweispielerView" << "Introduce palabras"
+                                << QStringList{"txti1", "showWordButton", "button1", "Back"};
+    QTest::newRow("match game") << "MultiplayerView" << "Jugador 2, palabra de 4 letras"
+                                << (QStringList{"status"} + keys + QStringList{"backBtn"});
+    QTest::newRow("match result") << "ErgebnisMultiplayerView" << "Resultado de la partida 1"
+                                  << QStringList{"result", "neueRunde", "menueBtn"};
+    QTest::newRow("category editor") << "editKategorien" << "Categorías"
+                                     << QStringList{"editKategorienInnerClass0", "Back"};
+    QTest::newRow("new category") << "addNewCategory" << "Nueva categoría" << QStringList{"neueKategorie", "save", "Back"};
+    QTest::newRow("word list") << "editWords" << "Palabras" << QStringList{"editWordsInnerClass0", "Back"};
+    QTest::newRow("new word") << "addNewWord" << "Agregar palabra" << QStringList{"neuesWort", "save", "Back"};
+    QTest::newRow("word change") << "editTheWord" << "Editar palabra" << QStringList{"deutschesWort", "save", "Back"};
+    QTest::newRow("statistics") << "StatistikView" << "Estadística" << QStringList{"columnchart1", "Back"};
+    QTest::newRow("settings") << "Einstellungen" << "Configuración" << QStringList{"soundAnAus", "Back"};
+}
+
+} // namespace
+
+class tst_access : public QObject
+{
+    Q_OBJECT
+private slots:
+    void arrivalAndTabOrder_data() { addScreens(); }
+    void arrivalAndTabOrder();
+    void pressEveryControl_data();
+    void pressEveryControl();
+    void ratingPrompt();
+    void listRowsByArrows_data();
+    void listRowsByArrows();
+    void ringShowsWhereTheKeysAre_data();
+    void ringShowsWhereTheKeysAre();
+    void hintTextsCanBeRead_data();
+    void hintTextsCanBeRead();
+};
+
+// The page says where the player is and starts on its first meaningful item;
+// Tab goes round every control in reading order and Shift+Tab back.
+void tst_access::arrivalAndTabOrder()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, pageName);
+    QFETCH(QStringList, readingOrder);
+
+    GameHarness h;
+    QVERIFY(reach(h, screen));
+    QVERIFY(QRegularExpression(QRegularExpression::anchoredPattern(pageName)).match(h.accessibleName(h.page())).hasMatch());
+    QVERIFY(h.focused());
+    QCOMPARE(h.focused()->objectName(), readingOrder.first());
+    QVERIFY(!h.spokenFocus().isEmpty() || screen == u"zweispielerView"); // a hidden word's field: see below
+
+    QStringList forward, backward;
+    for (int i = 0; i < readingOrder.size(); ++i) {
+        h.key(Qt::Key_Tab);
+        forward << (h.focused() ? h.focused()->objectName() : QStringLiteral("<none>"));
+    }
+    QCOMPARE(forward, readingOrder.mid(1) + readingOrder.first(1));
+    for (int i = 0; i < readingOrder.size(); ++i) {
+        h.key(Qt::Key_Backtab, Qt::ShiftModifier);
+        backward.prepend(h.focused() ? h.focused()->objectName() : QStringLiteral("<none>"));
+    }
+    QCOMPARE(backward, readingOrder);
+}
+
+void tst_access::pressEveryControl_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("control");
+    // "=<screen>": that screen is now on top, a new one; otherwise the
+    // effect named.
+    QTest::addColumn<QString>("effect");
+
+    QTest::newRow("home: play") << "tolvinka_esHomeView" << "playButton" << "=chooseGame";
+    QTest::newRow("home: two players") << "tolvinka_esHomeView" << "twoPlayerButton" << "=zweispielerView";
+    QTest::newRow("home: statistics") << "tolvinka_esHomeView" << "statisticsButton" << "=StatistikView";
+    QTest::newRow("home: categories") << "tolvinka_esHomeView" << "categoriesButton" << "=editKategorien";
+    QTest::newRow("home: settings") << "tolvinka_esHomeView" << "settingsButton" << "=Einstellungen";
+    QTest::newRow("home: social page") << "tolvinka_esHomeView" << "fb" << "browser";
+    QTest::newRow("chooser: back") << "chooseGame" << "Back" << "=tolvinka_esHomeView";
+    QTest::newRow("chooser: a row") << "chooseGame" << "chooseGameInnerClass0" << "=gameView";
+    QTest::newRow("game: back") << "gameView" << "backBtn" << "=chooseGame";
+    QTest::newRow("game: a key") << "gameView" << "buchstabeE" << "played";
+    QTest::newRow("run result: new round") << "VerlorenView" << "neueRunde" << "=chooseGame";
+    QTest::newRow("run result: menu") << "VerlorenView" << "menueBtn" << "=tolvinka_esHomeView";
+    QTest::newRow("word entry: back") << "zweispielerView" << "Back" << "=tolvinka_esHomeView";
+    QTest::newRow("word entry: show") << "zweispielerView" << "showWordButton" << "shown";
+    QTest::newRow("word entry: play") << "zweispielerView" << "button1" << "=MultiplayerView";
+    QTest::newRow("match game: back") << "MultiplayerView" << "backBtn" << "=tolvinka_esHomeView";
+    QTest::newRow("match game: a key") << "MultiplayerView" << "buchstabeE" << "played";
+    QTest::newRow("match result: new round") << "ErgebnisMultiplayerView" << "neueRunde" << "=zweispielerView";
+    QTest::newRow("match result: menu") << "ErgebnisMultiplayerView" << "menueBtn" << "=tolvinka_esHomeView";
+    QTest::newRow("category editor: back") << "editKategorien" << "Back" << "=tolvinka_esHomeView";
+    QTest::newRow("category editor: a row") << "editKategorien" << "editKategorienInnerClass0" << "=editWords";
+    QTest::newRow("new category: back") << "addNewCategory" << "Back" << "=editKategorien";
+    QTest::newRow("new category: save") << "addNewCategory" << "save" << "=editKategorien";
+    QTest::newRow("word list: back") << "editWords" << "Back" << "=editKategorien";
+    QTest::newRow("word list: a row") << "editWords" << "editWordsInnerClass0" << "=addNewWord";
+    QTest::newRow("new word: back") << "addNewWord" << "Back" << "=editWords";
+    QTest::newRow("new word: save") << "addNewWord" << "save" << "=editWords";
+    QTest::newRow("word change: back") << "editTheWord" << "Back" << "=editWords";
+    QTest::newRow("word change: save") << "editTheWord" << "save" << "=editWords";
+    QTest::newRow("statistics: back") << "StatistikView" << "Back" << "=tolvinka_esHomeView";
+    QTest::newRow("settings: back") << "Einstellungen" << "Back" << "=tolvinka_esHomeView";
+    QTest::newRow("settings: sound") << "Einstellungen" << "soundAnAus" << "sound off";
+}
+
+// A screen reader's press does what a tap does, once.
+void tst_access::pressEveryControl()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, control);
+    QFETCH(QString, effect);
+
+    GameHarness h;
+    QVERIFY(reach(h, screen));
+    // What the inputs save, and the word to play.
+    if (h.item(QStringLiteral("neueKategorie")))
+        h.type(QStringLiteral("Cosas"));
+    else if (h.item(QStringLiteral("neuesWort")))
+        h.type(QStringLiteral("x"));
+    else if (h.item(QStringLiteral("deutschesWort"))) {
+        h.key(Qt::Key_Backspace); // the word may fill the field
+        h.type(QStringLiteral("x"));
+    }
+    else if (h.item(QStringLiteral("txti1")))
+        h.type(QStringLiteral("casa"));
+    Screen *before = h.stack().top();
+    QSignalSpy opened(&h.stack(), &ScreenStack::opened);
+    QSignalSpy replaced(&h.stack(), &ScreenStack::replaced);
+    const QStringList wordsBefore = [&h] {
+        const StoredList l = h.store().get(StoreKeys::wordList(u"Laender")).list();
+        return l ? *l : QStringList();
+    }();
+
+    QQuickItem *item = h.item(control);
+    QVERIFY2(item, qPrintable(control));
+    QVERIFY(h.press(item));
+
+    if (effect.startsWith(u'=')) {
+        QVERIFY(h.stack().top());
+        QCOMPARE(h.stack().top()->objectName(), effect.mid(1));
+        QVERIFY(h.stack().top() != before);
+        // Once, not twice.
+        QCOMPARE(opened.count() + replaced.count(), 1);
+    } else if (effect == u"browser") {
+        QCOMPARE(h.browser().opened.size(), 1);
+    } else if (effect == u"shown") {
+        auto *entry = h.top<WordEntryScreen>();
+        QVERIFY(entry && entry->wordShown());
+    } else if (effect == u"played") {
+        BoardScreen *game = h.top<BoardScreen>();
+        QVERIFY(game);
+        QCOMPARE(game->board()->lastPlayedKey(), 4);
+        QVERIFY(!game->board()->isKeyShown(4));
+        QCOMPARE(game->board()->engine().countMistakes() + game->board()->engine().checkAllNumber() > 0, true);
+        // The key has gone; the focus with it, to the status.
+        QCOMPARE(h.focused()->objectName(), QStringLiteral("status"));
+        QVERIFY(h.spokenFocus().startsWith(u"E: "));
+    } else if (effect == u"sound off") {
+        QVERIFY(h.store().get(StoreKeys::soundOn).equals(StoreKeys::soundOffValue));
+    } else {
+        QFAIL(qPrintable(effect));
+    }
+    // An input saves its text once: the list grew by one word at most.
+    if (screen == u"addNewWord" && control == u"save") {
+        const StoredList l = h.store().get(StoreKeys::wordList(u"Laender")).list();
+        QCOMPARE(l ? l->size() : -1, wordsBefore.size() + 1);
+    }
+}
+
+// The prompt opens on its question, Tab goes to its three choices, each
+// works through the accessible action, and the focus comes back to the list.
+void tst_access::ratingPrompt()
+{
+    const QList<QPair<QString, const char *>> choices{
+        {QStringLiteral("rateButton"), SIGNAL(chosenRate())},
+        {QStringLiteral("declineButton"), SIGNAL(chosenDecline())},
+        {QStringLiteral("laterButton"), SIGNAL(chosenLater())},
+    };
+    for (const auto &[name, chosen] : choices) {
+        GameHarness h;
+        h.recordingRating()->met = true;
+        QVERIFY(reach(h, QStringLiteral("chooseGame")));
+        QVERIFY(h.rating().dialogVisible());
+        QCOMPARE(h.focused()->objectName(), QStringLiteral("ratingMessage"));
+        QCOMPARE(h.spokenFocus(), QStringLiteral("Revisión: App opinión? Sería muy feliz."));
+        QStringList order;
+        for (int i = 0; i < 4; ++i) {
+            h.key(Qt::Key_Tab);
+            order << h.focused()->objectName();
+        }
+        QCOMPARE(order, (QStringList{"rateButton", "declineButton", "laterButton", "ratingMessage"}));
+
+        QSignalSpy spy(&h.rating(), chosen);
+        QVERIFY(h.press(inWindow(h, name)));
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(!h.rating().dialogVisible());
+        QCOMPARE(h.focused()->objectName(), QStringLiteral("chooseGameInnerClass0"));
+    }
+}
+
+void tst_access::listRowsByArrows_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("rowName");
+    QTest::newRow("chooser") << "chooseGame" << "chooseGameInnerClass0";
+    QTest::newRow("category editor") << "editKategorien" << "editKategorienInnerClass0";
+    QTest::newRow("word list") << "editWords" << "editWordsInnerClass0";
+}
+
+// Down and Up go from row to row, the list keeping the row in sight, and
+// Return opens the row as a tap would.
+void tst_access::listRowsByArrows()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, rowName);
+
+    GameHarness h;
+    QVERIFY(reach(h, screen));
+    QQuickItem *list = h.item(QStringLiteral("myList"));
+    QVERIFY(list);
+    const int count = list->property("count").toInt();
+    QVERIFY(count >= 10);
+    QStringList spoken{h.spokenFocus()};
+    for (int i = 1; i < count; ++i) {
+        h.key(Qt::Key_Down);
+        QVERIFY(QQuickTest::qWaitForPolish(h.window()));
+        QQuickItem *focused = h.focused();
+        QCOMPARE(focused->objectName(), rowName);
+        QCOMPARE(focused->property("index").toInt(), i);
+        const QRectF inList = focused->mapRectToItem(list, QRectF(0, 0, focused->width(), focused->height()));
+        QVERIFY2(inList.top() >= -0.5 && inList.bottom() <= list->height() + 0.5, qPrintable(QString::number(i)));
+        spoken << h.spokenFocus();
+    }
+    QCOMPARE(spoken.size(), count);
+    QCOMPARE(spoken.count(QString()), 0);
+    h.key(Qt::Key_Down); // the last row stays
+    QCOMPARE(h.focused()->property("index").toInt(), count - 1);
+    h.key(Qt::Key_Up);
+    QCOMPARE(h.focused()->property("index").toInt(), count - 2);
+    QCOMPARE(h.spokenFocus(), spoken.at(count - 2));
+
+    // Return on the row opens it, as a tap on it does.
+    Screen *before = h.stack().top();
+    h.key(Qt::Key_Return);
+    QVERIFY(h.stack().top() != before);
+}
+
+void tst_access::ringShowsWhereTheKeysAre_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("tabs"); // to reach the control from the page's first item
+    QTest::newRow("home button") << "tolvinka_esHomeView" << 1;
+    QTest::newRow("action bar back") << "chooseGame" << 1;
+    QTest::newRow("list row") << "chooseGame" << 2;
+    QTest::newRow("game back") << "gameView" << 34;
+    QTest::newRow("letter key") << "gameView" << 1;
+    QTest::newRow("status") << "gameView" << 35;
+    QTest::newRow("result button") << "VerlorenView" << 1;
+    QTest::newRow("field") << "zweispielerView" << 4;
+    QTest::newRow("eye") << "zweispielerView" << 1;
+    QTest::newRow("save") << "addNewCategory" << 1;
+    QTest::newRow("switch") << "Einstellungen" << 2;
+}
+
+// The ring shows round the control the keys reached, at 3:1 or more against
+// the board, and goes with the next tap; the control itself looks as before
+// inside it (no light square over the back button's arrow).
+void tst_access::ringShowsWhereTheKeysAre()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, tabs);
+
+    GameHarness h;
+    QVERIFY(reach(h, screen));
+    for (int i = 0; i < tabs; ++i)
+        h.key(Qt::Key_Tab);
+    QQuickItem *control = h.focused();
+    QVERIFY(control);
+    QQuickItem *ring = ringOf(control);
+    QVERIFY2(ring, qPrintable(control->objectName()));
+    QVERIFY(ring->isVisible());
+    const QColor ringColour = ring->property("colour").value<QColor>();
+    const QColor edgeColour = ring->property("edgeColour").value<QColor>();
+
+    QVERIFY(QQuickTest::qWaitForPolish(h.window()));
+    const QImage withRing = h.window()->grabWindow();
+    // A touch (here beside the window, where it meets nothing) hides the
+    // ring; the focus stays.
+    QTest::mouseClick(h.window(), Qt::LeftButton, Qt::NoModifier, QPoint(-4, -4));
+    h.settle();
+    QCOMPARE(h.focused(), control);
+    QVERIFY(!ring->isVisible());
+    const QImage without = h.window()->grabWindow();
+
+    const qreal ratio = withRing.devicePixelRatio();
+    const QRect inside = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()))
+                             .toAlignedRect()
+                             .adjusted(2, 2, -2, -2);
+    const QRect around = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height())).toAlignedRect();
+    const auto region = [ratio](const QImage &image, const QRect &r) {
+        return image.copy(QRect(r.topLeft() * ratio, r.size() * ratio));
+    };
+    QVERIFY(region(withRing, around) != region(without, around));
+    if (!ring->property("inside").toBool())
+        QCOMPARE(region(withRing, inside), region(without, inside));
+
+    // What the ring lies on, in the picture without it: its accent band or
+    // the dark lines along it stand out at 3:1 or more there, and the ring
+    // itself is drawn in those two tones.
+    const qreal across = ring->property("band").toReal() + 2 * ring->property("edge").toReal();
+    const QRectF r = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height()));
+    const QList<QPointF> onBand{{r.center().x(), r.top() + across / 2}, {r.center().x(), r.bottom() - across / 2},
+                                {r.left() + across / 2, r.center().y()}, {r.right() - across / 2, r.center().y()}};
+    int sampled = 0;
+    for (const QPointF &p : onBand) {
+        const QPoint at = (p * ratio).toPoint();
+        if (!without.rect().contains(at))
+            continue;
+        ++sampled;
+        const QColor below = without.pixelColor(at);
+        QVERIFY2(std::max(contrast(ringColour, below), contrast(edgeColour, below)) >= 3.0, qPrintable(below.name()));
+        QCOMPARE(withRing.pixelColor(at), ringColour);
+    }
+    QVERIFY(sampled >= 2);
+}
+
+void tst_access::hintTextsCanBeRead_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("secret word") << "zweispielerView" << "txti1" << "Palabra secreta";
+    QTest::newRow("new category") << "addNewCategory" << "neueKategorie" << "Nueva categoría";
+    QTest::newRow("new word") << "addNewWord" << "neuesWort" << "Nueva palabra";
+}
+
+// A field's hint text is 4.5:1 or more against the field on the board; the
+// secret word's field says what it is and how much it takes.
+void tst_access::hintTextsCanBeRead()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, field);
+    QFETCH(QString, hint);
+
+    GameHarness h;
+    QVERIFY(reach(h, screen));
+    QQuickItem *input = h.item(field);
+    QVERIFY(input);
+    QCOMPARE(input->property("placeholderText").toString(), hint);
+    auto *background = input->property("background").value<QQuickItem *>();
+    QVERIFY(background);
+    const QColor fill = over(background->property("color").value<QColor>(), boardColour);
+    const QColor text = over(input->property("placeholderTextColor").value<QColor>(), fill);
+    QVERIFY2(contrast(text, fill) >= 4.5, qPrintable(QString::number(contrast(text, fill))));
+
+    if (field == u"txti1") {
+        // Qt gives no name to a field that hides what is typed; its
+        // description names it while the word is hidden.
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(input);
+        QVERIFY(a->state().passwordEdit);
+        QCOMPARE(a->text(QAccessible::Description), QStringLiteral("Palabra secreta, hasta 10 letras, sin espacios"));
+        QVERIFY(h.press("showWordButton"));
+        QVERIFY(!a->state().passwordEdit);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Palabra secreta"));
+        QCOMPARE(a->text(QAccessible::Description), QStringLiteral("Hasta 10 letras, sin espacios"));
+    } else {
+        QCOMPARE(h.accessibleName(input), hint);
+    }
+}
+
+QTEST_MAIN(tst_access)
+#include "tst_access.moc"
