@@ -1,8 +1,11 @@
 #pragma once
 
 #include "BoardScreen.h"
+#include "TestContext.h"
 
 #include <QStringList>
+
+#include <memory>
 
 // A game screen as small as can be: one word (its value), its hooks written down.
 class TestBoard final : public BoardScreen
@@ -40,6 +43,18 @@ public:
     void showResult() override { hooks << QStringLiteral("result"); }
     void backAction() override { hooks << QStringLiteral("back"); }
 
-    
     QStringList hooks;
+};
+
+// Test boards opened on the reference screen (800 x 1300, factor 1).
+struct BoardFixture : TestContext
+{
+    std::unique_ptr<TestBoard> open(const QString &word)
+    {
+        metrics.setSize(800, 1300);
+        auto board = std::make_unique<TestBoard>(context, word);
+        board->initialize();
+        board->created();
+        return board;
+    }
 };

@@ -15,17 +15,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct Fixture : TestContext
-{
-    std::unique_ptr<TestBoard> open(const QString &word)
-    {
-        metrics.setSize(800, 1300);
-        auto board = std::make_unique<TestBoard>(context, word);
-        board->initialize();
-        board->created();
-        return board;
-    }
-};
+using Fixture = BoardFixture;
 
 void tapLetters(BoardScreen &board, QStringView letters)
 {

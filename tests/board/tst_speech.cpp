@@ -17,17 +17,7 @@ namespace {
 using Outcome = BoardSpeech::Guess::Outcome;
 using Move = KeyNavigation::Move;
 
-struct Fixture : TestContext
-{
-    std::unique_ptr<TestBoard> open(const QString &word)
-    {
-        metrics.setSize(800, 1300);
-        auto board = std::make_unique<TestBoard>(context, word);
-        board->initialize();
-        board->created();
-        return board;
-    }
-};
+using Fixture = BoardFixture;
 
 int key(const char *letter)
 {

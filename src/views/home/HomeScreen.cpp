@@ -54,6 +54,15 @@ qreal captionSize(qreal meant, qreal room)
     return std::min(meant, room / widestCaptionEms);
 }
 
+// A wide button's face: the icon beside the caption, which takes the rest.
+void setButtonFace(Layout &l, qreal buttonWidth)
+{
+    l.iconSize = columnIcon;
+    l.padding = buttonPadding;
+    l.spacing = iconGap;
+    l.fontSize = captionSize(columnFont, buttonWidth - 2 * buttonPadding - columnIcon - iconGap);
+}
+
 // The column's gap and the picture's height for this much height: the
 // picture gives way first, down to its smallest, then the gaps.
 std::pair<qreal, qreal> columnRhythm(qreal free, qreal largestImage, int gaps)
@@ -87,10 +96,7 @@ Layout column(QSizeF room)
         b = next(button);
     l.social = next(QSizeF(socialSize, socialSize));
     l.group = QRectF(0, 0, across, y - spacing);
-    l.iconSize = columnIcon;
-    l.padding = buttonPadding;
-    l.spacing = iconGap;
-    l.fontSize = captionSize(columnFont, button.width() - 2 * buttonPadding - columnIcon - iconGap);
+    setButtonFace(l, button.width());
     return l;
 }
 
@@ -118,10 +124,7 @@ Layout beside(QSizeF room)
         y += button.height() + spacing;
     }
     l.group = QRectF(0, 0, image.width() + besideGap + button.width(), height);
-    l.iconSize = columnIcon;
-    l.padding = buttonPadding;
-    l.spacing = iconGap;
-    l.fontSize = captionSize(columnFont, button.width() - 2 * buttonPadding - columnIcon - iconGap);
+    setButtonFace(l, button.width());
     return l;
 }
 
