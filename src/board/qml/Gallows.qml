@@ -112,8 +112,11 @@ Item {
         return Math.hypot(l.to.x - l.from.x, l.to.y - l.from.y)
     }
 
+    // Two decimals are plenty for a path. Not toFixed(): Qt 6.4's qmllint
+    // reads memory it never set when a method is called on a typed number,
+    // and now and then crashes on it.
     function num(v: real): string {
-        return v.toFixed(2)
+        return String(Math.round(v * 100) / 100)
     }
 
     // The first u of a bowed line as an SVG quadratic, shifted by (dx, dy).
