@@ -11,7 +11,7 @@ FocusHighlight::FocusHighlight(ScreenMetrics *metrics, QObject *parent) : QObjec
     if (QCoreApplication *app = QCoreApplication::instance())
         app->installEventFilter(this);
     if (metrics)
-        connect(metrics, &ScreenMetrics::changed, this, &FocusHighlight::dpChanged);
+        connect(metrics, &ScreenMetrics::changed, this, &FocusHighlight::unitChanged);
 }
 
 FocusHighlight::~FocusHighlight() = default;
@@ -22,9 +22,9 @@ FocusHighlight *FocusHighlight::create(QQmlEngine *, QJSEngine *)
     return new FocusHighlight(app ? app->metrics() : nullptr);
 }
 
-qreal FocusHighlight::dp() const
+qreal FocusHighlight::unit() const
 {
-    return m_metrics ? m_metrics->densityClass() / 160.0 : 1.0;
+    return m_metrics ? m_metrics->unit() : 1.0;
 }
 
 bool FocusHighlight::movesFocus(int key)

@@ -18,8 +18,8 @@ class FocusHighlight : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged FINAL)
-    // Pixels per device-independent point, which the ring is sized in.
-    Q_PROPERTY(qreal dp READ dp NOTIFY dpChanged FINAL)
+    // Pixels per point of the game's one scale, which the ring is sized in.
+    Q_PROPERTY(qreal unit READ unit NOTIFY unitChanged FINAL)
 public:
     // Sized by the game's screen when there is one (a lone board in a test
     // has none: one pixel a point).
@@ -28,14 +28,14 @@ public:
     static FocusHighlight *create(QQmlEngine *, QJSEngine *);
 
     bool shown() const { return m_shown; }
-    qreal dp() const;
+    qreal unit() const;
 
     // Whether a key moves the focus, and so turns the rings on.
     static bool movesFocus(int key);
 
 signals:
     void shownChanged();
-    void dpChanged();
+    void unitChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

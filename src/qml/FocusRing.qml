@@ -12,10 +12,10 @@ Item {
     // The control it rings: the item it is put in.
     readonly property Item target: parent
     property bool inside: false
-    readonly property real dp: FocusHighlight.dp
-    readonly property real band: Math.max(2, Math.round(3 * dp))
-    readonly property real edge: Math.max(1, Math.round(dp))
-    readonly property real gap: inside ? 0 : band + 2 * edge + Math.round(dp)
+    readonly property real unit: FocusHighlight.unit
+    readonly property real band: Math.max(2, Math.round(3 * unit))
+    readonly property real edge: Math.max(1, Math.round(unit))
+    readonly property real gap: inside ? 0 : band + 2 * edge + Math.round(unit)
     readonly property color colour: Theme.focusRing
     readonly property color edgeColour: Theme.focusRingEdge
 
@@ -41,7 +41,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: "transparent"
-        radius: Math.round(6 * ring.dp) + ring.edge
+        radius: Math.round(6 * ring.unit) + ring.edge
         border.width: ring.band + 2 * ring.edge
         border.color: ring.edgeColour
     }
@@ -49,7 +49,7 @@ Item {
         anchors.fill: parent
         anchors.margins: ring.edge
         color: "transparent"
-        radius: Math.round(6 * ring.dp)
+        radius: Math.round(6 * ring.unit)
         border.width: ring.band
         border.color: ring.colour
     }
