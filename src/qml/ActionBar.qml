@@ -23,7 +23,7 @@ ToolBar {
         anchors.rightMargin: 12 * bar.unit
         spacing: 8 * bar.unit
 
-        ToolButton {
+        GameButton {
             id: back
             objectName: "Back"
             Layout.preferredWidth: 48 * bar.unit
@@ -41,12 +41,7 @@ ToolBar {
             }
             Accessible.role: Accessible.Button
             Accessible.name: "Atrás"
-            // Qt 6.4's buttons advertise the press action but do nothing on it.
-            Accessible.onPressAction: back.clicked()
-            Keys.onReturnPressed: back.clicked()
-            Keys.onEnterPressed: back.clicked()
             onClicked: bar.frame.actionBarBack()
-            FocusRing {}
         }
         Label {
             objectName: "actionBarTitle"

@@ -72,7 +72,7 @@ Dialog {
                 { name: "declineButton", label: App.rating.declineLabel, act: function() { App.rating.decline() }, dp: dialog.dp },
                 { name: "laterButton", label: App.rating.laterLabel, act: function() { App.rating.later() }, dp: dialog.dp }
             ]
-            delegate: Button {
+            delegate: GameButton {
                 id: choice
                 required property var modelData
                 readonly property real dp: modelData.dp
@@ -86,10 +86,6 @@ Dialog {
                 horizontalPadding: 8 * dp
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.label
-                // Qt 6.4's buttons advertise the press action but do nothing on it.
-                Accessible.onPressAction: choice.clicked()
-                Keys.onReturnPressed: choice.clicked()
-                Keys.onEnterPressed: choice.clicked()
                 implicitWidth: Math.max(64 * dp, contentItem.implicitWidth + 16 * dp)
                 implicitHeight: 48 * dp
                 background: SolidButtonSkin {
@@ -110,7 +106,6 @@ Dialog {
                     Accessible.ignored: true
                 }
                 onClicked: modelData.act()
-                FocusRing {}
             }
         }
         Item { Layout.preferredWidth: 8 * dialog.dp }

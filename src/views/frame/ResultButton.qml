@@ -5,7 +5,7 @@ import Ahorcado
 // A result screen's clip: the chalk bar picture (500 x 120) with its caption
 // written over the free right part, drawn `drawnHeight` high in the middle
 // of the button, which may reach further for a finger.
-AbstractButton {
+GameButton {
     id: button
     property url source
     property string caption
@@ -55,9 +55,4 @@ AbstractButton {
 
     Accessible.role: Accessible.Button
     Accessible.name: caption
-    // Qt 6.4's buttons advertise the press action but do nothing on it.
-    Accessible.onPressAction: button.clicked()
-    Keys.onReturnPressed: button.clicked()
-    Keys.onEnterPressed: button.clicked()
-    FocusRing {}
 }

@@ -61,7 +61,7 @@ ScreenPage {
 
     // One of the five ways into the game, at the place the screen gives
     // the `entry`th button.
-    component HomeButton: Button {
+    component HomeButton: GameButton {
         id: button
         required property int entry
         readonly property rect r: page.screen.buttonRects[entry]
@@ -87,11 +87,6 @@ ScreenPage {
         }
         Accessible.role: Accessible.Button
         Accessible.name: button.text
-        // Qt 6.4's buttons advertise the press action but do nothing on it.
-        Accessible.onPressAction: button.clicked()
-        Keys.onReturnPressed: button.clicked()
-        Keys.onEnterPressed: button.clicked()
-        FocusRing {}
     }
 
     Flickable {

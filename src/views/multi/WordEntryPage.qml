@@ -122,7 +122,7 @@ ScreenPage {
             onAccepted: page.screen.play()
         }
 
-        ToolButton {
+        GameButton {
             id: showWordButton
             objectName: "showWordButton"
             readonly property rect r: page.screen.showWordRect
@@ -166,15 +166,10 @@ ScreenPage {
             }
             Accessible.role: Accessible.Button
             Accessible.name: text
-            // Qt 6.4's buttons advertise the press action but do nothing on it.
-            Accessible.onPressAction: showWordButton.clicked()
-            Keys.onReturnPressed: showWordButton.clicked()
-            Keys.onEnterPressed: showWordButton.clicked()
-            FocusRing {}
             onClicked: page.screen.toggleWordShown()
         }
 
-        Button {
+        GameButton {
             id: button1
             objectName: "button1"
             readonly property rect r: page.screen.playRect
@@ -191,10 +186,6 @@ ScreenPage {
             background: SolidButtonSkin {}
             Accessible.role: Accessible.Button
             Accessible.name: "Jugar"
-            Accessible.onPressAction: button1.clicked()
-            Keys.onReturnPressed: button1.clicked()
-            Keys.onEnterPressed: button1.clicked()
-            FocusRing {}
             onClicked: page.screen.play()
         }
     }
