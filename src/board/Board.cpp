@@ -119,22 +119,24 @@ void Board::revealPosition(int position)
 
 void Board::onGameWon()
 {
-    if (m_guess.active) {
-        m_guess.outcome = BoardSpeech::Guess::Outcome::Won;
-        m_guess.misses = m_engine.countMistakes();
-        m_guess.word = wholeWord();
-    }
+    noteEnd(BoardSpeech::Guess::Outcome::Won);
     m_host.gameWon();
 }
 
 void Board::onGameLost()
 {
-    if (m_guess.active) {
-        m_guess.outcome = BoardSpeech::Guess::Outcome::Lost;
-        m_guess.misses = m_engine.countMistakes();
-        m_guess.word = wholeWord();
-    }
+    noteEnd(BoardSpeech::Guess::Outcome::Lost);
     m_host.gameLost();
+}
+
+void Board::noteEnd(BoardSpeech::Guess::Outcome outcome)
+{
+    // Kept before the screen's own step, which may already start the next word.
+    if (!m_guess.active)
+        return;
+    m_guess.outcome = outcome;
+    m_guess.misses = m_engine.countMistakes();
+    m_guess.word = wholeWord();
 }
 
 QString Board::wholeWord() const

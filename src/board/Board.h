@@ -259,6 +259,8 @@ private:
     void revealPosition(int position) override;
     void onGameWon() override;
     void onGameLost() override;
+    // How the guess in play ended the game, for the status to tell.
+    void noteEnd(BoardSpeech::Guess::Outcome outcome);
     void setStatusText(const QString &text);
     // The word as the board shows it once every place is open.
     QString wholeWord() const;
