@@ -1,4 +1,5 @@
 #include "Launcher.h"
+#include "Termination.h"
 
 #include <QApplication>
 #include <QtQml/qqmlextensionplugin.h>
@@ -7,6 +8,8 @@ Q_IMPORT_QML_PLUGIN(AhorcadoPlugin)
 
 int main(int argc, char *argv[])
 {
+    // Before anything else: a signal while the game starts still saves.
+    catchTerminationSignals();
     // The scene graph packs small pictures into one shared texture as large
     // as the window rounded up to powers of two: 1024 x 1024 pixels (4 MiB)
     // on a small phone, 2048 x 4096 (32 MiB) on a large one. The game's few

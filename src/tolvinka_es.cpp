@@ -9,10 +9,12 @@
 #include "RatingService.h"
 #include "Scheduler.h"
 #include "ScreenStack.h"
+#include "Seeding.h"
 #include "SoundPlayer.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QSessionManager>
 #include <QJSEngine>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -33,7 +35,12 @@ tolvinka_es::Services tolvinka_es::systemServices(const Options &options)
     });
     s.browser = std::make_unique<SystemBrowser>();
     const QString ratingFile = options.dataDir.isEmpty() ? QString() : QDir(options.dataDir).filePath(QStringLiteral("rating.json"));
-    s.rating = std::make_unique<LocalRatingService>(ratingFile, QString::fromUtf8(Config::storePageTemplate), *s.browser);
+    auto rating = std::make_unique<LocalRatingService>(ratingFile, QString::fromUtf8(Config::storePageTemplate), *s.browser);
+    if (!options.saving) {
+        s.store->stopSaving();
+        rating->stopSaving();
+    }
+    s.rating = std::move(rating);
     s.keepAwake = makeSystemKeepAwake();
     return s;
 }
@@ -58,10 +65,12 @@ tolvinka_es::tolvinka_es(Options options, Services services, QObject *parent)
     }
     // Closing the window or a termination signal ends the app like going to
     // the background does on a phone: nothing set is lost.
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
-        theDeactivateHandler();
-        m_services.store->flush();
-    });
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &tolvinka_es::saveBeforeLeaving);
+#if QT_CONFIG(sessionmanager)
+    // The desktop session is ending: the game may not be asked again.
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { saveBeforeLeaving(); });
+#endif
 }
 
 tolvinka_es::~tolvinka_es()
@@ -137,6 +146,13 @@ void tolvinka_es::configureRating()
 void tolvinka_es::theDeactivateHandler()
 {
     m_services.store->save();
+}
+
+void tolvinka_es::saveBeforeLeaving()
+{
+    setWords(*m_services.store); // fills only what is missing
+    theDeactivateHandler();
+    m_services.store->flush();
 }
 
 ScreenStack *tolvinka_es::stack() const { return m_stack.get(); }

@@ -50,6 +50,7 @@ public:
     struct Options
     {
         QString dataDir;     // empty: memory only
+        bool saving = true;  // false: read from dataDir, but never write to it
         int densityClass = 160;
         bool animated = true; // slide transitions; tests turn them off
         QUrl socialPage;
@@ -72,8 +73,11 @@ public:
     // Opens the home screen and runs the initialisation steps.
     void start();
 
-    // Sent to the background (or quitting on the desktop): save.
+    // Sent to the background: save.
     void theDeactivateHandler();
+    // The game ends, however it ends: what was only set reaches the disk,
+    // the seeded lists too if no screen came to seed them.
+    void saveBeforeLeaving();
 
     ScreenStack *stack() const;
     RatingService *rating() const;

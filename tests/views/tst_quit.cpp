@@ -3,20 +3,27 @@
 
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <csignal>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-// The real game as a process: quitting by a termination signal counts as
-// going to the background, a second copy on the same data directory does not
-// run beside the first, and a lock left by a killed game does not stop the
-// next start.
+// The real game as a process: every way of ending it from outside saves what
+// was only set, a second copy on the same data directory does not run beside
+// the first, and no lock file left behind keeps a player out.
 class tst_quit : public QObject
 {
     Q_OBJECT
@@ -57,6 +64,46 @@ class tst_quit : public QObject
         return lines;
     }
 
+    // A store of an earlier run that the seeding still has to fill: what it
+    // sets reaches the disk only with a save.
+    static void writePlayedStore(const QString &dir)
+    {
+        PersistentStore played(dir);
+        played.set(StoreKeys::gamesPlayed, 12);
+        played.save();
+    }
+    static void verifySeededStore(const QString &dir, bool played)
+    {
+        PersistentStore store(dir);
+        QVERIFY(store.get(StoreKeys::soundOn).equals(StoreKeys::soundOnValue));
+        QCOMPARE(store.get(StoreKeys::wordList(u"Laender")).list()->size(), 164);
+        QCOMPARE(store.get(StoreKeys::gamesPlayed).isNothing(), !played);
+        if (played)
+            QVERIFY(store.get(StoreKeys::gamesPlayed).equals(qint64(12)));
+    }
+    static QStringList entries(const QString &dir)
+    {
+        return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    }
+
+    // A game that plays without saving says so in its first line; it quits
+    // at the signal however far its start has come.
+    static QString startUnsaved(QProcess &game, const QString &dir)
+    {
+        game.start(QStringLiteral(AHORCADO_BINARY), {QStringLiteral("--data-dir"), dir});
+        QDeadlineTimer deadline(20000);
+        QByteArray err;
+        while (!err.contains('\n') && game.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+            game.waitForReadyRead(100);
+            err += game.readAllStandardError();
+        }
+        ::kill(pid_t(game.processId()), SIGTERM);
+        if (!game.waitForFinished(20000))
+            return QStringLiteral("still running");
+        err += game.readAllStandardError();
+        return gameLines(err).join(u'\n');
+    }
+
     // No session bus, and none started by libdbus on its own.
     static QProcessEnvironment withoutBus()
     {
@@ -68,19 +115,83 @@ class tst_quit : public QObject
     }
 
 private slots:
-    void terminationSaves()
+    // Every signal a desktop or a terminal ends a program with saves as
+    // going to the background does, on a first start too.
+    void endingSaves_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("played"); // else the very first start
+        QTest::newRow("SIGTERM, first start") << int(SIGTERM) << false;
+        QTest::newRow("SIGTERM") << int(SIGTERM) << true;
+        QTest::newRow("SIGINT") << int(SIGINT) << true;
+        QTest::newRow("SIGHUP, first start") << int(SIGHUP) << false;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << true;
+        QTest::newRow("SIGQUIT") << int(SIGQUIT) << true;
+    }
+    void endingSaves()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, played);
+        QTemporaryDir dir;
+        if (played)
+            writePlayedStore(dir.path());
+        const QByteArray before = readFile(dir.filePath(QStringLiteral("store.json")));
+        QProcess game;
+        game.setProcessEnvironment(withoutBus());
+        QVERIFY(startGame(game, dir.path()));
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("store.json"))), before); // nothing saved so far
+        ::kill(pid_t(game.processId()), signal);
+        QVERIFY(game.waitForFinished(20000));
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 0);
+
+        verifySeededStore(dir.path(), played);
+        QCOMPARE(entries(dir.path()), QStringList({"rating.json", "store.json"})); // the lock let go of and removed
+    }
+
+    // Ended the moment it has the lock, long before its first screen.
+    void firstStartEndedAtOnce()
     {
         QTemporaryDir dir;
         QProcess game;
         game.setProcessEnvironment(withoutBus());
-        QVERIFY(startGame(game, dir.path()));
-        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("store.json"))));
-        QVERIFY(quitGame(game));
+        game.start(QStringLiteral(AHORCADO_BINARY), {QStringLiteral("--data-dir"), dir.path()});
+        QVERIFY(game.waitForStarted());
+        QDeadlineTimer deadline(20000);
+        while (!QFile::exists(dir.filePath(QStringLiteral("game.lock"))) && !deadline.hasExpired())
+            QThread::usleep(200);
+        ::kill(pid_t(game.processId()), SIGTERM);
+        QVERIFY(game.waitForFinished(20000));
+        QCOMPARE(game.exitCode(), 0);
+        verifySeededStore(dir.path(), false);
+    }
 
-        PersistentStore store(dir.path());
-        QVERIFY(store.get(StoreKeys::soundOn).equals(StoreKeys::soundOnValue));
-        QCOMPARE(store.get(StoreKeys::wordList(u"Laender")).list()->size(), 164);
-        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("game.lock")))); // let go at the end
+    // The display server goes away under the game (X11 under Xvfb): Qt ends
+    // the process from inside, and the last save still runs.
+    void displayLost()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty())
+            QSKIP("Xvfb is not installed");
+        QProcess server;
+        server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                            QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("800x1000x24")});
+        QVERIFY(server.waitForReadyRead(10000));
+        const QString display = u':' + QString::fromLatin1(server.readLine().trimmed());
+
+        QTemporaryDir dir;
+        writePlayedStore(dir.path());
+        QProcess game;
+        QProcessEnvironment env = withoutBus();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        game.setProcessEnvironment(env);
+        QVERIFY2(startGame(game, dir.path()), game.readAllStandardError().constData());
+        server.terminate();
+        QVERIFY(server.waitForFinished(10000));
+        QVERIFY(game.waitForFinished(20000));
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit); // Qt's own exit, no crash on the way
+        verifySeededStore(dir.path(), true);
     }
 
     // A second start on the same directory exits at once with one line and
