@@ -12,13 +12,16 @@
 #include "tolvinka_es.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QImageWriter>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -57,6 +60,22 @@ void runSelfTest(ScreenStack &stack, QQuickWindow *window)
     QTimer::singleShot(0, [next] { (*next)(0); });
 }
 
+// Encodes the whole picture first, then replaces the file, so that a full
+// disk leaves no cut picture behind.
+bool writeScreenshot(const QImage &image, const QString &path, QString *error)
+{
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, suffix.isEmpty() ? QByteArrayLiteral("png") : suffix);
+    if (!writer.write(image)) {
+        *error = writer.errorString();
+        return false;
+    }
+    return DataFile::replace(path, bytes, error);
+}
+
 } // namespace
 
 void loadGameFonts()
@@ -89,8 +108,19 @@ int runGame(QApplication &app)
     std::jthread fonts(loadGameFonts);
 
     tolvinka_es::Options options;
-    // The self-test plays with a store that never reaches the disk.
+    // A screenshot shows a first start, and never touches the player's own
+    // files; the self-test plays with a store that never reaches the disk.
+    std::optional<QTemporaryDir> shotDir;
+    if (!line->screenshotFile.isEmpty() && line->dataDir.isEmpty() && !line->selfTest) {
+        shotDir.emplace(QDir(QDir::tempPath()).filePath(QStringLiteral("ahorcado-screenshot-XXXXXX")));
+        if (!shotDir->isValid()) {
+            std::fprintf(stderr, "ahorcado: cannot make a data directory for the screenshot: %s\n",
+                         qPrintable(shotDir->errorString()));
+            return 2;
+        }
+    }
     options.dataDir = line->selfTest ? QString()
+                      : shotDir ? shotDir->path()
                       : !line->dataDir.isEmpty() ? line->dataDir
                                                  : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 
@@ -100,20 +130,24 @@ int runGame(QApplication &app)
     if (!options.dataDir.isEmpty()) {
         QDir().mkpath(options.dataDir);
         lock.emplace(options.dataDir);
-        switch (lock->take()) {
-        case GameLock::Outcome::Taken:
-            break;
-        case GameLock::Outcome::HeldByRunningGame: {
+        const GameLock::Outcome outcome = lock->take();
+        if (outcome != GameLock::Outcome::Taken) {
+            // Held, or no lock to be had: a game that answers over the bus runs.
             const bool raised = BringToFront::ask(options.dataDir);
-            std::fprintf(stderr, "ahorcado: the game is already running with the data directory %s%s\n",
-                         qPrintable(QDir::toNativeSeparators(options.dataDir)),
-                         raised ? "; it has been brought to the front" : "");
-            return raised ? 0 : 1;
-        }
-        case GameLock::Outcome::Unavailable:
-            // No lock can be made where nothing can be saved either.
-            qCInfo(lcFiles, "%s cannot be locked: playing on", qPrintable(lock->path()));
-            break;
+            if (outcome == GameLock::Outcome::HeldByRunningGame || raised) {
+                std::fprintf(stderr, "ahorcado: the game is already running with the data directory %s%s\n",
+                             qPrintable(QDir::toNativeSeparators(options.dataDir)),
+                             raised ? "; it has been brought to the front" : "");
+                return raised ? 0 : 1;
+            }
+            // Whether another copy runs cannot be known: play, but write
+            // nothing over what such a copy may be writing.
+            std::fprintf(stderr, "ahorcado: playing without saving: %s\n", qPrintable(lock->problem()));
+            options.saving = false;
+        } else {
+            // Whatever saves were cut short left is nobody's now.
+            for (const char *name : {"store.json", "rating.json"})
+                DataFile::removeLeftoverTemporaries(QDir(options.dataDir).filePath(QLatin1String(name)));
         }
     }
     options.densityClass = line->densityClass.value_or(
@@ -137,7 +171,7 @@ int runGame(QApplication &app)
         return 1;
 
     game.start();
-    if (lock)
+    if (!options.dataDir.isEmpty())
         BringToFront::serve(options.dataDir, window, [window] {
             window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
             window->show();
@@ -168,10 +202,10 @@ int runGame(QApplication &app)
                 std::fprintf(stdout, "first-frame-ms %.1f\n", msSinceProcessStart());
             int code = 0;
             if (!shot.isEmpty()) {
-                QImageWriter writer(shot);
-                if (!writer.write(window->grabWindow())) {
+                QString error;
+                if (!writeScreenshot(window->grabWindow(), shot, &error)) {
                     std::fprintf(stderr, "ahorcado: cannot write the screenshot %s: %s\n",
-                                 qPrintable(QDir::toNativeSeparators(shot)), qPrintable(writer.errorString()));
+                                 qPrintable(QDir::toNativeSeparators(shot)), qPrintable(error));
                     code = 2;
                 }
             }
@@ -182,5 +216,8 @@ int runGame(QApplication &app)
     if (line->selfTest)
         runSelfTest(*game.stack(), window);
 
+    // Qt's X11 platform ends the process with exit() when the display goes
+    // away, past the event loop and its aboutToQuit.
+    const BeforeExit lastSave([&game] { game.saveBeforeLeaving(); });
     return app.exec();
 }

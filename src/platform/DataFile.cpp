@@ -1,7 +1,9 @@
 #include "DataFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #if defined(Q_OS_UNIX)
@@ -174,6 +176,28 @@ bool replace(const QString &path, const QByteArray &bytes, QString *error)
     Replacement file(path);
     file.write(bytes);
     return file.commit(error);
+}
+
+void removeLeftoverTemporaries(const QString &path)
+{
+    const QFileInfo target(path);
+    QDir directory = target.dir();
+    // QSaveFile's temporary names: the file's own name, a dot and six letters.
+    const QRegularExpression temporary(QStringLiteral("^%1\\.[A-Za-z]{6}$").arg(QRegularExpression::escape(target.fileName())));
+    directory.setFilter(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    directory.setNameFilters({target.fileName() + QStringLiteral(".??????")});
+    for (const QFileInfo &found : directory.entryInfoList()) {
+        if (!temporary.match(found.fileName()).hasMatch())
+            continue;
+#if defined(Q_OS_UNIX)
+        // Ask the file itself, not what QDir made of it: a FIFO or a device stays.
+        struct stat info = {};
+        if (::lstat(QFile::encodeName(found.filePath()).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue;
+#endif
+        if (QFile::remove(found.filePath()))
+            qCInfo(lcFiles, "%s was left by a save that did not end: removed", qPrintable(found.filePath()));
+    }
 }
 
 } // namespace DataFile

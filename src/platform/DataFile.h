@@ -60,6 +60,12 @@ private:
     bool m_done = false;
 };
 
+// Removes what replacing path leaves behind when the game is killed in the
+// middle on a file system without unnamed temporary files: regular files
+// named path + "." + six letters, beside it. Only for the game that holds
+// the directory's lock, as no other can be writing one then.
+void removeLeftoverTemporaries(const QString &path);
+
 } // namespace DataFile
 
 // What happens to the game's files; off by default, since the player never

@@ -3,43 +3,146 @@
 #include "DataFile.h"
 
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 #if defined(AHORCADO_HAVE_DBUS)
 #include <QDBusConnection>
 #include <QDBusMessage>
 #endif
 
-GameLock::GameLock(const QString &directory)
-    : m_path(QDir(directory).filePath(QStringLiteral("game.lock"))), m_lock(m_path)
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+GameLock::GameLock(const QString &directory) : m_path(QDir(directory).filePath(QStringLiteral("game.lock"))) {}
+
+#if defined(Q_OS_UNIX)
+namespace {
+
+bool sameFile(const struct stat &a, const struct stat &b)
 {
-    // Only an owner that is gone makes the lock stale: a game may run for days.
-    m_lock.setStaleLockTime(0);
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+GameLock::~GameLock()
+{
+    if (m_fd < 0)
+        return;
+    // Removed only while held, and only if it is still the file held: one
+    // that a later start has put in its place stays.
+    struct stat held = {}, named = {};
+    const QByteArray name = QFile::encodeName(m_path);
+    if (::fstat(m_fd, &held) == 0 && ::lstat(name.constData(), &named) == 0 && sameFile(held, named))
+        ::unlink(name.constData());
+    ::close(m_fd);
 }
 
 GameLock::Outcome GameLock::take()
 {
-    if (m_lock.tryLock(0))
-        return Outcome::Taken;
-    if (m_lock.error() != QLockFile::LockFailedError)
+    const QByteArray name = QFile::encodeName(m_path);
+    const QString shown = QDir::toNativeSeparators(m_path);
+    auto unavailable = [this](const QString &problem) {
+        m_problem = problem;
         return Outcome::Unavailable;
+    };
+    auto notRegular = [&] {
+        return unavailable(QStringLiteral("the lock file %1 is not a regular file; remove it and start the game again")
+                               .arg(shown));
+    };
 
-    // A lock that names no owner was left by a game killed while taking it;
-    // give one that is being taken right now a moment to be written.
-    qint64 pid = 0;
-    QString host, app;
-    const QFileInfo info(m_path);
-    if (!m_lock.getLockInfo(&pid, &host, &app) && info.exists()
-        && qAbs(info.lastModified().secsTo(QDateTime::currentDateTime())) > 5) {
-        qCInfo(lcFiles, "%s names no owner: taken over", qPrintable(m_path));
-        m_lock.removeStaleLockFile();
-        if (m_lock.tryLock(0))
+    // A few rounds: a game that is just ending removes the file it held.
+    for (int round = 0; round < 5; ++round) {
+        // Like the store: a link, a FIFO or a device is refused, never followed or waited on.
+        constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+        int fd = ::open(name.constData(), O_RDWR | O_CREAT | flags, 0644);
+        const int createError = errno;
+        if (fd < 0 && (createError == EACCES || createError == EPERM || createError == EROFS)) {
+            // The lock needs no writing: a file we may only read serves as well.
+            fd = ::open(name.constData(), O_RDONLY | flags);
+            if (fd < 0 && errno != ENOENT) {
+                const int openError = errno;
+                if (openError == ELOOP || openError == ENXIO)
+                    return notRegular();
+                const QString owner = QFileInfo(m_path).owner();
+                return unavailable(QStringLiteral("the lock file %1 cannot be opened (%2)%3; remove it and start the game again")
+                                       .arg(shown, qt_error_string(openError),
+                                            owner.isEmpty() ? QString() : QStringLiteral(", it belongs to %1").arg(owner)));
+            }
+        }
+        if (fd < 0) {
+            switch (createError) {
+            case ELOOP: // a symbolic link
+            case EISDIR:
+            case ENXIO: // a socket
+                return notRegular();
+            case ENOSPC:
+            case EDQUOT:
+                return unavailable(QStringLiteral("the lock file %1 cannot be made (%2); free some space and start the game again")
+                                       .arg(shown, qt_error_string(createError)));
+            case EACCES:
+            case EPERM:
+            case EROFS:
+                return unavailable(QStringLiteral("the lock file %1 cannot be made (%2); make the directory writable or "
+                                                  "choose another one with --data-dir")
+                                       .arg(shown, qt_error_string(createError)));
+            default:
+                return unavailable(QStringLiteral("the lock file %1 cannot be opened (%2)").arg(shown, qt_error_string(createError)));
+            }
+        }
+
+        struct stat held = {};
+        if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+            ::close(fd);
+            return notRegular();
+        }
+        int locked;
+        do
+            locked = ::flock(fd, LOCK_EX | LOCK_NB);
+        while (locked != 0 && errno == EINTR);
+        if (locked != 0) {
+            const int lockError = errno;
+            ::close(fd);
+            if (lockError == EWOULDBLOCK)
+                return Outcome::HeldByRunningGame;
+            return unavailable(QStringLiteral("the lock file %1 cannot be locked on its file system (%2); choose another "
+                                              "data directory with --data-dir")
+                                   .arg(shown, qt_error_string(lockError)));
+        }
+        // The lock counts only on the file the name still leads to.
+        struct stat named = {};
+        if (::lstat(name.constData(), &named) == 0 && sameFile(held, named)) {
+            m_fd = fd;
             return Outcome::Taken;
+        }
+        ::close(fd);
     }
-    return Outcome::HeldByRunningGame;
+    return unavailable(QStringLiteral("the lock file %1 keeps being replaced while it is taken").arg(shown));
 }
+#else
+GameLock::~GameLock() = default; // QLockFile removes its file
+
+GameLock::Outcome GameLock::take()
+{
+    m_fallback = std::make_unique<QLockFile>(m_path);
+    m_fallback->setStaleLockTime(0); // only an owner that is gone makes it stale
+    if (m_fallback->tryLock(0))
+        return Outcome::Taken;
+    if (m_fallback->error() == QLockFile::LockFailedError)
+        return Outcome::HeldByRunningGame;
+    m_problem = QStringLiteral("the lock file %1 cannot be made; make the directory writable or choose another one with --data-dir")
+                    .arg(QDir::toNativeSeparators(m_path));
+    return Outcome::Unavailable;
+}
+#endif
 
 #if defined(AHORCADO_HAVE_DBUS)
 namespace {

@@ -1,31 +1,44 @@
 #pragma once
 
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
-// One game per data directory: a lock file in it, taken before the store is
-// read and held for the game's whole life, so that two copies never write
-// their memories over each other. A lock left by a game that was killed is
-// taken over.
+class QLockFile;
+
+// One game per data directory: the kernel's advisory lock on game.lock, taken
+// before the store is read and held on an open descriptor for the game's
+// whole life, so that two copies never write their memories over each other.
+// The kernel lets go of it when the process ends, however it ends, so a file
+// left by a killed game, another machine or another user never keeps the
+// next game out.
 class GameLock
 {
 public:
     enum class Outcome {
         Taken,
         HeldByRunningGame,
-        Unavailable, // the directory does not allow a lock (read-only, missing)
+        Unavailable, // no lock can be had here (see problem()); no running game was seen either
     };
 
     explicit GameLock(const QString &directory);
+    ~GameLock(); // removes the file while still holding it, then lets go
+    GameLock(const GameLock &) = delete;
+    GameLock &operator=(const GameLock &) = delete;
+
     Outcome take();
     QString path() const { return m_path; }
+    // After Unavailable: one clause for the player, naming the file, what
+    // went wrong and what to do about it.
+    QString problem() const { return m_problem; }
 
 private:
     QString m_path;
-    QLockFile m_lock;
+    QString m_problem;
+    int m_fd = -1;
+    std::unique_ptr<QLockFile> m_fallback; // where there is no flock
 };
 
 // On the desktop a second start asks the running game to come to the front,

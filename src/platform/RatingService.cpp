@@ -150,7 +150,7 @@ void LocalRatingService::recordChoice(Choice choice)
 
 void LocalRatingService::persist() const
 {
-    if (m_stateFile.isEmpty())
+    if (m_stateFile.isEmpty() || !m_saving)
         return;
     QJsonObject state{{QStringLiteral("events"), m_events},
                       {QStringLiteral("launches"), m_launches},

@@ -93,6 +93,8 @@ public:
     bool rated() const { return m_rated; }
     bool declined() const { return m_declined; }
     QUrl storePage() const;
+    // Counts in memory from now on; what the file holds is still read.
+    void stopSaving() { m_saving = false; }
 
 protected:
     void recordChoice(Choice choice) override;
@@ -112,6 +114,7 @@ private:
     int m_launches = 0;
     bool m_rated = false;
     bool m_declined = false;
+    bool m_saving = true;
 };
 
 // For tests: records what the game asked for.

@@ -102,6 +102,12 @@ void PersistentStore::save()
         m_writer->write(snapshot());
 }
 
+void PersistentStore::stopSaving()
+{
+    m_writer.reset();
+    m_writable = false;
+}
+
 void PersistentStore::flush()
 {
     if (m_writer)

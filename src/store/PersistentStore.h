@@ -33,6 +33,8 @@ public:
 
     // Waits until everything handed to the writer is on disk.
     void flush();
+    // From now on saves stay in memory (a game that could not lock its directory).
+    void stopSaving();
 
     // Larger than any store a player makes by hand: read as unreadable.
     static constexpr qint64 maxFileSize = 64 * 1024 * 1024;
