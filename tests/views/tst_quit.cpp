@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -254,16 +255,21 @@ private slots:
         }
     }
 
-    // A lock whose owner is gone is taken over by the next start.
+    // A lock file whose game is gone never stops the next start, whatever it
+    // says and however new it is.
     void staleLock_data()
     {
-        QTest::addColumn<bool>("killed"); // else an empty lock, as from a game killed while taking it
-        QTest::newRow("game killed") << true;
-        QTest::newRow("lock naming no owner") << false;
+        QTest::addColumn<bool>("killed"); // else a file as given
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("game killed") << true << QByteArray();
+        QTest::newRow("lock naming no owner") << false << QByteArray();
+        QTest::newRow("another machine's game") << false << QByteArray("4242\nahorcado\notra-maquina\n");
+        QTest::newRow("this machine, a pid alive") << false << QByteArray("1\nahorcado\n") + QSysInfo::machineHostName().toUtf8() + '\n';
     }
     void staleLock()
     {
         QFETCH(bool, killed);
+        QFETCH(QByteArray, content);
         QTemporaryDir dir;
         const QString lock = dir.filePath(QStringLiteral("game.lock"));
         if (killed) {
@@ -273,9 +279,9 @@ private slots:
             ::kill(pid_t(game.processId()), SIGKILL);
             QVERIFY(game.waitForFinished(10000));
         } else {
-            QFile empty(lock);
-            QVERIFY(empty.open(QIODevice::WriteOnly));
-            QVERIFY(empty.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+            QFile left(lock);
+            QVERIFY(left.open(QIODevice::WriteOnly));
+            QCOMPARE(left.write(content), content.size());
         }
         QVERIFY(QFile::exists(lock));
 
@@ -284,20 +290,221 @@ private slots:
         QVERIFY2(startGame(next, dir.path(), launches(dir.path())), next.readAllStandardError().constData());
         QVERIFY(quitGame(next));
         QVERIFY(!QFile::exists(lock));
+        QCOMPARE(gameLines(next.readAllStandardError()), QStringList());
     }
 
-    void screenshotThatCannotBeWritten()
+    // A lock file the player's own game cannot open (left root-owned by a run
+    // under sudo), or none to be made (a directory it may not write): the
+    // game plays, says in one line what stops it saving and writes nothing.
+    void lockThatCannotBeHad_data()
     {
-        QTemporaryDir dir;
+        QTest::addColumn<bool>("rootsLock"); // else no lock file, in a directory the player cannot write
+        QTest::newRow("root's lock file") << true;
+        QTest::newRow("directory it cannot write") << false;
+    }
+    void lockThatCannotBeHad()
+    {
+        QFETCH(bool, rootsLock);
+        if (::geteuid() != 0)
+            QSKIP("needs root, to leave a file as root and play as another user");
+        const struct passwd *nobody = ::getpwnam("nobody");
+        if (!nobody)
+            QSKIP("no user nobody");
+        QTemporaryDir top;
+        QVERIFY(QFile::setPermissions(top.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                                      | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+        const QString dir = top.filePath(QStringLiteral("data"));
+        QVERIFY(QDir().mkdir(dir));
+        writePlayedStore(dir);
+        const QString lock = QDir(dir).filePath(QStringLiteral("game.lock"));
+        if (rootsLock) {
+            QFile left(lock);
+            QVERIFY(left.open(QIODevice::WriteOnly));
+            QVERIFY(left.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+            // The player's own directory and store; only the lock is root's.
+            QCOMPARE(::chown(QFile::encodeName(dir).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+            QCOMPARE(::chown(QFile::encodeName(dir + QStringLiteral("/store.json")).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        }
+        const QStringList before = entries(dir);
+        const QByteArray store = readFile(QDir(dir).filePath(QStringLiteral("store.json")));
+
         QProcess game;
         game.setProcessEnvironment(withoutBus());
-        game.start(QStringLiteral(AHORCADO_BINARY), {QStringLiteral("--data-dir"), dir.path(), QStringLiteral("--screenshot"),
-                                                     dir.filePath(QStringLiteral("missing/home.png"))});
+        const uid_t uid = nobody->pw_uid;
+        const gid_t gid = nobody->pw_gid;
+        game.setChildProcessModifier([uid, gid] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+                ::_exit(99);
+        });
+        const QString said = startUnsaved(game, dir);
+        QCOMPARE(game.exitCode(), 0);
+        QVERIFY2(said.contains(QStringLiteral("playing without saving")) && said.contains(lock) && !said.contains(u'\n'),
+                 qPrintable(said));
+        QVERIFY2(!said.contains(QStringLiteral("already running")), qPrintable(said));
+        QVERIFY2(said.contains(rootsLock ? QStringLiteral("remove it") : QStringLiteral("--data-dir")), qPrintable(said));
+        QCOMPARE(entries(dir), before);
+        QCOMPARE(readFile(QDir(dir).filePath(QStringLiteral("store.json"))), store);
+    }
+
+    // A lock file that is a FIFO or leads to a device is neither waited on
+    // nor read: the game plays without saving at once.
+    void lockThatIsNotAFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << QStringLiteral("fifo");
+        QTest::newRow("link to /dev/zero") << QStringLiteral("zero");
+        QTest::newRow("directory") << QStringLiteral("dir");
+    }
+    void lockThatIsNotAFile()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        writePlayedStore(dir.path());
+        const QString lock = dir.filePath(QStringLiteral("game.lock"));
+        if (kind == u"fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+        else if (kind == u"zero")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), lock));
+        else
+            QVERIFY(QDir().mkdir(lock));
+        const QByteArray store = readFile(dir.filePath(QStringLiteral("store.json")));
+
+        QProcess game;
+        game.setProcessEnvironment(withoutBus());
+        const QString said = startUnsaved(game, dir.path());
+        QCOMPARE(game.exitCode(), 0);
+        QVERIFY2(said.contains(QStringLiteral("playing without saving")) && said.contains(QStringLiteral("not a regular file")),
+                 qPrintable(said));
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("store.json"))), store);
+        QCOMPARE(entries(dir.path()), QStringList({"game.lock", "store.json"}));
+    }
+
+    // On a disk too full for the store the lock still holds: it needs no
+    // space, so a second copy is refused as on any other day.
+    void secondCopyOnAFullDisk()
+    {
+        QTemporaryDir dir;
+        auto nearlyFull = [] {
+            ::signal(SIGXFSZ, SIG_IGN); // fail the write, as ENOSPC does, rather than end the game
+            const struct rlimit limit = {4096, 4096}; // room for the rating prompt's counts, not for the store
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        };
+        QProcess first;
+        first.setProcessEnvironment(withoutBus());
+        first.setChildProcessModifier(nearlyFull);
+        QVERIFY(startGame(first, dir.path()));
+        QProcess second;
+        second.setProcessEnvironment(withoutBus());
+        second.setChildProcessModifier(nearlyFull);
+        second.start(QStringLiteral(AHORCADO_BINARY), {QStringLiteral("--data-dir"), dir.path()});
+        QVERIFY(second.waitForFinished(10000));
+        const QStringList lines = gameLines(second.readAllStandardError());
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(QStringLiteral("already running")), qPrintable(lines.first()));
+        QCOMPARE(second.exitCode(), 1);
+        QCOMPARE(first.state(), QProcess::Running);
+        QVERIFY(quitGame(first));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("store.json")))); // it never fitted
+    }
+
+    // What saves killed half-way left is removed by the game that holds the
+    // lock, and only that: names of exactly that pattern, regular files.
+    void leftoversRemoved()
+    {
+        QTemporaryDir dir;
+        writePlayedStore(dir.path());
+        const QStringList leftovers = {"rating.json.QwErTy", "store.json.AbCdEf"};
+        const QStringList kept = {"notes.json.AbCdEf", "store.json.AbCdE", "store.json.AbCdEfG", "store.json.Ab3dEf",
+                                  "store.json.unreadable-20250101-101010", "xstore.json.AbCdEf"};
+        for (const QString &name : leftovers + kept) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("{\"cut");
+        }
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("store.json.FifoXy"))).constData(), 0600), 0);
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("notes.json.AbCdEf")), dir.filePath(QStringLiteral("store.json.LinkXy"))));
+        QVERIFY(QDir().mkdir(dir.filePath(QStringLiteral("rating.json.DirXyz"))));
+
+        QProcess first;
+        first.setProcessEnvironment(withoutBus());
+        QVERIFY(startGame(first, dir.path()));
+        QStringList expected = kept + QStringList{"game.lock", "rating.json", "rating.json.DirXyz", "store.json",
+                                                  "store.json.FifoXy", "store.json.LinkXy"};
+        expected.sort();
+        QCOMPARE(entries(dir.path()), expected);
+
+        // A second copy, refused, touches none of the running game's files.
+        QFile during(dir.filePath(QStringLiteral("store.json.MidWay")));
+        QVERIFY(during.open(QIODevice::WriteOnly));
+        during.close();
+        QProcess second;
+        second.setProcessEnvironment(withoutBus());
+        second.start(QStringLiteral(AHORCADO_BINARY), {QStringLiteral("--data-dir"), dir.path()});
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitCode(), 1);
+        QVERIFY(during.exists());
+        QVERIFY(quitGame(first));
+    }
+
+    // Without --data-dir a screenshot is a first start in a directory of its
+    // own, removed after: none of the player's files is read or written.
+    void screenshotWithoutDataDir()
+    {
+        QTemporaryDir home;
+        for (const char *name : {"data", "config", "tmp", "shots", "runtime"})
+            QVERIFY(QDir(home.path()).mkdir(QLatin1String(name)));
+        QVERIFY(QFile::setPermissions(home.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QProcessEnvironment env = withoutBus();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("TMPDIR"), home.filePath(QStringLiteral("tmp")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+        QProcess game;
+        game.setProcessEnvironment(env);
+        const QString shot = home.filePath(QStringLiteral("shots/home.png"));
+        game.start(QStringLiteral(AHORCADO_BINARY), {QStringLiteral("--screenshot"), shot});
+        QVERIFY(game.waitForFinished(20000));
+        QCOMPARE(game.exitCode(), 0);
+        const QByteArray png = readFile(shot);
+        QVERIFY(png.startsWith("\x89PNG\r\n\x1a\n"));
+        QVERIFY(png.endsWith(QByteArray::fromHex("49454e44ae426082"))); // whole, to its last chunk
+        QCOMPARE(entries(home.filePath(QStringLiteral("shots"))), QStringList({"home.png"}));
+        QCOMPARE(entries(home.filePath(QStringLiteral("data"))), QStringList());
+        QCOMPARE(entries(home.filePath(QStringLiteral("tmp"))), QStringList());
+    }
+
+    // A screenshot that cannot be written whole leaves nothing, says why in
+    // one line and ends with an error.
+    void screenshotThatCannotBeWritten_data()
+    {
+        QTest::addColumn<bool>("fullDisk"); // else into a missing directory
+        QTest::newRow("missing directory") << false;
+        QTest::newRow("full disk") << true;
+    }
+    void screenshotThatCannotBeWritten()
+    {
+        QFETCH(bool, fullDisk);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("shots")));
+        QProcess game;
+        game.setProcessEnvironment(withoutBus());
+        if (fullDisk)
+            game.setChildProcessModifier([] {
+                ::signal(SIGXFSZ, SIG_IGN);
+                const struct rlimit limit = {4096, 4096}; // room for the rating prompt's counts, not for the picture
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            });
+        const QString shot = dir.filePath(fullDisk ? QStringLiteral("shots/home.png") : QStringLiteral("missing/home.png"));
+        game.start(QStringLiteral(AHORCADO_BINARY), {QStringLiteral("--data-dir"), dir.filePath(QStringLiteral("data")),
+                                                     QStringLiteral("--screenshot"), shot});
         QVERIFY(game.waitForFinished(20000));
         QCOMPARE(game.exitCode(), 2);
         const QStringList lines = gameLines(game.readAllStandardError());
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines.first().contains(QStringLiteral("cannot write the screenshot")), qPrintable(lines.first()));
+        QCOMPARE(entries(dir.filePath(QStringLiteral("shots"))), QStringList());
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
     }
 };
 
