@@ -150,6 +150,20 @@ private slots:
         QCOMPARE(entries(dir.path()), QStringList({"rating.json", "store.json"})); // the lock let go of and removed
     }
 
+    // Started under nohup, the game outlives its terminal's hangup.
+    void hangupIgnoredFromTheStart()
+    {
+        QTemporaryDir dir;
+        QProcess game;
+        game.setProcessEnvironment(withoutBus());
+        game.setChildProcessModifier([] { ::signal(SIGHUP, SIG_IGN); });
+        QVERIFY(startGame(game, dir.path()));
+        ::kill(pid_t(game.processId()), SIGHUP);
+        QVERIFY(!game.waitForFinished(300));
+        QVERIFY(quitGame(game));
+        verifySeededStore(dir.path(), false);
+    }
+
     // Ended the moment it has the lock, long before its first screen.
     void firstStartEndedAtOnce()
     {
