@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QImageWriter>
 #include <QQmlApplicationEngine>
@@ -104,10 +105,15 @@ int runGame(QApplication &app)
         case GameLock::Outcome::Taken:
             break;
         case GameLock::Outcome::HeldByRunningGame: {
-            const bool raised = BringToFront::ask(options.dataDir);
+            // The running game reads the file; it may have another working directory.
+            const QString file = line->importFile.isEmpty() ? QString() : QFileInfo(line->importFile).absoluteFilePath();
+            const bool raised = file.isEmpty() ? BringToFront::ask(options.dataDir)
+                                               : BringToFront::handOver(options.dataDir, file);
             std::fprintf(stderr, "ahorcado: the game is already running with the data directory %s%s\n",
                          qPrintable(QDir::toNativeSeparators(options.dataDir)),
-                         raised ? "; it has been brought to the front" : "");
+                         !raised            ? (file.isEmpty() ? "" : "; the word list could not be handed to it")
+                         : file.isEmpty() ? "; it has been brought to the front"
+                                            : "; it has been handed the word list");
             return raised ? 0 : 1;
         }
         case GameLock::Outcome::Unavailable:
@@ -138,12 +144,17 @@ int runGame(QApplication &app)
 
     game.start();
     if (lock)
-        BringToFront::serve(options.dataDir, window, [window] {
-            window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
-            window->show();
-            window->raise();
-            window->requestActivate();
-        });
+        BringToFront::serve(
+            options.dataDir, window,
+            [window] {
+                window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+                window->show();
+                window->raise();
+                window->requestActivate();
+            },
+            [&game](const QString &file) { game.imports()->importPath(file); });
+    if (!line->importFile.isEmpty())
+        game.imports()->importPath(line->importFile);
 
     if (line->reportFirstFrame || !line->screenshotFile.isEmpty()) {
         const QString shot = line->screenshotFile;
