@@ -146,10 +146,10 @@ QString fileName(QStringView title)
     for (QChar &c : name)
         if (c.unicode() < 0x20 || QStringView(u"/\\:*?\"<>|").contains(c))
             c = u' ';
-    name = Categories::trimmedName(name);
     // ".." or a name of dots alone would be read as a folder.
-    while (name.startsWith(u'.'))
-        name.remove(0, 1);
+    while (Categories::trimmedName(name).startsWith(u'.'))
+        name = Categories::trimmedName(name).mid(1);
+    name = Categories::trimmedName(name);
     return (name.isEmpty() ? QStringLiteral("palabras") : name) + QStringLiteral(".txt");
 }
 

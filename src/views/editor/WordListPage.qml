@@ -10,7 +10,7 @@ import Ahorcado
 ScreenPage {
     id: page
     required property WordListScreen screen
-    arrivalItem: notice.visible ? notice : myList
+    arrivalItem: notice.shown ? notice : myList
 
     barActions: [
         BarAction {
@@ -24,11 +24,13 @@ ScreenPage {
     Label {
         id: notice
         objectName: "listNotice"
-        visible: page.screen.notice.length > 0
+        // Not `visible`, which also falls while the page slides away.
+        readonly property bool shown: page.screen.notice.length > 0
+        visible: shown
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
         width: myList.width
-        height: visible ? implicitHeight : 0
+        height: shown ? implicitHeight : 0
         leftPadding: 16 * page.unit
         rightPadding: 16 * page.unit
         topPadding: 10 * page.unit
@@ -39,7 +41,7 @@ ScreenPage {
         font.family: Theme.textFont
         font.pixelSize: 16 * page.unit
         // Said when the page comes on top after an import.
-        activeFocusOnTab: visible
+        activeFocusOnTab: shown
         Accessible.role: Accessible.StaticText
         Accessible.name: text
         Accessible.focusable: true
