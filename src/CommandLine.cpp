@@ -24,7 +24,7 @@ std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, QStr
             hasInlineValue = true;
         }
         const bool takesValue = option == u"--data-dir" || option == u"--window-size" || option == u"--density"
-                                || option == u"--screenshot";
+                                || option == u"--screenshot" || option == u"--import";
         if (takesValue && !hasInlineValue) {
             if (i + 1 >= arguments.size())
                 return fail(QStringLiteral("%1 needs a value").arg(option));
@@ -58,6 +58,14 @@ std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, QStr
             if (value.isEmpty())
                 return fail(QStringLiteral("--screenshot needs a file name"));
             result.screenshotFile = value;
+        } else if (option == u"--import" || !option.startsWith(u'-')) {
+            if (option != u"--import")
+                value = option;
+            if (value.isEmpty())
+                return fail(QStringLiteral("--import needs a file"));
+            if (!result.importFile.isEmpty())
+                return fail(QStringLiteral("one word list at a time, not \"%1\" too").arg(value));
+            result.importFile = value;
         } else if (option == u"--self-test") {
             result.selfTest = true;
         } else if (option == u"--report-first-frame") {

@@ -15,6 +15,9 @@ struct CommandLine
     bool selfTest = false;
     QString screenshotFile;
     bool reportFirstFrame = false;
+    // A word list to take in: --import FILE, or the file alone, as a
+    // desktop's "Open with" passes it.
+    QString importFile;
 
     // Parses the arguments (the program name first). On a fault returns
     // nothing and fills error with one line for the player.

@@ -133,11 +133,16 @@ int runGame(QApplication &app)
         const GameLock::Outcome outcome = lock->take();
         if (outcome != GameLock::Outcome::Taken) {
             // Held, or no lock to be had: a game that answers over the bus runs.
-            const bool raised = BringToFront::ask(options.dataDir);
+            // It reads the file to import itself; it may have another working directory.
+            const QString file = line->importFile.isEmpty() ? QString() : QFileInfo(line->importFile).absoluteFilePath();
+            const bool raised = file.isEmpty() ? BringToFront::ask(options.dataDir)
+                                               : BringToFront::handOver(options.dataDir, file);
             if (outcome == GameLock::Outcome::HeldByRunningGame || raised) {
                 std::fprintf(stderr, "ahorcado: the game is already running with the data directory %s%s\n",
                              qPrintable(QDir::toNativeSeparators(options.dataDir)),
-                             raised ? "; it has been brought to the front" : "");
+                             !raised            ? (file.isEmpty() ? "" : "; the word list could not be handed to it")
+                             : file.isEmpty() ? "; it has been brought to the front"
+                                                : "; it has been handed the word list");
                 return raised ? 0 : 1;
             }
             // Whether another copy runs cannot be known: play, but write
@@ -172,12 +177,17 @@ int runGame(QApplication &app)
 
     game.start();
     if (!options.dataDir.isEmpty())
-        BringToFront::serve(options.dataDir, window, [window] {
-            window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
-            window->show();
-            window->raise();
-            window->requestActivate();
-        });
+        BringToFront::serve(
+            options.dataDir, window,
+            [window] {
+                window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+                window->show();
+                window->raise();
+                window->requestActivate();
+            },
+            [&game](const QString &file) { game.imports()->importPath(file); });
+    if (!line->importFile.isEmpty())
+        game.imports()->importPath(line->importFile);
 
     if (line->reportFirstFrame || !line->screenshotFile.isEmpty()) {
         const QString shot = line->screenshotFile;

@@ -31,6 +31,7 @@
 #include "StatisticsScreen.h"
 #include "WordChangeScreen.h"
 #include "WordEntryScreen.h"
+#include "WordImport.h"
 #include "WordListScreen.h"
 
 struct ScreenForeign
@@ -230,5 +231,13 @@ struct SettingsScreenForeign
     Q_GADGET
     QML_FOREIGN(SettingsScreen)
     QML_NAMED_ELEMENT(SettingsScreen)
+    QML_UNCREATABLE("made in C++")
+};
+
+struct WordImportForeign
+{
+    Q_GADGET
+    QML_FOREIGN(WordImport)
+    QML_NAMED_ELEMENT(WordImport)
     QML_UNCREATABLE("made in C++")
 };

@@ -42,6 +42,7 @@ tolvinka_es::Services tolvinka_es::systemServices(const Options &options)
     }
     s.rating = std::move(rating);
     s.keepAwake = makeSystemKeepAwake();
+    s.sharing = std::make_unique<SystemSharing>();
     return s;
 }
 
@@ -53,9 +54,10 @@ tolvinka_es::tolvinka_es(Options options, Services services, QObject *parent)
     s_instance = this;
     m_metrics->setDensityClass(m_options.densityClass);
     m_context.reset(new AppContext{*m_services.store, *m_stack, *m_services.scheduler, *m_services.random,
-                                   *m_services.sound, *m_services.rating, *m_services.browser, *m_metrics,
+                                   *m_services.sound, *m_services.rating, *m_services.browser, *m_services.sharing, *m_metrics,
                                    m_options.socialPage});
     m_stack->setContext(m_context.get());
+    m_imports = std::make_unique<WordImport>(*m_context);
 
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -75,6 +77,7 @@ tolvinka_es::tolvinka_es(Options options, Services services, QObject *parent)
 
 tolvinka_es::~tolvinka_es()
 {
+    m_imports.reset();
     m_stack.reset(); // screens go before the services they use
     if (m_services.store)
         m_services.store->flush();

@@ -17,7 +17,9 @@
 #include "RatingService.h"
 #include "Scheduler.h"
 #include "ScreenStack.h"
+#include "Sharing.h"
 #include "SoundPlayer.h"
+#include "WordImport.h"
 
 class QJSEngine;
 class QQmlEngine;
@@ -34,6 +36,7 @@ class tolvinka_es : public QObject
     Q_PROPERTY(RatingService *rating READ rating CONSTANT FINAL)
     Q_PROPERTY(ScreenMetrics *metrics READ metrics CONSTANT FINAL)
     Q_PROPERTY(bool animated READ animated CONSTANT FINAL)
+    Q_PROPERTY(WordImport *imports READ imports CONSTANT FINAL)
 public:
     // The services a phone gives; tests hand in their doubles.
     struct Services
@@ -45,6 +48,7 @@ public:
         std::unique_ptr<RatingService> rating;
         std::unique_ptr<Browser> browser;
         std::unique_ptr<KeepAwake> keepAwake;
+        std::unique_ptr<Sharing> sharing;
     };
 
     struct Options
@@ -85,6 +89,7 @@ public:
     PersistentStore &store() const;
     AppContext &context() const;
     bool animated() const { return m_options.animated; }
+    WordImport *imports() const { return m_imports.get(); }
     Drawings &drawings() { return m_drawings; }
     // The object that plays the sounds (SoundEffects.qml), made in the
     // engine the singleton was given; null before there is one.
@@ -99,6 +104,7 @@ private:
     std::unique_ptr<ScreenStack> m_stack;
     std::unique_ptr<ScreenMetrics> m_metrics;
     std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<WordImport> m_imports;
     Drawings m_drawings;
     QPointer<QQmlEngine> m_engine;
 };

@@ -3,13 +3,15 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include "WordRule.h"
+
 // Where the word board puts its containers, head labels, slots, letter
 // labels and gallows, for a screen scale factor s (full height / 1300).
 // Rectangles are in their container's coordinates.
 namespace WordBoardGeometry {
 
 inline constexpr int letterLabelCount = 11;
-inline constexpr int maxWordLength = 10;
+inline constexpr int maxWordLength = WordRule::maxLetters;
 
 // Native sizes of the clips.
 inline constexpr QSizeF slotNativeSize{70, 14};

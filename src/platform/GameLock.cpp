@@ -163,7 +163,10 @@ class FrontService : public QObject
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "es.ahorcado.Ahorcado.Game")
 public:
-    FrontService(std::function<void()> toFront, QObject *parent) : QObject(parent), m_toFront(std::move(toFront)) {}
+    FrontService(std::function<void()> toFront, std::function<void(const QString &)> importFile, QObject *parent)
+        : QObject(parent), m_toFront(std::move(toFront)), m_import(std::move(importFile))
+    {
+    }
 
 public slots:
     Q_SCRIPTABLE void Raise()
@@ -172,18 +175,30 @@ public slots:
         m_toFront();
     }
 
+    // The game reads the file itself, as it reads one dropped on it: only a
+    // regular file, only so much of it, and only ever as a word list.
+    Q_SCRIPTABLE void Import(const QString &file)
+    {
+        qCInfo(lcFiles, "a second start handed the game a word list");
+        m_toFront();
+        if (m_import)
+            m_import(file);
+    }
+
 private:
     std::function<void()> m_toFront;
+    std::function<void(const QString &)> m_import;
 };
 
 } // namespace
 
-void BringToFront::serve(const QString &directory, QObject *owner, std::function<void()> toFront)
+void BringToFront::serve(const QString &directory, QObject *owner, std::function<void()> toFront,
+                         std::function<void(const QString &)> importFile)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
-    auto *service = new FrontService(std::move(toFront), owner);
+    auto *service = new FrontService(std::move(toFront), std::move(importFile), owner);
     const QString name = serviceName(directory);
     if (!bus.registerObject(objectPath, service, QDBusConnection::ExportScriptableSlots)
         || !bus.registerService(name)) {
@@ -207,8 +222,20 @@ bool BringToFront::ask(const QString &directory)
     return bus.call(call, QDBus::Block, 3000).type() == QDBusMessage::ReplyMessage;
 }
 
+bool BringToFront::handOver(const QString &directory, const QString &file)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    QDBusMessage call
+        = QDBusMessage::createMethodCall(serviceName(directory), objectPath, interfaceName, QStringLiteral("Import"));
+    call << file;
+    return bus.call(call, QDBus::Block, 3000).type() == QDBusMessage::ReplyMessage;
+}
+
 #include "GameLock.moc"
 #else
-void BringToFront::serve(const QString &, QObject *, std::function<void()>) {}
+void BringToFront::serve(const QString &, QObject *, std::function<void()>, std::function<void(const QString &)>) {}
 bool BringToFront::ask(const QString &) { return false; }
+bool BringToFront::handOver(const QString &, const QString &) { return false; }
 #endif

@@ -45,10 +45,16 @@ private:
 // over the session bus where there is one.
 namespace BringToFront {
 
-// Serves the requests for the game over directory as long as owner lives.
-void serve(const QString &directory, QObject *owner, std::function<void()> toFront);
+// Serves the requests for the game over directory as long as owner lives:
+// to come to the front, and to take in a word list from a file.
+void serve(const QString &directory, QObject *owner, std::function<void()> toFront,
+           std::function<void(const QString &)> importFile = {});
 
 // Asks the game running over directory; true when it answered.
 bool ask(const QString &directory);
+
+// Hands the game running over directory a word list to take in (an
+// absolute path) and brings it to the front; true when it answered.
+bool handOver(const QString &directory, const QString &file);
 
 } // namespace BringToFront

@@ -10,6 +10,8 @@ import Ahorcado
 ToolBar {
     id: bar
     required property Screen frame
+    // The screen's own actions, made by its page, after the title.
+    property list<Item> actions
     readonly property string title: frame.title
     readonly property real unit: frame.unit
 
@@ -56,6 +58,15 @@ ToolBar {
             verticalAlignment: Text.AlignVCenter
             Accessible.role: Accessible.TitleBar
             Accessible.name: bar.title
+        }
+        Row {
+            id: trailing
+            spacing: 8 * bar.unit
+            Layout.alignment: Qt.AlignVCenter
+            Component.onCompleted: {
+                for (let i = 0; i < bar.actions.length; ++i)
+                    bar.actions[i].parent = trailing
+            }
         }
     }
 }

@@ -114,6 +114,28 @@ ApplicationWindow {
         onActivated: App.stack.backKey()
     }
 
+    // A word list dropped on the window is taken in as one from the editor is.
+    DropArea {
+        objectName: "listDrop"
+        anchors.fill: parent
+        keys: ["text/uri-list"]
+        onEntered: (drag) => { drag.accepted = App.imports.droppable(drag.urls).toString().length > 0 }
+        onDropped: (drop) => {
+            const file = App.imports.droppable(drop.urls)
+            if (file.toString().length > 0) {
+                drop.acceptProposedAction()
+                App.imports.importUrl(file)
+            }
+        }
+    }
+
+    // Why a list was refused, over any screen, until the player has read it.
+    Loader {
+        active: App.imports.failure.length > 0
+        anchors.fill: parent
+        source: "ImportFailure.qml"
+    }
+
     // Made only when the rating service asks, and named by its file, so that
     // start-up reads neither its type nor the dialog controls and layouts it
     // is built from.

@@ -40,4 +40,28 @@ QString iconUrl(QStringView icon);
 // store holds no list under that key.
 QStringList ownNames(const PersistentStore &store);
 
+// The title the player knows the word list under key by: a built-in
+// category's title, or the name of one of the player's own.
+QString titleOfList(QStringView key);
+
+// The title of the last row of the editor's list, which makes a new category.
+inline constexpr QStringView newCategoryTitle = u"Categoría separada";
+
+// The longest name of a category of the player's own.
+inline constexpr int maxNameLength = 30;
+
+// A name as a new category takes it: blanks at the ends dropped, blanks
+// inside made one.
+QString trimmedName(QStringView name);
+
+enum class NameClash {
+    None,
+    Taken,    // reads like another row of the lists (case aside), or its key holds something
+    StoreKey, // stands for one of the game's own keys, or starts like one
+};
+
+// Whether a name for a new category of the player's clashes with something,
+// and how; the new category screen refuses either.
+NameClash nameClash(const PersistentStore &store, const QString &name);
+
 } // namespace Categories

@@ -14,7 +14,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
 
@@ -189,6 +191,23 @@ int main(int argc, char *argv[])
         shoot(QStringLiteral("28-keys-row"));
         h.key(Qt::Key_Tab);
         shoot(QStringLiteral("29-keys-back"));
+
+        // A word list taken in from a file, with the line that says what came
+        // in, and one refused.
+        {
+            QTemporaryDir files;
+            const QString list = files.filePath(QStringLiteral("granja.txt"));
+            QFile f(list);
+            if (f.open(QIODevice::WriteOnly))
+                f.write("# Ahorcado: Animales de la granja\nvaca\ncerdo\ngallina\noveja\ncaballo\nconejo\npato\n"
+                        "burro\ncabra\nvaca\nhipopótamo\ngallo 2\n");
+            f.close();
+            h.app().imports()->importPath(list);
+            shoot(QStringLiteral("30-imported-list"));
+            h.app().imports()->importPath(files.filePath(QStringLiteral("falta.txt")));
+            shoot(QStringLiteral("31-import-refused"));
+            h.app().imports()->dismissFailure();
+        }
 
         const QString sheet = QStringLiteral("%1/%2-sheet.png").arg(out, tag);
         if (!contactSheet(taken).save(sheet))

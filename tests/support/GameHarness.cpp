@@ -64,6 +64,9 @@ GameHarness::GameHarness(Setup setup) : m_setup(std::move(setup))
     auto keepAwake = std::make_unique<RecordingKeepAwake>();
     m_keepAwake = keepAwake.get();
     services.keepAwake = std::move(keepAwake);
+    auto sharing = std::make_unique<RecordingSharing>();
+    m_sharing = sharing.get();
+    services.sharing = std::move(sharing);
 
     m_app = std::make_unique<tolvinka_es>(options, std::move(services));
     QObject::connect(m_app->stack(), &ScreenStack::depthChanged, m_app.get(), [this] {

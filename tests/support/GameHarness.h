@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordingSharing.h"
 #include "tolvinka_es.h"
 
 #include <QPointer>
@@ -14,7 +15,7 @@
 
 // Starts the game as the player meets it (the real window, stack and pages)
 // with a manual clock, fixed random numbers, and recording doubles for sound,
-// the rating service, the browser and keep-awake.
+// the rating service, the browser, keep-awake and sharing.
 class GameHarness
 {
 public:
@@ -45,6 +46,7 @@ public:
     RecordingRatingService *recordingRating() { return m_recordingRating; }
     RecordingBrowser &browser() { return *m_browser; }
     RecordingKeepAwake &keepAwake() { return *m_keepAwake; }
+    RecordingSharing &sharing() { return *m_sharing; }
     QQuickWindow *window() const { return m_window; }
     QString dataDir() const { return m_dataDir; }
 
@@ -103,6 +105,7 @@ private:
     RecordingRatingService *m_recordingRating = nullptr;
     RecordingBrowser *m_browser = nullptr;
     RecordingKeepAwake *m_keepAwake = nullptr;
+    RecordingSharing *m_sharing = nullptr;
     std::unique_ptr<tolvinka_es> m_app;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QPointer<QQuickWindow> m_window;

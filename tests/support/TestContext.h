@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "Browser.h"
+#include "RecordingSharing.h"
 #include "PersistentStore.h"
 #include "RandomSource.h"
 #include "RatingService.h"
@@ -20,8 +21,9 @@ struct TestContext
     RecordingSoundPlayer sound;
     RecordingRatingService rating;
     RecordingBrowser browser;
+    RecordingSharing sharing;
     ScreenMetrics metrics;
-    AppContext context{store, stack, scheduler, random, sound, rating, browser, metrics, {}};
+    AppContext context{store, stack, scheduler, random, sound, rating, browser, sharing, metrics, {}};
 
     TestContext() { stack.setContext(&context); }
 };

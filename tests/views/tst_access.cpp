@@ -155,9 +155,9 @@ void addScreens()
     QTest::newRow("match result") << "ErgebnisMultiplayerView" << "Resultado de la partida 1"
                                   << QStringList{"result", "neueRunde", "menueBtn"};
     QTest::newRow("category editor") << "editKategorien" << "Categorías"
-                                     << QStringList{"editKategorienInnerClass0", "Back"};
+                                     << QStringList{"editKategorienInnerClass0", "Back", "importar"};
     QTest::newRow("new category") << "addNewCategory" << "Nueva categoría" << QStringList{"neueKategorie", "save", "Back"};
-    QTest::newRow("word list") << "editWords" << "Palabras" << QStringList{"editWordsInnerClass0", "Back"};
+    QTest::newRow("word list") << "editWords" << "Palabras" << QStringList{"editWordsInnerClass0", "Back", "compartir"};
     QTest::newRow("new word") << "addNewWord" << "Agregar palabra" << QStringList{"neuesWort", "save", "Back"};
     QTest::newRow("word change") << "editTheWord" << "Editar palabra" << QStringList{"deutschesWort", "save", "Back"};
     QTest::newRow("statistics") << "StatistikView" << "Estadística" << QStringList{"columnchart1", "Back"};
@@ -240,10 +240,12 @@ void tst_access::pressEveryControl_data()
     QTest::newRow("match result: menu") << "ErgebnisMultiplayerView" << "menueBtn" << "=tolvinka_esHomeView";
     QTest::newRow("category editor: back") << "editKategorien" << "Back" << "=tolvinka_esHomeView";
     QTest::newRow("category editor: a row") << "editKategorien" << "editKategorienInnerClass0" << "=editWords";
+    QTest::newRow("category editor: import") << "editKategorien" << "importar" << "dialog importDialog";
     QTest::newRow("new category: back") << "addNewCategory" << "Back" << "=editKategorien";
     QTest::newRow("new category: save") << "addNewCategory" << "save" << "=editKategorien";
     QTest::newRow("word list: back") << "editWords" << "Back" << "=editKategorien";
     QTest::newRow("word list: a row") << "editWords" << "editWordsInnerClass0" << "=addNewWord";
+    QTest::newRow("word list: share") << "editWords" << "compartir" << "dialog saveDialog";
     QTest::newRow("new word: back") << "addNewWord" << "Back" << "=editWords";
     QTest::newRow("new word: save") << "addNewWord" << "save" << "=editWords";
     QTest::newRow("word change: back") << "editTheWord" << "Back" << "=editWords";
@@ -305,6 +307,13 @@ void tst_access::pressEveryControl()
         // The key has gone; the focus with it, to the status.
         QCOMPARE(h.focused()->objectName(), QStringLiteral("status"));
         QVERIFY(h.spokenFocus().startsWith(u"E: "));
+    } else if (effect.startsWith(u"dialog ")) {
+        // The file dialog opens, once; the shared list went out before it.
+        QObject *dialog = h.page()->findChild<QObject *>(effect.mid(7));
+        QVERIFY(dialog);
+        QVERIFY(dialog->property("visible").toBool());
+        QCOMPARE(h.sharing().shared.size(), control == u"compartir" ? 1 : 0);
+        QMetaObject::invokeMethod(dialog, "reject");
     } else if (effect == u"sound off") {
         QVERIFY(h.store().get(StoreKeys::soundOn).equals(StoreKeys::soundOffValue));
     } else {

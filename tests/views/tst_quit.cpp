@@ -269,6 +269,84 @@ private slots:
         }
     }
 
+    // A word list named on the command line is taken in by the game it
+    // starts, or handed over the session bus to the game already running on
+    // that data directory, which reads it from its own working directory.
+    void importFromTheCommandLine_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("starting the game") << "start";
+        QTest::newRow("to the running game") << "bus";
+        QTest::newRow("to the running game, no bus") << "no bus";
+    }
+    void importFromTheCommandLine()
+    {
+        QFETCH(QString, way);
+        QProcessEnvironment env = withoutBus();
+        QProcess daemon;
+        if (way == u"bus") {
+            const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+            if (program.isEmpty())
+                QSKIP("dbus-daemon is not installed");
+            daemon.start(program, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+            QVERIFY(daemon.waitForReadyRead(10000));
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(daemon.readLine().trimmed()));
+        }
+        QTemporaryDir dir, files;
+        QFile list(files.filePath(QStringLiteral("vocabulario.txt")));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("# Ahorcado: Semana\nlunes\nmartes\nmiercoles\n");
+        list.close();
+        const QStringList importArgs{QStringLiteral("--import"), QStringLiteral("vocabulario.txt")};
+
+        QProcess first;
+        first.setProcessEnvironment(env);
+        if (way == u"start") {
+            // As a desktop's "Open with" starts it: the file alone.
+            first.setWorkingDirectory(files.path());
+            first.start(QStringLiteral(AHORCADO_BINARY), {QStringLiteral("--data-dir"), dir.path(), QStringLiteral("vocabulario.txt")});
+            QVERIFY(first.waitForStarted());
+            QDeadlineTimer deadline(20000);
+            while (!QFile::exists(dir.filePath(QStringLiteral("store.json"))) && !deadline.hasExpired())
+                QTest::qWait(20);
+        } else {
+            QVERIFY(startGame(first, dir.path()));
+            QProcess second;
+            second.setProcessEnvironment(env);
+            second.setWorkingDirectory(files.path());
+            second.start(QStringLiteral(AHORCADO_BINARY), QStringList{QStringLiteral("--data-dir"), dir.path()} + importArgs);
+            QVERIFY(second.waitForFinished(10000));
+            const QStringList lines = gameLines(second.readAllStandardError());
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines.first().contains(way == u"bus" ? QStringLiteral("handed the word list")
+                                                          : QStringLiteral("could not be handed")),
+                     qPrintable(lines.first()));
+            QCOMPARE(second.exitCode(), way == u"bus" ? 0 : 1);
+            if (way == u"bus") {
+                // The running game saves the new category at once.
+                QDeadlineTimer deadline(10000);
+                while (!QFile::exists(dir.filePath(QStringLiteral("store.json"))) && !deadline.hasExpired())
+                    QTest::qWait(20);
+            }
+        }
+        QCOMPARE(first.state(), QProcess::Running);
+        QVERIFY(quitGame(first));
+
+        PersistentStore after(dir.path());
+        const StoredList names = after.get(StoreKeys::ownCategoryNames).list();
+        if (way == u"no bus") {
+            QVERIFY(!names || names->isEmpty());
+        } else {
+            QVERIFY(names);
+            QCOMPARE(*names, QStringList{QStringLiteral("Semana")});
+            QCOMPARE(*after.get(u"Semana").list(), (QStringList{"lunes", "martes", "miercoles"}));
+        }
+        if (way == u"bus") {
+            daemon.terminate();
+            daemon.waitForFinished();
+        }
+    }
+
     // A lock file whose game is gone never stops the next start, whatever it
     // says and however new it is.
     void staleLock_data()

@@ -622,9 +622,26 @@ void tst_screenSizes::ourScreensAreComposed()
             QVERIFY(QQuickTest::qWaitForPolish(h.window()));
             verifyNoTextCut(h);
             verifyTarget(h, QStringLiteral("Back"), density);
+            if (id != ScreenId::CategoryChooser)
+                verifyTarget(h, QString::fromLatin1(id == ScreenId::WordList ? "compartir" : "importar"), density);
             for (QQuickItem *row : h.items(QString::fromLatin1(rowName)))
                 QVERIFY2(std::min(row->width(), row->height()) / dp >= 48, qPrintable(row->property("title").toString()));
         }
+    }
+
+    // The word list after an import: the longest line it says, whole, over the list.
+    h.stack().replace(ScreenId::WordList, QStringLiteral("2000 palabras importadas; 1234 descartadas: más de 10 letras, "
+                                                         "signos, espacios, repetidas, más de 2000 palabras"));
+    h.settle();
+    QVERIFY(QQuickTest::qWaitForPolish(h.window()));
+    verifyNoTextCut(h);
+    verifyTarget(h, QStringLiteral("compartir"), density);
+    {
+        const QRectF line = onScreen(h.item(QStringLiteral("listNotice")));
+        const QRectF list = onScreen(h.item(QStringLiteral("myList")));
+        QVERIFY(QRectF(QPointF(0, 0), QSizeF(size)).contains(line));
+        QVERIFY(line.bottom() <= list.top() + 0.5);
+        QVERIFY2(list.height() >= size.height() / 3.0, qPrintable(QStringLiteral("list %1 px high").arg(list.height())));
     }
 
     // The three input screens, with a name typed in.

@@ -2,14 +2,24 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import Ahorcado
 
 // The editor's list of every category; a row opens its words, the last row
-// makes a new category.
+// makes a new category. The action bar imports a list from a file.
 ScreenPage {
     id: page
     required property CategoryEditorScreen screen
     arrivalItem: myList
+
+    barActions: [
+        BarAction {
+            objectName: "importar"
+            unit: page.unit
+            text: "Importar"
+            onClicked: openDialog.open()
+        }
+    ]
 
     ListView {
         id: myList
@@ -43,5 +53,18 @@ ScreenPage {
             onClicked: page.screen.choose(index)
             Accessible.onPressAction: page.screen.choose(index)
         }
+    }
+
+    // On Android this is the system's document picker.
+    FileDialog {
+        id: openDialog
+        objectName: "importDialog"
+        title: "Importar una lista"
+        fileMode: FileDialog.OpenFile
+        currentFolder: page.screen.pickFolder
+        nameFilters: ["Listas de palabras (*.txt)", "Todos los archivos (*)"]
+        acceptLabel: "Importar"
+        rejectLabel: "Cancelar"
+        onAccepted: App.imports.importUrl(openDialog.selectedFile)
     }
 }

@@ -6,6 +6,8 @@
 #include "ScreenStack.h"
 #include "StoreKeys.h"
 
+#include <QStandardPaths>
+
 CategoryEditorScreen::CategoryEditorScreen(AppContext &context, QVariant value)
     : Screen(context, std::move(value), {ScreenId::CategoryEditor, QStringLiteral("Categorías"), true, ScaleRule::ListWidth})
 {
@@ -27,6 +29,11 @@ void CategoryEditorScreen::initialize()
     for (const Row &row : m_rows)
         m_model.append(categoryRow(Categories::iconUrl(row.icon), row.title, row.description));
     emit rowsChanged();
+}
+
+QUrl CategoryEditorScreen::pickFolder() const
+{
+    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 void CategoryEditorScreen::choose(int index)

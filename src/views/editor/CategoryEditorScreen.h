@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 #include <QVariantList>
 
 #include <vector>
@@ -13,6 +14,8 @@ class CategoryEditorScreen : public Screen
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged FINAL)
+    // Where the import's file dialog opens.
+    Q_PROPERTY(QUrl pickFolder READ pickFolder CONSTANT FINAL)
 public:
     CategoryEditorScreen(AppContext &context, QVariant value);
 
@@ -21,6 +24,7 @@ public:
 
     // Each row: picture, highscoreName (title), highscoreNameDesc.
     QVariantList rows() const { return m_model; }
+    QUrl pickFolder() const;
 
     // The player chose the row at index.
     Q_INVOKABLE void choose(int index);

@@ -14,23 +14,7 @@ NewCategoryScreen::NewCategoryScreen(AppContext &context, QVariant value)
 
 bool NewCategoryScreen::taken(const QString &name) const
 {
-    if (m_names && presentIn(name, *m_names))
-        return true;
-
-    // The name becomes a store key and a title in the category lists: it
-    // must not stand for one of the game's own keys, nor read like another row.
-    QStringList reserved{QStringLiteral("Categoría separada")};
-    for (const BuiltInCategory &c : Categories::builtIn())
-        reserved.append(c.title.toString());
-    for (QStringView key : StoreKeys::fixedKeys)
-        reserved.append(key.toString());
-    if (presentIn(name, reserved))
-        return true;
-    const QString lowered = name.toLower();
-    for (QStringView prefix : StoreKeys::prefixes)
-        if (lowered.startsWith(prefix.toString().toLower()))
-            return true;
-    return false;
+    return Categories::nameClash(store(), name) != Categories::NameClash::None;
 }
 
 void NewCategoryScreen::submit(const QString &name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Categories.h"
 #include "EditorInput.h"
 #include "StoreValue.h"
 
@@ -9,7 +10,7 @@ class NewCategoryScreen : public EditorInputScreen
     Q_OBJECT
 public:
     // The longest name the input takes.
-    static constexpr int nameLength = 30;
+    static constexpr int nameLength = Categories::maxNameLength;
 
     NewCategoryScreen(AppContext &context, QVariant value);
     void actionBarBack() override;

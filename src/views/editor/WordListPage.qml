@@ -2,18 +2,56 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import Ahorcado
 
-// The words of the category being edited, below the row that adds one.
+// The words of the category being edited, below the row that adds one; the
+// action bar shares them. A line over the list says what an import took in.
 ScreenPage {
     id: page
     required property WordListScreen screen
-    arrivalItem: myList
+    arrivalItem: notice.shown ? notice : myList
+
+    barActions: [
+        BarAction {
+            objectName: "compartir"
+            unit: page.unit
+            text: "Compartir"
+            onClicked: page.screen.share()
+        }
+    ]
+
+    Label {
+        id: notice
+        objectName: "listNotice"
+        // Not `visible`, which also falls while the page slides away.
+        readonly property bool shown: page.screen.notice.length > 0
+        visible: shown
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: myList.width
+        height: shown ? implicitHeight : 0
+        leftPadding: 16 * page.unit
+        rightPadding: 16 * page.unit
+        topPadding: 10 * page.unit
+        bottomPadding: 10 * page.unit
+        text: page.screen.notice
+        wrapMode: Text.Wrap
+        color: Theme.accent
+        font.family: Theme.textFont
+        font.pixelSize: 16 * page.unit
+        // Said when the page comes on top after an import.
+        activeFocusOnTab: shown
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        Accessible.focusable: true
+        FocusRing {}
+    }
 
     ListView {
         id: myList
         objectName: "myList"
-        anchors.top: parent.top
+        anchors.top: notice.bottom
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 20 * page.s
         anchors.horizontalCenter: parent.horizontalCenter
@@ -40,5 +78,25 @@ ScreenPage {
             onClicked: page.screen.choose(index)
             Accessible.onPressAction: page.screen.choose(index)
         }
+    }
+
+    // Besides the clipboard, the list may be kept as a file.
+    FileDialog {
+        id: saveDialog
+        objectName: "saveDialog"
+        title: "Guardar la lista"
+        fileMode: FileDialog.SaveFile
+        currentFolder: page.screen.saveFolder
+        selectedFile: page.screen.saveFolder + "/" + page.screen.fileName
+        nameFilters: ["Listas de palabras (*.txt)"]
+        defaultSuffix: "txt"
+        acceptLabel: "Guardar"
+        rejectLabel: "Cancelar"
+        onAccepted: page.screen.saveTo(saveDialog.selectedFile)
+    }
+
+    Connections {
+        target: page.screen
+        function onSaveOffered() { saveDialog.open() }
     }
 }

@@ -1,14 +1,21 @@
 #include "WordListScreen.h"
 
+#include "Categories.h"
 #include "PersistentStore.h"
 #include "ScreenStack.h"
+#include "Sharing.h"
 #include "StoreKeys.h"
+#include "WordListFile.h"
 
+#include <QDir>
+#include <QStandardPaths>
 #include <QVariantMap>
 
 WordListScreen::WordListScreen(AppContext &context, QVariant value)
     : Screen(context, std::move(value), {ScreenId::WordList, QStringLiteral("Palabras"), true, ScaleRule::ListWidth})
 {
+    if (this->value().typeId() == QMetaType::QString)
+        m_notice = this->value().toString();
 }
 
 void WordListScreen::initialize()
@@ -22,11 +29,14 @@ void WordListScreen::initialize()
         {QStringLiteral("index"), -1},
     });
     const QString key = store().get(StoreKeys::editSelectionName).text();
+    m_title = Categories::titleOfList(key);
     if (const StoredList words = store().get(key).list()) {
+        m_words = *words;
         for (qsizetype i = 0; i < words->size(); ++i)
             m_rows.append(QVariantMap{{QStringLiteral("deutsch"), words->at(i)}, {QStringLiteral("index"), int(i)}});
     } else {
         // A key without a list still shows a word to start from.
+        m_words.clear();
         m_rows.append(QVariantMap{{QStringLiteral("deutsch"), QStringLiteral("Ejemplo")}, {QStringLiteral("index"), 0}});
     }
     emit rowsChanged();
@@ -40,6 +50,47 @@ void WordListScreen::choose(int index)
         stack().open(ScreenId::NewWord);
     else
         stack().open(ScreenId::WordChange, m_rows.at(index));
+}
+
+QUrl WordListScreen::saveFolder() const
+{
+    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+QString WordListScreen::fileName() const
+{
+    return WordListFile::fileName(m_title);
+}
+
+QByteArray WordListScreen::exported() const
+{
+    return WordListFile::exported(m_title, m_words);
+}
+
+void WordListScreen::share()
+{
+    Sharing &sharing = context().sharing;
+    sharing.share(m_title, fileName(), exported());
+    setNotice(sharing.sharedNotice());
+    if (sharing.offersSaving())
+        emit saveOffered();
+}
+
+void WordListScreen::saveTo(const QUrl &file)
+{
+    QString error;
+    if (PickedFile::write(file, exported(), &error))
+        setNotice(QStringLiteral("Lista guardada en %1").arg(file.isLocalFile() ? QDir::toNativeSeparators(file.toLocalFile()) : file.fileName()));
+    else
+        setNotice(QStringLiteral("No se pudo guardar la lista en %1").arg(file.fileName()));
+}
+
+void WordListScreen::setNotice(const QString &notice)
+{
+    if (notice == m_notice)
+        return;
+    m_notice = notice;
+    emit noticeChanged();
 }
 
 void WordListScreen::actionBarBack()

@@ -9,6 +9,7 @@ class RandomSource;
 class RatingService;
 class Scheduler;
 class ScreenStack;
+class Sharing;
 class SoundPlayer;
 
 // The device's full screen as the game sees it; the window keeps it current.
@@ -61,6 +62,7 @@ struct AppContext
     SoundPlayer &sound;
     RatingService &rating;
     Browser &browser;
+    Sharing &sharing;
     ScreenMetrics &metrics;
     QUrl socialPage;
 };

@@ -1,18 +1,14 @@
 #include "LetterFilter.h"
 
-namespace {
+#include "WordRule.h"
 
-// The accented letters a Spanish name or word may hold, besides a to z.
-constexpr QStringView accented = u"ÁáÉéÍíÑñÓóÚúÜü";
+namespace {
 
 bool allowed(QChar c, LetterFilter::Blank blank)
 {
-    const char16_t u = c.unicode();
-    if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z'))
-        return true;
-    if (u == u' ')
+    if (c == u' ')
         return blank == LetterFilter::Blank::Allowed;
-    return accented.contains(c);
+    return WordRule::isLetter(c);
 }
 
 } // namespace

@@ -23,6 +23,8 @@ Page {
     // The page's first meaningful item: it takes the focus each time the page
     // comes on top, so a screen reader starts there and so do the keys.
     property Item arrivalItem: null
+    // The page's own actions at the action bar's right end (BarAction buttons).
+    property list<Item> barActions
     function arrive() {
         // Not while the rating prompt holds the screens: it has the focus.
         if (page.arrivalItem && page.enabled)
@@ -37,6 +39,6 @@ Page {
     // type (and the layouts it uses): the home screen starts without it.
     header: Loader {
         id: bar
-        Component.onCompleted: if (page.frame.actionBarVisible) bar.setSource("ActionBar.qml", { frame: page.frame })
+        Component.onCompleted: if (page.frame.actionBarVisible) bar.setSource("ActionBar.qml", { frame: page.frame, actions: page.barActions })
     }
 }

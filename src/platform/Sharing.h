@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include "DataFile.h"
+
+// Hands a word list on to other apps, and reads and writes the files the
+// player picks: on the desktop the clipboard and the file dialog, on Android
+// the share sheet and the document picker.
+class Sharing
+{
+public:
+    virtual ~Sharing() = default;
+
+    // The list goes out: its text (and, where the platform takes one, a file
+    // of that name holding it).
+    virtual void share(const QString &title, const QString &fileName, const QByteArray &text) = 0;
+    // Whether the player is offered to save the list as a file besides.
+    virtual bool offersSaving() const = 0;
+    // What the player is told once the list has gone out.
+    virtual QString sharedNotice() const = 0;
+};
+
+// The platform's own.
+class SystemSharing final : public Sharing
+{
+public:
+    void share(const QString &title, const QString &fileName, const QByteArray &text) override;
+    bool offersSaving() const override;
+    QString sharedNotice() const override;
+};
+
+namespace PickedFile {
+
+// A file the player picked or dropped (a local file, or a document of
+// Android's picker): regular files only, never more than maxBytes.
+DataFile::ReadResult read(const QUrl &file, qint64 maxBytes);
+// Writes a file the player chose to save to; whole or not at all.
+bool write(const QUrl &file, const QByteArray &bytes, QString *error = nullptr);
+// Its name less the folder and the extension.
+QString baseName(const QUrl &file);
+
+} // namespace PickedFile

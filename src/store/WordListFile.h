@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <array>
+
+#include "DataFile.h"
+
+class PersistentStore;
+
+// A word list as it travels between players: UTF-8 text, a first line
+// "# Ahorcado: <title>", then one word a line. Reading one back takes the
+// words the word screens would take, and only ever adds a new category of the
+// player's own: nothing already stored changes.
+namespace WordListFile {
+
+inline constexpr qint64 maxBytes = 1024 * 1024;
+inline constexpr int maxWords = 2000;
+
+// The list's text, exactly as it is shared.
+QByteArray exported(QStringView title, const QStringList &words);
+// The name of the file it is saved as: the title and ".txt", with nothing a
+// file system would read as a folder or a device.
+QString fileName(QStringView title);
+
+enum class Failure {
+    None,
+    Missing,
+    NotText,     // a directory, FIFO or device; or bytes no text holds
+    Unreadable,
+    TooLarge,    // more than maxBytes
+    Encoding,    // neither UTF-8 nor UTF-16 with a byte-order mark
+    NoWords,     // not one word the game takes
+    NoName,      // neither the header nor the file's name gives one
+    ReservedName // a name the new category screen refuses outright
+};
+
+// Why words were left out, in the order the summary names them.
+enum class Reason { TooLong, Blank, Sign, Repeated, OverLimit };
+inline constexpr int reasonCount = 5;
+
+struct Reading
+{
+    Failure failure = Failure::None;
+    QString title;     // the name asked for, before a clash is resolved
+    QStringList words; // in the file's order, as written
+    std::array<int, reasonCount> leftOut{};
+
+    int leftOutCount() const;
+};
+
+// The rule itself, on a file's bytes; baseName is its name less the folder
+// and the extension, the title when the file has no header.
+Reading read(QByteArrayView bytes, QStringView baseName);
+// The same on a file as it was read from disk.
+Reading read(const DataFile::ReadResult &file, QStringView baseName);
+// The file at path: regular files only, never more than maxBytes.
+Reading readFile(const QString &path);
+
+struct Outcome
+{
+    bool imported = false;
+    QString name;    // the new category, when imported
+    QString message; // what the player is told
+};
+
+// Stores what was read as a new category under the first free name of
+// title, "title (2)", "title (3)" ..., appends it to the player's
+// categories and saves; a failed reading, or a name the new category screen
+// refuses, stores nothing.
+Outcome add(PersistentStore &store, const Reading &reading);
+
+// "23 palabras importadas; 2 descartadas: más de 10 letras, signos".
+QString summary(const Reading &reading);
+// What the player is told when nothing came in.
+QString failureMessage(const Reading &reading);
+
+} // namespace WordListFile

@@ -1,0 +1,292 @@
+#include "EditorSteps.h"
+
+#include "Categories.h"
+#include "GameScreen.h"
+#include "PersistentStore.h"
+#include "StoreKeys.h"
+#include "WordListFile.h"
+#include "WordListScreen.h"
+
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace EditorSteps;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The editor's list, then the row with this title.
+bool openList(GameHarness &h, const QString &title)
+{
+    if (!openEditor(h))
+        return false;
+    const QVariantList rows = h.top<CategoryEditorScreen>()->rows();
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows.at(i).toMap().value(QStringLiteral("highscoreName")).toString() == title)
+            return tapRow(h, i) && h.top<WordListScreen>();
+    return false;
+}
+
+QObject *dialog(GameHarness &h, const char *name)
+{
+    return h.page() ? h.page()->findChild<QObject *>(QLatin1String(name)) : nullptr;
+}
+
+// The player picks file in the dialog and accepts it.
+void choose(QObject *dialog, const QString &file)
+{
+    QMetaObject::invokeMethod(dialog, "close");
+    dialog->setProperty("selectedFile", QUrl::fromLocalFile(file));
+    QMetaObject::invokeMethod(dialog, "accepted");
+}
+
+// An item anywhere in the window, a popup's included.
+QQuickItem *inWindow(GameHarness &h, const QString &name)
+{
+    QList<QQuickItem *> queue{h.window()->contentItem()};
+    while (!queue.isEmpty()) {
+        QQuickItem *i = queue.takeFirst();
+        if (i->objectName() == name && i->isVisible())
+            return i;
+        queue.append(i->childItems());
+    }
+    return nullptr;
+}
+
+// A file dragged from a file manager and let go over the window.
+bool drop(GameHarness &h, const QList<QUrl> &files)
+{
+    QMimeData data;
+    data.setUrls(files);
+    const QPoint at(h.window()->width() / 2, h.window()->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(h.window(), &enter);
+    const bool accepted = enter.isAccepted();
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(h.window(), &dropped);
+    h.settle();
+    return accepted;
+}
+
+QStringList wordsOf(WordListScreen *screen)
+{
+    QStringList words;
+    const QVariantList rows = screen->rows();
+    for (int i = 1; i < rows.size(); ++i)
+        words << rows.at(i).toMap().value(QStringLiteral("deutsch")).toString();
+    return words;
+}
+
+} // namespace
+
+// A list shared from its word list, and lists taken in through the editor's
+// action, a file dropped on the window and the command line's way in.
+class tst_share : public QObject
+{
+    Q_OBJECT
+private slots:
+    void shareAList_data();
+    void shareAList();
+    void importThroughTheEditor();
+    void dropAFile();
+    void refusedFileChangesNothing_data();
+    void refusedFileChangesNothing();
+    void importDuringAGame();
+};
+
+void tst_share::shareAList_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("built-in") << "Países";
+    QTest::newRow("own") << "Frutas";
+}
+
+// "Compartir" hands the list's exact text on and offers to keep it as a file.
+void tst_share::shareAList()
+{
+    QFETCH(QString, title);
+    GameHarness h;
+    const QStringList fruits{"pera", "Manzana", "kiwi"};
+    h.store().set(StoreKeys::ownCategoryNames, makeList({QStringLiteral("Frutas")}));
+    h.store().set(QStringLiteral("Frutas"), makeList(fruits));
+    QVERIFY(openList(h, title));
+    const QStringList words = title == u"Frutas" ? fruits : Categories::seededWords(u"Laender");
+    const QByteArray expected = WordListFile::exported(title, words);
+
+    QVERIFY(h.press(QStringLiteral("compartir")));
+    QCOMPARE(h.sharing().shared.size(), 1);
+    QCOMPARE(h.sharing().shared.first().text, expected);
+    QCOMPARE(h.sharing().shared.first().fileName, title + QStringLiteral(".txt"));
+    QCOMPARE(h.item(QStringLiteral("listNotice"))->property("text").toString(), QStringLiteral("Lista copiada al portapapeles"));
+
+    // The dialog opens on the documents folder, the file named after the list.
+    QObject *save = dialog(h, "saveDialog");
+    QVERIFY(save && save->property("visible").toBool());
+    QVERIFY(save->property("selectedFile").toUrl().toString().endsWith(QUrl::fromLocalFile(title + QStringLiteral(".txt")).fileName()));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(title + QStringLiteral(".txt"));
+    choose(save, file);
+    h.settle();
+    QCOMPARE(readAll(file), expected);
+    QVERIFY(h.item(QStringLiteral("listNotice"))->property("text").toString().startsWith(u"Lista guardada en "));
+}
+
+// The editor's "Importar" picks a file; its words open as the new category's,
+// with the line that says what came in, which a screen reader hears first.
+void tst_share::importThroughTheEditor()
+{
+    GameHarness h;
+    QVERIFY(openEditor(h));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("semana.txt"));
+    QVERIFY(writeFile(file, "# Ahorcado: Verbos\ncomer, beber, dormir\ncorrer\nCOMER\nescribiendo\nleer2\n"));
+
+    QVERIFY(h.press(QStringLiteral("importar")));
+    QObject *pick = dialog(h, "importDialog");
+    QVERIFY(pick && pick->property("visible").toBool());
+    choose(pick, file);
+    h.settle();
+
+    auto *list = h.top<WordListScreen>();
+    QVERIFY(list);
+    QCOMPARE(wordsOf(list), (QStringList{"comer", "beber", "dormir", "correr"}));
+    const QString line = QStringLiteral("4 palabras importadas; 3 descartadas: más de 10 letras, signos, repetida");
+    QCOMPARE(list->notice(), line);
+    QCOMPARE(h.focused()->objectName(), QStringLiteral("listNotice"));
+    QCOMPARE(h.spokenFocus(), line);
+    QCOMPARE(h.store().get(StoreKeys::editSelectionName).text(), QStringLiteral("Verbos"));
+    QCOMPARE(h.store().get(StoreKeys::editSelectionList).list(), h.store().get(u"Verbos").list());
+
+    // A word added now lands in the new list, and the line has done its work.
+    QVERIFY(tapRow(h, 0));
+    h.type(QStringLiteral("nadar"));
+    QVERIFY(h.tap("save"));
+    QCOMPARE(*h.store().get(u"Verbos").list(), (QStringList{"comer", "beber", "dormir", "correr", "nadar"}));
+    QVERIFY(h.top<WordListScreen>()->notice().isEmpty());
+    QVERIFY(!h.item(QStringLiteral("listNotice"))->isVisible());
+
+    // Back leads to the editor's list, which shows the new category.
+    h.pressBack();
+    auto *editor = h.top<CategoryEditorScreen>();
+    QVERIFY(editor);
+    QCOMPARE(editor->rows().at(10).toMap().value(QStringLiteral("highscoreName")).toString(), QStringLiteral("Verbos"));
+    QVERIFY(h.stack().depth() <= ScreenStack::maxDepth);
+
+    // Saved: the next start finds it.
+    h.store().flush();
+    PersistentStore again(h.dataDir());
+    QCOMPARE(*again.get(StoreKeys::ownCategoryNames).list(), QStringList{"Verbos"});
+}
+
+// A file dropped anywhere, on any screen, is taken in the same way; what is
+// not a local file is not taken at all.
+void tst_share::dropAFile()
+{
+    GameHarness h;
+    h.start();
+    QVERIFY(!drop(h, {QUrl(QStringLiteral("https://example.test/lista.txt"))}));
+    QCOMPARE(h.stack().top()->objectName(), QStringLiteral("tolvinka_esHomeView"));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Países.txt"));
+    QVERIFY(writeFile(file, WordListFile::exported(u"Países", {QStringLiteral("Chile"), QStringLiteral("Perú")})));
+    QVERIFY(drop(h, {QUrl(QStringLiteral("https://example.test/x.txt")), QUrl::fromLocalFile(file)}));
+    auto *list = h.top<WordListScreen>();
+    QVERIFY(list);
+    QCOMPARE(wordsOf(list), (QStringList{"Chile", "Perú"}));
+    QCOMPARE(h.store().get(StoreKeys::editSelectionName).text(), QStringLiteral("Países (2)"));
+    QCOMPARE(h.stack().at(0)->objectName(), QStringLiteral("editKategorien"));
+
+    // The same file again: another category, numbered on.
+    QVERIFY(drop(h, {QUrl::fromLocalFile(file)}));
+    QCOMPARE(h.store().get(StoreKeys::editSelectionName).text(), QStringLiteral("Países (3)"));
+    QCOMPARE(h.stack().depth(), 2);
+}
+
+void tst_share::refusedFileChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1A\n\0\0", 10) << "El archivo no es de texto.";
+    QTest::newRow("no word") << QByteArray("1 2 3\n") << "Ninguna palabra válida; 1 descartada: signos.";
+    QTest::newRow("missing") << QByteArray() << "No se encuentra el archivo.";
+}
+
+// One clear message over the screen, nothing stored, the player stays where
+// they were; "Aceptar" closes it, by a tap or a screen reader's press.
+void tst_share::refusedFileChangesNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    GameHarness h;
+    QVERIFY(openList(h, QStringLiteral("Animales")));
+    h.store().save();
+    h.store().flush();
+    const QString storeFile = h.store().filePath();
+    const QByteArray before = readAll(storeFile);
+    const QByteArray inMemory = h.store().serialize();
+    Screen *top = h.stack().top();
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lista.txt"));
+    if (!bytes.isEmpty())
+        QVERIFY(writeFile(file, bytes));
+    QVERIFY(drop(h, {QUrl::fromLocalFile(file)}));
+
+    QCOMPARE(h.app().imports()->failure(), message);
+    QQuickItem *text = inWindow(h, QStringLiteral("importFailureMessage"));
+    QVERIFY(text);
+    QCOMPARE(text->property("text").toString(), message);
+    QCOMPARE(h.focused(), text);
+    QCOMPARE(h.spokenFocus(), QStringLiteral("No se pudo importar: ") + message);
+    QCOMPARE(h.stack().top(), top);
+    QVERIFY(h.press(inWindow(h, QStringLiteral("importFailureOk"))));
+    QVERIFY(!inWindow(h, QStringLiteral("importFailureMessage")));
+    QCOMPARE(h.stack().top(), top);
+
+    QCOMPARE(h.store().serialize(), inMemory);
+    h.store().flush();
+    QCOMPARE(readAll(storeFile), before);
+}
+
+// A list that comes in during a game ends it: the game's timers stop with
+// it and nothing acts on the screen the player has left.
+void tst_share::importDuringAGame()
+{
+    GameHarness h;
+    h.start();
+    h.stack().replace(ScreenId::CategoryChooser);
+    h.settle();
+    h.stack().open<GameScreen>(QStringLiteral("Tiere"));
+    h.settle();
+    QVERIFY(h.top<GameScreen>());
+    QPointer<Screen> game = h.stack().top();
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("aves.txt"));
+    QVERIFY(writeFile(file, "loro\npato\n"));
+    h.app().imports()->importPath(file);
+    h.settle();
+    QVERIFY(h.top<WordListScreen>());
+    QVERIFY(!game);
+    h.advance(std::chrono::seconds(5));
+    QVERIFY(h.top<WordListScreen>());
+    QCOMPARE(h.scheduler().pendingCount(), 0);
+}
+
+QTEST_MAIN(tst_share)
+#include "tst_share.moc"
