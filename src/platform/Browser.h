@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QUrl>
 
 // Opens an address in the device's web browser, outside the game.
@@ -15,11 +14,4 @@ class SystemBrowser final : public Browser
 {
 public:
     void open(const QUrl &url) override;
-};
-
-class RecordingBrowser final : public Browser
-{
-public:
-    void open(const QUrl &url) override { opened.append(url); }
-    QList<QUrl> opened;
 };

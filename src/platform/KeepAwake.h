@@ -13,10 +13,3 @@ public:
 // The platform's own way: the session bus screensaver inhibit on Linux, the
 // window flag on Android; nothing where neither exists.
 std::unique_ptr<KeepAwake> makeSystemKeepAwake();
-
-class RecordingKeepAwake final : public KeepAwake
-{
-public:
-    void hold() override { ++holds; }
-    int holds = 0;
-};

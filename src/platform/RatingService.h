@@ -116,28 +116,3 @@ private:
     bool m_declined = false;
     bool m_saving = true;
 };
-
-// For tests: records what the game asked for.
-class RecordingRatingService final : public RatingService
-{
-    Q_OBJECT
-public:
-    using RatingService::RatingService;
-    void initialize() override { calls << QStringLiteral("initialize"); }
-    void setEventsUntilPrompt(int events) override { calls << QStringLiteral("events:%1").arg(events); }
-    void setStoreIdentifier(const QString &id) override { calls << QStringLiteral("store:") + id; }
-    void setDebugMode(bool on) override { calls << QStringLiteral("debug:%1").arg(on); }
-    void setAutomaticPrompt(bool on) override { calls << QStringLiteral("auto:%1").arg(on); }
-    void launched() override { calls << QStringLiteral("launched"); }
-    bool isSupported() const override { return supported; }
-    void significantEvent() override { ++significantEvents; calls << QStringLiteral("event"); }
-    bool conditionsMet() const override { return met; }
-
-    QStringList calls;
-    int significantEvents = 0;
-    bool supported = true;
-    bool met = false;
-
-protected:
-    void recordChoice(Choice) override {}
-};

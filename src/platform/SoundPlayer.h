@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -33,12 +32,4 @@ private:
     std::function<QObject *()> m_makeEffects;
     QPointer<QObject> m_effects;
     bool m_made = false;
-};
-
-// Remembers what was played, for tests.
-class RecordingSoundPlayer final : public SoundPlayer
-{
-public:
-    void play(Sound sound) override { played.append(sound); }
-    QList<Sound> played;
 };

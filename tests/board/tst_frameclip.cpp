@@ -1,6 +1,6 @@
 #include "FrameClip.h"
 #include "GallowsStages.h"
-#include "Scheduler.h"
+#include "PlatformDoubles.h"
 
 #include <QSignalSpy>
 #include <QTest>

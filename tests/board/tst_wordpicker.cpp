@@ -1,5 +1,5 @@
 #include "PersistentStore.h"
-#include "RandomSource.h"
+#include "PlatformDoubles.h"
 #include "WordPicker.h"
 
 #include <QTest>

@@ -1,5 +1,6 @@
 #include "Browser.h"
 #include "FileSizeLimit.h"
+#include "PlatformDoubles.h"
 #include "RatingService.h"
 #include "Scheduler.h"
 #include "SoundPlayer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordingSharing.h"
+#include "PlatformDoubles.h"
 #include "tolvinka_es.h"
 
 #include <QPointer>
@@ -19,9 +19,10 @@
 class GameHarness
 {
 public:
+    // Each member has its own initializer, so a test names only what it changes.
     struct Setup
     {
-        QString dataDir;            // empty: a fresh temporary directory
+        QString dataDir{};          // empty: a fresh temporary directory
         QSize size{540, 960};
         int densityClass = 320;
         bool memoryOnly = false;    // a store that never touches the disk

@@ -1,14 +1,9 @@
 #pragma once
 
 #include "AppContext.h"
-#include "Browser.h"
-#include "RecordingSharing.h"
 #include "PersistentStore.h"
-#include "RandomSource.h"
-#include "RatingService.h"
-#include "Scheduler.h"
+#include "PlatformDoubles.h"
 #include "ScreenStack.h"
-#include "SoundPlayer.h"
 
 // What a screen may reach, all of it test doubles: for tests that build
 // screens by hand, without the application and its window.

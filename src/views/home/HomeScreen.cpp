@@ -86,7 +86,8 @@ Layout column(QSizeF room)
     const qreal across = std::max(image.width(), button.width());
 
     qreal y = 0;
-    const auto next = [&](QSizeF size) {
+    // spacing by copy: clang before 16 cannot capture a structured binding.
+    const auto next = [&, spacing = spacing](QSizeF size) {
         const QRectF r(QPointF((across - size.width()) / 2, y), size);
         y += size.height() + spacing;
         return r;

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "Browser.h"
+#include "KeepAwake.h"
+#include "RandomSource.h"
+#include "RatingService.h"
+#include "Scheduler.h"
+#include "Sharing.h"
+#include "SoundPlayer.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <chrono>
+#include <map>
+#include <memory>
+
+// The tests' stand-ins for what a phone gives the game: time that moves only
+// when a test says so, fixed random numbers, and recording sound, rating
+// prompt, browser, keep-awake and sharing. They live here, never in the game.
+
+// Time that moves only when a test says so.
+class ManualScheduler final : public Scheduler
+{
+public:
+    ManualScheduler();
+    ~ManualScheduler() override;
+
+    std::unique_ptr<TimerHandle> singleShot(std::chrono::milliseconds delay, Callback callback) override;
+    std::unique_ptr<TimerHandle> repeating(std::chrono::milliseconds interval, Callback callback) override;
+
+    // Moves time forward, firing every timer that falls due, in time order.
+    void advance(std::chrono::milliseconds by);
+    std::chrono::milliseconds now() const override { return m_now; }
+    int pendingCount() const; // timers that can still fire
+
+private:
+    struct Entry
+    {
+        std::chrono::milliseconds due;
+        std::chrono::milliseconds interval; // 0 for a one-shot
+        Callback callback;
+    };
+    class Handle;
+
+    std::chrono::milliseconds m_now{0};
+    quint64 m_nextId = 1;
+    std::map<quint64, Entry> m_timers;
+    std::shared_ptr<ManualScheduler *> m_self; // lets handles outlive the scheduler safely
+};
+
+// Hands out the given numbers in order, then starts over.
+class FixedRandomSource final : public RandomSource
+{
+public:
+    explicit FixedRandomSource(QList<double> values = {0.0}) : m_values(std::move(values)) {}
+    void setValues(QList<double> values) { m_values = std::move(values); m_next = 0; }
+    double next() override;
+
+private:
+    QList<double> m_values;
+    qsizetype m_next = 0;
+};
+
+// Remembers what was played.
+class RecordingSoundPlayer final : public SoundPlayer
+{
+public:
+    void play(Sound sound) override { played.append(sound); }
+    QList<Sound> played;
+};
+
+// Records what the game asked for.
+class RecordingRatingService final : public RatingService
+{
+    Q_OBJECT
+public:
+    using RatingService::RatingService;
+    void initialize() override { calls << QStringLiteral("initialize"); }
+    void setEventsUntilPrompt(int events) override { calls << QStringLiteral("events:%1").arg(events); }
+    void setStoreIdentifier(const QString &id) override { calls << QStringLiteral("store:") + id; }
+    void setDebugMode(bool on) override { calls << QStringLiteral("debug:%1").arg(on); }
+    void setAutomaticPrompt(bool on) override { calls << QStringLiteral("auto:%1").arg(on); }
+    void launched() override { calls << QStringLiteral("launched"); }
+    bool isSupported() const override { return supported; }
+    void significantEvent() override { ++significantEvents; calls << QStringLiteral("event"); }
+    bool conditionsMet() const override { return met; }
+
+    QStringList calls;
+    int significantEvents = 0;
+    bool supported = true;
+    bool met = false;
+
+protected:
+    void recordChoice(Choice) override {}
+};
+
+class RecordingBrowser final : public Browser
+{
+public:
+    void open(const QUrl &url) override { opened.append(url); }
+    QList<QUrl> opened;
+};
+
+class RecordingKeepAwake final : public KeepAwake
+{
+public:
+    void hold() override { ++holds; }
+    int holds = 0;
+};
+
+// Keeps what the game shared instead of handing it to the clipboard or the
+// share sheet.
+class RecordingSharing final : public Sharing
+{
+public:
+    struct Shared
+    {
+        QString title;
+        QString fileName;
+        QByteArray text;
+    };
+
+    void share(const QString &title, const QString &fileName, const QByteArray &text) override
+    {
+        shared.append({title, fileName, text});
+    }
+    bool offersSaving() const override { return saving; }
+    QString sharedNotice() const override { return QStringLiteral("Lista copiada al portapapeles"); }
+
+    QList<Shared> shared;
+    bool saving = true; // as on the desktop
+};
