@@ -1,4 +1,5 @@
 #include "EditorSteps.h"
+#include "CategoryNames.h"
 #include "StoreKeys.h"
 #include "NewCategoryScreen.h"
 #include "CategoryEditorScreen.h"
@@ -133,27 +134,36 @@ private slots:
         QCOMPARE(inputText(h, "neueKategorie"), QStringLiteral("Cosas"));
     }
 
+    // Names are checked and stored trimmed, with one space between words;
+    // taken ones, case aside, are refused with the notice, blank ones ignored.
     void newCategory_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("new") << "Mis Cosas" << true;
-        QTest::newRow("blanks only") << "   " << true;
-        QTest::newRow("a category key") << "Tiere" << true;
-        QTest::newRow("own name in capitals") << "VIEJOS AMIGOS" << false;
-        QTest::newRow("own name, accented capital") << "árboles" << false;
-        QTest::newRow("built-in title") << "aNIMALES" << false;
-        QTest::newRow("the last row's title") << "categoría separada" << false;
-        QTest::newRow("a fixed key") << "SOUNDAN" << false;
-        QTest::newRow("an edit selection key") << "ausgewaehlteEditKategorie" << false;
-        QTest::newRow("a word list key") << "WoerterTiere" << false;
-        QTest::newRow("a record key") << "aktuellerrekord" << false;
-        QTest::newRow("a used-word key") << "Succeeded Mis Cosas" << false;
+        QTest::addColumn<QString>("stored"); // empty: nothing stored
+        QTest::addColumn<bool>("notice");
+        QTest::newRow("new") << "Mis Cosas" << "Mis Cosas" << false;
+        QTest::newRow("spaces around") << "  Mis Cosas " << "Mis Cosas" << false;
+        QTest::newRow("inner run of spaces") << "Mis   Cosas" << "Mis Cosas" << false;
+        QTest::newRow("blanks only") << "   " << "" << false;
+        QTest::newRow("a category key") << "Tiere" << "Tiere" << false;
+        QTest::newRow("own name in capitals") << "VIEJOS AMIGOS" << "" << true;
+        QTest::newRow("own name, other spacing") << " Viejos  amigos" << "" << true;
+        QTest::newRow("own name, accented capital") << "árboles" << "" << true;
+        QTest::newRow("built-in title") << "aNIMALES" << "" << true;
+        QTest::newRow("built-in title, trailing space") << "Animales " << "" << true;
+        QTest::newRow("the last row's title") << "categoría separada" << "" << true;
+        QTest::newRow("a fixed key") << "SOUNDAN" << "" << true;
+        QTest::newRow("a fixed key, spaces around") << " soundAn  " << "" << true;
+        QTest::newRow("an edit selection key") << "ausgewaehlteEditKategorie" << "" << true;
+        QTest::newRow("a word list key") << "WoerterTiere" << "" << true;
+        QTest::newRow("a record key") << "aktuellerrekord" << "" << true;
+        QTest::newRow("a used-word key") << "Succeeded Mis Cosas" << "" << true;
     }
     void newCategory()
     {
         QFETCH(QString, name);
-        QFETCH(bool, accepted);
+        QFETCH(QString, stored);
+        QFETCH(bool, notice);
         GameHarness h;
         h.start();
         h.store().get(StoreKeys::ownCategoryNames).list()->append({"Viejos amigos", "Árboles"});
@@ -169,20 +179,21 @@ private slots:
         h.store().flush();
         const StoredList names = h.store().get(StoreKeys::ownCategoryNames).list();
 
-        if (!accepted) {
+        if (stored.isEmpty()) {
             QVERIFY(h.top<NewCategoryScreen>());
-            QVERIFY(noticeShown(h));
+            QCOMPARE(noticeShown(h), notice);
             QCOMPARE(inputText(h, "neueKategorie"), name);
             QCOMPARE(*names, QStringList({"Viejos amigos", "Árboles"}));
             QVERIFY(h.store().get(name).isNothing() == before.isNothing());
             QVERIFY(!QFile::exists(h.store().filePath()));
-            // An empty save afterwards does nothing, and the notice stays.
+            // An empty save afterwards does nothing, and a notice stays.
             clearInput(h, "neueKategorie");
             QVERIFY(h.tap("save"));
             QVERIFY(h.top<NewCategoryScreen>());
-            QVERIFY(noticeShown(h));
+            QCOMPARE(noticeShown(h), notice);
             return;
         }
+        name = stored;
 
         // A new list in the place of the old one; the new-category screen is gone.
         QVERIFY(h.top<CategoryEditorScreen>());

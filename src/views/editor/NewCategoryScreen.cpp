@@ -1,6 +1,6 @@
 #include "NewCategoryScreen.h"
 
-#include "Categories.h"
+#include "CategoryNames.h"
 #include "PersistentStore.h"
 #include "ScreenStack.h"
 #include "StoreKeys.h"
@@ -12,30 +12,10 @@ NewCategoryScreen::NewCategoryScreen(AppContext &context, QVariant value)
 {
 }
 
-bool NewCategoryScreen::taken(const QString &name) const
-{
-    if (m_names && presentIn(name, *m_names))
-        return true;
-
-    // The name becomes a store key and a title in the category lists: it
-    // must not stand for one of the game's own keys, nor read like another row.
-    QStringList reserved{QStringLiteral("Categoría separada")};
-    for (const BuiltInCategory &c : Categories::builtIn())
-        reserved.append(c.title.toString());
-    for (QStringView key : StoreKeys::fixedKeys)
-        reserved.append(key.toString());
-    if (presentIn(name, reserved))
-        return true;
-    const QString lowered = name.toLower();
-    for (QStringView prefix : StoreKeys::prefixes)
-        if (lowered.startsWith(prefix.toString().toLower()))
-            return true;
-    return false;
-}
-
 void NewCategoryScreen::submit(const QString &name)
 {
-    if (taken(name)) {
+    // The base hands on the name trimmed, its spaces collapsed, never blank.
+    if (CategoryNames::check(name, m_names ? *m_names : QStringList()) != CategoryNames::Verdict::Accepted) {
         refuse();
         return;
     }

@@ -1,5 +1,6 @@
 #include "NewWordScreen.h"
 
+#include "CategoryNames.h"
 #include "PersistentStore.h"
 #include "ScreenStack.h"
 #include "StoreKeys.h"
@@ -19,7 +20,7 @@ void NewWordScreen::submit(const QString &word)
     // A key without a list has nothing to add to.
     if (!m_compared || !m_selection)
         return;
-    if (presentIn(word, *m_compared)) {
+    if (CategoryNames::presentIn(word, *m_compared)) {
         refuse();
         return;
     }

@@ -1,5 +1,6 @@
 #include "WordChangeScreen.h"
 
+#include "CategoryNames.h"
 #include "PersistentStore.h"
 #include "ScreenStack.h"
 #include "StoreKeys.h"
@@ -28,7 +29,7 @@ void WordChangeScreen::submit(const QString &word)
         return;
     // The old word is still in the list, so an unchanged word, or one
     // changed in case alone, is refused here too.
-    if (presentIn(word, *m_compared)) {
+    if (CategoryNames::presentIn(word, *m_compared)) {
         refuse();
         return;
     }
