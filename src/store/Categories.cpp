@@ -60,6 +60,11 @@ QString iconUrl(QStringView icon)
     return QStringLiteral("qrc:/images/icons/").append(icon).append(QStringLiteral(".svg"));
 }
 
+StoredList wordList(const PersistentStore &store, QStringView key)
+{
+    return key.isEmpty() ? StoredList() : store.get(key).list();
+}
+
 QStringList ownNames(const PersistentStore &store)
 {
     const StoredList names = store.get(StoreKeys::ownCategoryNames).list();

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include "StoreValue.h"
+
 #include <span>
 
 // One of the ten categories that come with the game.
@@ -35,6 +37,10 @@ QStringList seededWords(QStringView key);
 
 // Path of a category picture, for the pages.
 QString iconUrl(QStringView icon);
+
+// The word list under key; none for an empty key, which an own category has
+// when its name is one of the game's own keys (CategoryNames::wordListKey).
+StoredList wordList(const PersistentStore &store, QStringView key);
 
 // The names of the player's own categories, in their order; none when the
 // store holds no list under that key.

@@ -1,4 +1,11 @@
 #include "EditorSteps.h"
+#include "CategoryChooserScreen.h"
+#include "NewWordScreen.h"
+#include "OwnCategoryScreen.h"
+#include "PlayerSteps.h"
+#include "Seeding.h"
+#include "StoreFormat.h"
+#include "WordChangeScreen.h"
 #include "CategoryNames.h"
 #include "StoreKeys.h"
 #include "NewCategoryScreen.h"
@@ -8,6 +15,7 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace EditorSteps;
@@ -100,6 +108,72 @@ private slots:
         // Chosen, not saved.
         h.store().flush();
         QVERIFY(!QFile::exists(h.store().filePath()));
+    }
+
+    // A store from elsewhere with an own category named like one of the
+    // game's own keys: it reads as having no list, so neither playing it nor
+    // editing it changes any key but the edit selection that a choice sets.
+    void ownCategoryNamedLikeAGameKey_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the names list") << "ownCategoryNames";
+        QTest::newRow("the sound setting") << "soundAn";
+        QTest::newRow("a built-in list") << "WoerterTiere";
+        QTest::newRow("a used-word list") << "succeededMis cosas";
+    }
+    void ownCategoryNamedLikeAGameKey()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        {
+            PersistentStore elsewhere(dir.path());
+            setWords(elsewhere);
+            elsewhere.set(StoreKeys::ownCategoryNames, makeList({QStringLiteral("Mis cosas"), name}));
+            elsewhere.set(QStringLiteral("Mis cosas"), makeList({QStringLiteral("Sol")}));
+            elsewhere.set(StoreKeys::usedWords(u"Mis cosas"), makeList({QStringLiteral("nix"), QStringLiteral("sol")}));
+            elsewhere.save();
+        }
+        // Each key as it is written to the file.
+        auto keys = [](const PersistentStore &store) {
+            QMap<QString, QByteArray> out;
+            for (const auto &entry : store.snapshot())
+                if (entry.first != StoreKeys::editSelectionList && entry.first != StoreKeys::editSelectionName)
+                    out.insert(entry.first, StoreFormat::serialize({entry}));
+            return out;
+        };
+        const QMap<QString, QByteArray> before = keys(PersistentStore(dir.path()));
+
+        GameHarness h(GameHarness::Setup{.dataDir = dir.path()});
+        h.start();
+        QVERIFY(h.tap("playButton"));
+        QVERIFY(PlayerSteps::tapRow(h, name));
+        QVERIFY(h.top<OwnCategoryScreen>());
+        QCOMPARE(h.top<OwnCategoryScreen>()->board()->message(),
+                 QStringLiteral("No hay palabras para jugar en esta categoría"));
+        QVERIFY(h.tap("backBtn"));
+        QVERIFY(h.top<CategoryChooserScreen>());
+        QVERIFY(h.tap("Back"));
+
+        QVERIFY(h.tap("categoriesButton"));
+        QVERIFY(tapRow(h, 11));
+        QVERIFY(h.top<WordListScreen>());
+        QCOMPARE(h.top<WordListScreen>()->rows().size(), 2); // the add row and the example of a key without a list
+        QVERIFY(tapRow(h, 0));
+        QVERIFY(h.top<NewWordScreen>());
+        h.type("Luna");
+        QVERIFY(h.tap("save"));
+        QVERIFY(h.top<NewWordScreen>());
+        h.pressBack();
+        QVERIFY(tapRow(h, 1));
+        QVERIFY(h.top<WordChangeScreen>());
+        h.type("Luna");
+        QVERIFY(h.tap("save"));
+        QVERIFY(h.top<WordChangeScreen>());
+
+        QCOMPARE(keys(h.store()), before);
+        h.store().save();
+        h.store().flush();
+        QCOMPARE(keys(PersistentStore(dir.path())), before);
     }
 
     void editSelectionIsSetBeforeTheWordListOpens()

@@ -1,5 +1,6 @@
 #include "WordChangeScreen.h"
 
+#include "Categories.h"
 #include "CategoryNames.h"
 #include "PersistentStore.h"
 #include "ScreenStack.h"
@@ -12,7 +13,7 @@ WordChangeScreen::WordChangeScreen(AppContext &context, QVariant value)
     : EditorInputScreen(context, std::move(value), {ScreenId::WordChange, QStringLiteral("Editar palabra"), true, ScaleRule::InputWidth},
                         LetterFilter::Blank::Refused, WordBoardGeometry::maxWordLength),
       m_key(store().get(StoreKeys::editSelectionName).text()),
-      m_compared(store().get(m_key).list())
+      m_compared(Categories::wordList(store(), m_key))
 {
 }
 
@@ -33,7 +34,7 @@ void WordChangeScreen::submit(const QString &word)
         refuse();
         return;
     }
-    const StoredList words = store().get(m_key).list();
+    const StoredList words = Categories::wordList(store(), m_key);
     // Of two equal words the earlier one changes, whichever row was chosen.
     const qsizetype at = words ? words->indexOf(m_old) : -1;
     if (at < 0)

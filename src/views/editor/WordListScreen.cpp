@@ -1,5 +1,6 @@
 #include "WordListScreen.h"
 
+#include "Categories.h"
 #include "PersistentStore.h"
 #include "ScreenStack.h"
 #include "StoreKeys.h"
@@ -22,7 +23,7 @@ void WordListScreen::initialize()
         {QStringLiteral("index"), -1},
     });
     const QString key = store().get(StoreKeys::editSelectionName).text();
-    if (const StoredList words = store().get(key).list()) {
+    if (const StoredList words = Categories::wordList(store(), key)) {
         for (qsizetype i = 0; i < words->size(); ++i)
             m_rows.append(QVariantMap{{QStringLiteral("deutsch"), words->at(i)}, {QStringLiteral("index"), int(i)}});
     } else {
