@@ -1,5 +1,6 @@
 #include "DataFile.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -105,6 +106,15 @@ ReadResult readRegular(const QString &path, qint64 maxBytes)
     return result;
 }
 #endif
+
+QString setAside(const QString &path)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = path + QStringLiteral(".unreadable-") + stamp;
+    for (int n = 1; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+        aside = path + QStringLiteral(".unreadable-") + stamp + u'-' + QString::number(n);
+    return QFile::rename(path, aside) ? aside : QString();
+}
 
 Replacement::Replacement(const QString &path) : m_path(path), m_file(path)
 {

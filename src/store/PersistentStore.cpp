@@ -3,10 +3,7 @@
 #include "DataFile.h"
 #include "StoreWriter.h"
 
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 const QString fileName = QStringLiteral("store.json");
@@ -55,11 +52,8 @@ void PersistentStore::load()
     }
 
     // Not a store we understand: move it aside for the player and start empty.
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString aside = m_filePath + QStringLiteral(".unreadable-") + stamp;
-    for (int n = 1; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
-        aside = m_filePath + QStringLiteral(".unreadable-") + stamp + u'-' + QString::number(n);
-    if (QFile::rename(m_filePath, aside)) {
+    const QString aside = DataFile::setAside(m_filePath);
+    if (!aside.isEmpty()) {
         qCInfo(lcFiles, "%s is not a readable store: set aside as %s", qPrintable(m_filePath), qPrintable(aside));
         m_setAsidePath = aside;
         m_writable = true;
