@@ -9,7 +9,13 @@ namespace {
 const QString fileName = QStringLiteral("store.json");
 } // namespace
 
-PersistentStore::PersistentStore(const QString &directory, QObject *parent) : QObject(parent)
+PersistentStore::PersistentStore(const QString &directory, QObject *parent)
+    : PersistentStore(directory, StoreFormat::Limits{}, parent)
+{
+}
+
+PersistentStore::PersistentStore(const QString &directory, StoreFormat::Limits limits, QObject *parent)
+    : QObject(parent), m_limits(limits)
 {
     if (directory.isEmpty())
         return;
@@ -17,7 +23,7 @@ PersistentStore::PersistentStore(const QString &directory, QObject *parent) : QO
     m_filePath = QDir(directory).filePath(fileName);
     load();
     if (m_writable)
-        m_writer = std::make_unique<StoreWriter>(m_filePath);
+        m_writer = std::make_unique<StoreWriter>(m_filePath, m_limits);
 }
 
 PersistentStore::~PersistentStore() = default; // the writer finishes what is pending
@@ -25,7 +31,7 @@ PersistentStore::~PersistentStore() = default; // the writer finishes what is pe
 void PersistentStore::load()
 {
     using DataFile::ReadStatus;
-    const DataFile::ReadResult file = DataFile::readRegular(m_filePath, maxFileSize);
+    const DataFile::ReadResult file = DataFile::readRegular(m_filePath, m_limits.bytes);
     switch (file.status) {
     case ReadStatus::Missing:
         m_writable = true;
@@ -44,7 +50,7 @@ void PersistentStore::load()
     case ReadStatus::TooLarge:
         break;
     case ReadStatus::Read:
-        if (StoreFormat::parse(file.bytes, m_values)) {
+        if (StoreFormat::parse(file.bytes, m_values, m_limits)) {
             m_writable = true;
             return;
         }
