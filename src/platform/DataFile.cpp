@@ -139,12 +139,30 @@ bool Replacement::write(QByteArrayView piece)
 {
     if (!m_error.isEmpty())
         return false;
+#if defined(Q_OS_UNIX)
+    // Straight to the temporary file, past QSaveFile's buffer, where a full
+    // disk goes unnoticed. A write that stops short is carried on, so that
+    // the failure comes with its cause (ENOSPC: "No space left on device"),
+    // which Qt reports as "Unknown error" after a short write.
+    const char *data = piece.data();
+    qsizetype left = piece.size();
+    while (left > 0) {
+        const ssize_t n = ::write(m_file.handle(), data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fail("write", qt_error_string(errno));
+        data += n;
+        left -= n;
+    }
+#else
     // QSaveFile keeps up to 16 KB in its buffer, where a full disk goes
     // unnoticed: every piece is flushed to the file and checked.
     if (m_file.write(piece.data(), piece.size()) != piece.size())
         return fail("write", m_file.errorString());
     if (!m_file.flush() || m_file.error() != QFileDevice::NoError)
         return fail("flush", m_file.errorString());
+#endif
 #if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
     // Start writing it out now rather than at the sync; only a hint, the
     // sync below is what counts.

@@ -11,6 +11,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,6 +49,13 @@ QStringList strayFiles(const QString &dir)
     names.removeAll(QStringLiteral("filler"));
     return names;
 }
+
+// While it lives, what happens to the game's files is logged.
+struct FilesLogged
+{
+    FilesLogged() { QLoggingCategory::setFilterRules(QStringLiteral("ahorcado.files.info=true")); }
+    ~FilesLogged() { QLoggingCategory::setFilterRules(QString()); }
+};
 
 } // namespace
 
@@ -385,6 +394,9 @@ private slots:
         QCOMPARE(after.size() > 16384, ownWords > 0);
         QCOMPARE(after.size() > 2 * StoreWriter::pieceBytes, ownWords > 3000);
         {
+            // The cause is named, however the write stopped short.
+            const FilesLogged logged;
+            QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("store.json not saved: .*File too large$")));
             const FileSizeLimit full(fromEnd ? after.size() - limit : limit);
             store.save();
             store.flush();
@@ -434,8 +446,13 @@ private slots:
         QFile::resize(dir.filePath(QStringLiteral("filler")), QFileInfo(dir.filePath(QStringLiteral("filler"))).size() - 4096);
 
         store.set(StoreKeys::gamesPlayed, 13);
-        store.save();
-        store.flush();
+        {
+            const FilesLogged logged;
+            QTest::ignoreMessage(QtInfoMsg,
+                                 QRegularExpression(QStringLiteral("store.json not saved: .*No space left on device$")));
+            store.save();
+            store.flush();
+        }
         QCOMPARE(readFile(path), before);
         QCOMPARE(strayFiles(dir.path()), QStringList());
 
