@@ -29,8 +29,8 @@ using Snapshot = std::vector<std::pair<QString, SnapshotValue>>;
 // What a store may cost, one bound for both ways: the reader refuses a store
 // beyond it (it is set aside like any unreadable file) and the writer never
 // writes one. Far above anything a player makes (the seeded store is 8 KB,
-// 847 words, 1 MB in memory), low enough that a start never needs more
-// memory than a phone gives an app.
+// about 860 entries, 60 KB in memory), low enough that a start never needs
+// more memory than a phone gives an app.
 struct Limits
 {
     qint64 bytes = 64 * 1024 * 1024; // the file
