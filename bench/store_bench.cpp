@@ -1,9 +1,11 @@
 // Store benchmark: how long save() holds the UI thread for the seeded store,
 // and load and save of stores 1x to 1000x that size against reading and
-// writing the same bytes to a file with the same flush; beside the load, the
-// same bytes read with Qt's QJsonDocument into the same values.
+// writing the same bytes to a file with the same flush; beside the save, what
+// its check against the store's limits costs; beside the load, the same bytes
+// read with Qt's QJsonDocument into the same values.
 #include "PersistentStore.h"
 #include "Seeding.h"
+#include "StoreFormat.h"
 #include "StoreKeys.h"
 
 #include <QCoreApplication>
@@ -108,11 +110,11 @@ int main(int argc, char **argv)
                     qlonglong(onDisk.serialize().size()), median(ui));
     }
 
-    std::printf("%-6s %10s %10s %10s %7s %9s %10s %10s %7s %10s %7s\n", "size", "bytes", "save ms", "raw ms", "ratio",
-                "bytes ms", "load ms", "raw ms", "ratio", "qjson ms", "ratio");
+    std::printf("%-6s %10s %10s %10s %7s %9s %9s %10s %10s %7s %10s %7s\n", "size", "bytes", "save ms", "raw ms", "ratio",
+                "bytes ms", "limit ms", "load ms", "raw ms", "ratio", "qjson ms", "ratio");
     for (int copies : {1, 10, 100, 1000}) {
         QTemporaryDir dir;
-        std::vector<double> save, raw, load, rawLoad, qjson, serialise;
+        std::vector<double> save, raw, load, rawLoad, qjson, serialise, limit;
         QByteArray bytes;
         {
             PersistentStore store(dir.path());
@@ -133,6 +135,12 @@ int main(int argc, char **argv)
                 if (store.serialize().size() != bytes.size())
                     return 1;
                 serialise.push_back(double(t.nsecsElapsed()) / 1e6);
+                // The writer's check against the limits, before it writes.
+                const StoreFormat::Snapshot snapshot = store.snapshot();
+                t.restart();
+                if (!StoreFormat::costOf(snapshot).within(StoreFormat::Limits{}))
+                    return 1;
+                limit.push_back(double(t.nsecsElapsed()) / 1e6);
             }
         }
         for (int i = 0; i < rounds; ++i) {
@@ -152,9 +160,10 @@ int main(int argc, char **argv)
                 return 1;
             qjson.push_back(double(t.nsecsElapsed()) / 1e6);
         }
-        std::printf("%-6s %10lld %10.2f %10.2f %7.2f %9.2f %10.2f %10.2f %7.2f %10.2f %7.2f\n",
+        std::printf("%-6s %10lld %10.2f %10.2f %7.2f %9.2f %9.3f %10.2f %10.2f %7.2f %10.2f %7.2f\n",
                     qPrintable(QStringLiteral("%1x").arg(copies)), qlonglong(bytes.size()), median(save), median(raw),
-                    median(save) / median(raw), median(serialise), median(load), median(rawLoad), median(load) / median(rawLoad),
+                    median(save) / median(raw), median(serialise), median(limit), median(load), median(rawLoad),
+                    median(load) / median(rawLoad),
                     median(qjson), median(qjson) / median(load));
     }
     return 0;

@@ -63,7 +63,7 @@ WordPicker::Outcome WordPicker::selectWord(int index)
     m_current = word;
     m_host.takeWord(word);
 
-    if (word.size() > maxWordLength)
+    if (!fitsBoard(word))
         return Outcome::DrawAgain;
 
     if (_isInArray(word, *used) == -1) {
@@ -100,7 +100,7 @@ bool WordPicker::canEverAccept() const
     bool otherWord = false;  // a word that a reset back to the first element frees
     for (const QString &w : m_words) {
         const QString word = played(w);
-        if (word.size() > maxWordLength)
+        if (!fitsBoard(word))
             continue;
         freeWord = freeWord || !usedSet.contains(word);
         otherWord = otherWord || used.isEmpty() || word != used.first();

@@ -57,6 +57,9 @@ public:
     // Position of the first element exactly equal to word, or -1.
     static int _isInArray(const QString &word, const QStringList &list);
 
+    // Whether the board can show word: one letter at least, maxWordLength at most.
+    static bool fitsBoard(const QString &word) { return !word.isEmpty() && word.size() <= maxWordLength; }
+
     // The form in which words are played and recorded.
     static QString played(const QString &word);
 

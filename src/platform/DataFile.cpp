@@ -1,5 +1,6 @@
 #include "DataFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -108,6 +109,15 @@ ReadResult readRegular(const QString &path, qint64 maxBytes)
 }
 #endif
 
+QString setAside(const QString &path)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = path + QStringLiteral(".unreadable-") + stamp;
+    for (int n = 1; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+        aside = path + QStringLiteral(".unreadable-") + stamp + u'-' + QString::number(n);
+    return QFile::rename(path, aside) ? aside : QString();
+}
+
 Replacement::Replacement(const QString &path) : m_path(path), m_file(path)
 {
     if (!m_file.open(QIODevice::WriteOnly))
@@ -131,12 +141,30 @@ bool Replacement::write(QByteArrayView piece)
 {
     if (!m_error.isEmpty())
         return false;
+#if defined(Q_OS_UNIX)
+    // Straight to the temporary file, past QSaveFile's buffer, where a full
+    // disk goes unnoticed. A write that stops short is carried on, so that
+    // the failure comes with its cause (ENOSPC: "No space left on device"),
+    // which Qt reports as "Unknown error" after a short write.
+    const char *data = piece.data();
+    qsizetype left = piece.size();
+    while (left > 0) {
+        const ssize_t n = ::write(m_file.handle(), data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fail("write", qt_error_string(errno));
+        data += n;
+        left -= n;
+    }
+#else
     // QSaveFile keeps up to 16 KB in its buffer, where a full disk goes
     // unnoticed: every piece is flushed to the file and checked.
     if (m_file.write(piece.data(), piece.size()) != piece.size())
         return fail("write", m_file.errorString());
     if (!m_file.flush() || m_file.error() != QFileDevice::NoError)
         return fail("flush", m_file.errorString());
+#endif
 #if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
     // Start writing it out now rather than at the sync; only a hint, the
     // sync below is what counts.

@@ -28,6 +28,11 @@ struct ReadResult
 // Never blocks on a FIFO and never reads past maxBytes.
 ReadResult readRegular(const QString &path, qint64 maxBytes);
 
+// Moves a file that cannot be read as ours out of the way, beside it as
+// <path>.unreadable-<date-time>, never over another; the new path, or empty
+// when it could not be moved.
+QString setAside(const QString &path);
+
 // Writes a temporary file beside path, checks every write, the flush and the
 // sync to disk, and only then renames it over path. On any failure the old
 // file stays byte-identical and no temporary file remains. error, if given,

@@ -94,9 +94,24 @@ void LocalRatingService::initialize()
         m_stateFile.clear(); // neither read nor replaced
         return;
     }
-    if (file.status != DataFile::ReadStatus::Read)
+    if (file.status == DataFile::ReadStatus::Missing)
         return; // first run: nothing counted yet
-    const QJsonObject state = QJsonDocument::fromJson(file.bytes).object();
+    const QJsonDocument document = QJsonDocument::fromJson(file.bytes);
+    if (file.status == DataFile::ReadStatus::TooLarge || !document.isObject()) {
+        // Damaged: what the player answered is lost with it, and asking again
+        // someone who may have rated or declined is worse than never asking.
+        m_declined = true;
+        const QString aside = DataFile::setAside(m_stateFile);
+        if (aside.isEmpty()) {
+            qCInfo(lcFiles, "%s is damaged and cannot be moved: the rating prompt counts in memory", qPrintable(m_stateFile));
+            m_stateFile.clear();
+        } else {
+            qCInfo(lcFiles, "%s is damaged: set aside as %s; the prompt is not shown", qPrintable(m_stateFile),
+                   qPrintable(aside));
+        }
+        return;
+    }
+    const QJsonObject state = document.object();
     m_events = storedCount(state.value(QStringLiteral("events")));
     m_launches = storedCount(state.value(QStringLiteral("launches")));
     m_rated = state.value(QStringLiteral("rated")).toBool();

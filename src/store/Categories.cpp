@@ -60,6 +60,11 @@ QString iconUrl(QStringView icon)
     return QStringLiteral("qrc:/images/icons/").append(icon).append(QStringLiteral(".svg"));
 }
 
+StoredList wordList(const PersistentStore &store, QStringView key)
+{
+    return key.isEmpty() ? StoredList() : store.get(key).list();
+}
+
 QStringList ownNames(const PersistentStore &store)
 {
     const StoredList names = store.get(StoreKeys::ownCategoryNames).list();
@@ -72,38 +77,6 @@ QString titleOfList(QStringView key)
         if (c.wordListKey() == key)
             return c.title.toString();
     return key.toString();
-}
-
-QString trimmedName(QStringView name)
-{
-    return name.toString().simplified();
-}
-
-NameClash nameClash(const PersistentStore &store, const QString &name)
-{
-    // Compared in lower case, as the player reads them.
-    const QString lowered = name.toLower();
-    auto same = [&lowered](QStringView other) { return other.toString().toLower() == lowered; };
-
-    // The name becomes a store key: it must not stand for one of the game's own.
-    for (QStringView key : StoreKeys::fixedKeys)
-        if (same(key))
-            return NameClash::StoreKey;
-    for (QStringView prefix : StoreKeys::prefixes)
-        if (lowered.startsWith(prefix.toString().toLower()))
-            return NameClash::StoreKey;
-
-    // It becomes a title in the category lists too: it must not read like another row.
-    for (const QString &own : ownNames(store))
-        if (same(own))
-            return NameClash::Taken;
-    for (const BuiltInCategory &c : table)
-        if (same(c.title))
-            return NameClash::Taken;
-    if (same(newCategoryTitle))
-        return NameClash::Taken;
-    // Whatever its key already holds stays.
-    return store.has(name) ? NameClash::Taken : NameClash::None;
 }
 
 } // namespace Categories

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include "StoreValue.h"
+
 #include <span>
 
 // One of the ten categories that come with the game.
@@ -36,6 +38,10 @@ QStringList seededWords(QStringView key);
 // Path of a category picture, for the pages.
 QString iconUrl(QStringView icon);
 
+// The word list under key; none for an empty key, which an own category has
+// when its name is one of the game's own keys (CategoryNames::wordListKey).
+StoredList wordList(const PersistentStore &store, QStringView key);
+
 // The names of the player's own categories, in their order; none when the
 // store holds no list under that key.
 QStringList ownNames(const PersistentStore &store);
@@ -49,19 +55,5 @@ inline constexpr QStringView newCategoryTitle = u"Categoría separada";
 
 // The longest name of a category of the player's own.
 inline constexpr int maxNameLength = 30;
-
-// A name as a new category takes it: blanks at the ends dropped, blanks
-// inside made one.
-QString trimmedName(QStringView name);
-
-enum class NameClash {
-    None,
-    Taken,    // reads like another row of the lists (case aside), or its key holds something
-    StoreKey, // stands for one of the game's own keys, or starts like one
-};
-
-// Whether a name for a new category of the player's clashes with something,
-// and how; the new category screen refuses either.
-NameClash nameClash(const PersistentStore &store, const QString &name);
 
 } // namespace Categories

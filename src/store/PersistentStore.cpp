@@ -3,16 +3,19 @@
 #include "DataFile.h"
 #include "StoreWriter.h"
 
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 const QString fileName = QStringLiteral("store.json");
 } // namespace
 
-PersistentStore::PersistentStore(const QString &directory, QObject *parent) : QObject(parent)
+PersistentStore::PersistentStore(const QString &directory, QObject *parent)
+    : PersistentStore(directory, StoreFormat::Limits{}, parent)
+{
+}
+
+PersistentStore::PersistentStore(const QString &directory, StoreFormat::Limits limits, QObject *parent)
+    : QObject(parent), m_limits(limits)
 {
     if (directory.isEmpty())
         return;
@@ -20,7 +23,7 @@ PersistentStore::PersistentStore(const QString &directory, QObject *parent) : QO
     m_filePath = QDir(directory).filePath(fileName);
     load();
     if (m_writable)
-        m_writer = std::make_unique<StoreWriter>(m_filePath);
+        m_writer = std::make_unique<StoreWriter>(m_filePath, m_limits);
 }
 
 PersistentStore::~PersistentStore() = default; // the writer finishes what is pending
@@ -28,7 +31,7 @@ PersistentStore::~PersistentStore() = default; // the writer finishes what is pe
 void PersistentStore::load()
 {
     using DataFile::ReadStatus;
-    const DataFile::ReadResult file = DataFile::readRegular(m_filePath, maxFileSize);
+    const DataFile::ReadResult file = DataFile::readRegular(m_filePath, m_limits.bytes);
     switch (file.status) {
     case ReadStatus::Missing:
         m_writable = true;
@@ -47,7 +50,7 @@ void PersistentStore::load()
     case ReadStatus::TooLarge:
         break;
     case ReadStatus::Read:
-        if (StoreFormat::parse(file.bytes, m_values)) {
+        if (StoreFormat::parse(file.bytes, m_values, m_limits)) {
             m_writable = true;
             return;
         }
@@ -55,11 +58,8 @@ void PersistentStore::load()
     }
 
     // Not a store we understand: move it aside for the player and start empty.
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString aside = m_filePath + QStringLiteral(".unreadable-") + stamp;
-    for (int n = 1; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
-        aside = m_filePath + QStringLiteral(".unreadable-") + stamp + u'-' + QString::number(n);
-    if (QFile::rename(m_filePath, aside)) {
+    const QString aside = DataFile::setAside(m_filePath);
+    if (!aside.isEmpty()) {
         qCInfo(lcFiles, "%s is not a readable store: set aside as %s", qPrintable(m_filePath), qPrintable(aside));
         m_setAsidePath = aside;
         m_writable = true;

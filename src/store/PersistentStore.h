@@ -24,6 +24,8 @@ class PersistentStore : public QObject
 public:
     // An empty directory keeps the store in memory only (self-test, tests).
     explicit PersistentStore(const QString &directory = {}, QObject *parent = nullptr);
+    // With other bounds than the game's, for tests of what lies beyond them.
+    PersistentStore(const QString &directory, StoreFormat::Limits limits, QObject *parent = nullptr);
     ~PersistentStore() override;
 
     StoreValue get(QStringView key) const;
@@ -36,8 +38,8 @@ public:
     // From now on saves stay in memory (a game that could not lock its directory).
     void stopSaving();
 
-    // Larger than any store a player makes by hand: read as unreadable.
-    static constexpr qint64 maxFileSize = 64 * 1024 * 1024;
+    // Larger than any store a player makes: read as unreadable, never written.
+    static constexpr qint64 maxFileSize = StoreFormat::Limits{}.bytes;
 
     QString filePath() const { return m_filePath; }
     // False when saves do not reach the disk this run (a file we must not replace).
@@ -52,6 +54,7 @@ public:
 private:
     void load();
 
+    const StoreFormat::Limits m_limits;
     QHash<QString, StoreValue> m_values;
     QString m_filePath;
     QString m_setAsidePath;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <thread>
 
 namespace StoreFormat {
 
@@ -129,7 +128,10 @@ void appendString(Output &out, const QString &text)
 class Reader
 {
 public:
-    explicit Reader(const QByteArray &bytes) : p(bytes.constData()), end(bytes.constData() + bytes.size()) {}
+    Reader(const QByteArray &bytes, const Limits &limits)
+        : p(bytes.constData()), end(bytes.constData() + bytes.size()), m_limits(limits)
+    {
+    }
 
     bool readStore(QHash<QString, StoreValue> &values)
     {
@@ -149,8 +151,9 @@ public:
             if (!take(':'))
                 return false;
             skipBlanks();
+            m_cost.addKey(key.size());
             StoreValue value;
-            if (!readValue(value))
+            if (!readValue(value) || !m_cost.within(m_limits))
                 return false;
             values.insert(key, std::move(value)); // as in any JSON reader, a later duplicate wins
             skipBlanks();
@@ -205,15 +208,21 @@ private:
             QString text;
             if (!readString(text))
                 return false;
+            m_cost.addText(text.size());
             value = std::move(text);
             return true;
         }
         if (*p == '[') {
             QStringList words;
+            const Cost before = m_cost;
             if (readWords(words)) {
+                m_cost.addList();
                 value = makeList(std::move(words));
                 return true;
             }
+            if (!m_cost.within(m_limits))
+                return false; // too much to read, whatever follows
+            m_cost = before;
             p = start; // not a list of texts: keep it as found
         } else if (*p == '-' || (*p >= '0' && *p <= '9')) {
             bool whole = false;
@@ -226,11 +235,13 @@ private:
                 }
             }
             value = RawJson{QByteArray(start, p - start)}; // not exactly a 64-bit whole number
+            m_cost.addRaw(p - start);
             return true;
         }
         if (!skipValue(1))
             return false;
         value = RawJson{QByteArray(start, p - start)};
+        m_cost.addRaw(p - start);
         return true;
     }
 
@@ -246,6 +257,9 @@ private:
                 return false;
             QString word;
             if (!readString(word))
+                return false;
+            m_cost.addWord(word.size());
+            if (!m_cost.within(m_limits))
                 return false;
             words.append(std::move(word));
             skipBlanks();
@@ -455,6 +469,8 @@ private:
 
     const char *p;
     const char *end;
+    const Limits &m_limits;
+    Cost m_cost;
 };
 
 } // namespace
@@ -463,33 +479,14 @@ namespace {
 
 using Entry = Snapshot::value_type;
 
-// Keys in order, so that equal stores give equal files. The last save's
-// order is taken again where it still holds: each key strictly after the one
-// before (one pass, against a whole sort); otherwise the keys are sorted.
-std::vector<const Entry *> sortedEntries(const Snapshot &snapshot, KeyOrder *last = nullptr)
+// Keys in order, so that equal stores give equal files.
+std::vector<const Entry *> sortedEntries(const Snapshot &snapshot)
 {
     std::vector<const Entry *> order;
     order.reserve(snapshot.size());
-    if (last && last->positions.size() == snapshot.size()) {
-        bool holds = true;
-        for (size_t i = 0; i < last->positions.size() && holds; ++i) {
-            const size_t at = last->positions[i];
-            holds = at < snapshot.size() && (order.empty() || order.back()->first < snapshot[at].first);
-            if (holds)
-                order.push_back(&snapshot[at]);
-        }
-        if (holds)
-            return order;
-        order.clear();
-    }
     for (const auto &entry : snapshot)
         order.push_back(&entry);
     std::sort(order.begin(), order.end(), [](const Entry *a, const Entry *b) { return a->first < b->first; });
-    if (last) {
-        last->positions.resize(order.size());
-        for (size_t i = 0; i < order.size(); ++i)
-            last->positions[i] = size_t(order[i] - snapshot.data());
-    }
     return order;
 }
 
@@ -535,19 +532,17 @@ bool writeEntry(Output &out, const Entry &entry)
     return out.pieceDone();
 }
 
-// Entries [begin, end) of the whole object, with its braces where they fall.
-bool writeEntries(Output &out, const std::vector<const Entry *> &order, size_t begin, size_t end)
+// The whole object, handing on pieces as they fill.
+bool writeEntries(Output &out, const std::vector<const Entry *> &order)
 {
-    if (begin == 0)
-        out.put('{');
-    for (size_t i = begin; i < end; ++i) {
+    out.put('{');
+    for (size_t i = 0; i < order.size(); ++i) {
         if (i)
             out.put(',');
         if (!writeEntry(out, *order[i]))
             return false;
     }
-    if (end == order.size())
-        out.put('}');
+    out.put('}');
     return true;
 }
 
@@ -560,67 +555,44 @@ QByteArray serialize(const Snapshot &snapshot)
     for (const Entry *entry : order)
         estimate += estimateOf(*entry);
     Output out(estimate, 0, nullptr);
-    writeEntries(out, order, 0, order.size());
+    writeEntries(out, order);
     return out.take();
 }
 
-bool serialize(const Snapshot &snapshot, qsizetype pieceBytes, const std::function<bool(QByteArrayView)> &write,
-               KeyOrder *lastOrder)
+bool serialize(const Snapshot &snapshot, qsizetype pieceBytes, const std::function<bool(QByteArrayView)> &write)
 {
     pieceBytes = std::max<qsizetype>(pieceBytes, 1);
-    const std::vector<const Entry *> order = sortedEntries(snapshot, lastOrder);
-
-    // Runs of entries of about a piece each.
-    std::vector<size_t> starts{0};
-    qsizetype run = 0;
-    for (size_t i = 0; i < order.size(); ++i) {
-        run += estimateOf(*order[i]);
-        if (run >= pieceBytes && i + 1 < order.size()) {
-            starts.push_back(i + 1);
-            run = 0;
-        }
-    }
-    const size_t runs = starts.size();
-    starts.push_back(order.size());
-
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const size_t helpers = std::min<size_t>(cores - 1, 3);
-    if (runs < 3 || helpers == 0) {
-        // The usual store, a few pieces at most: one buffer, handed on as it fills.
-        Output out(pieceBytes + pieceBytes / 4, pieceBytes, &write);
-        return writeEntries(out, order, 0, order.size()) && out.finish();
-    }
-
-    // A large store: a few runs at a time are turned into bytes side by side,
-    // then handed on in order, so that no more than those few are held.
-    std::vector<QByteArray> bytes(runs);
-    const auto encode = [&](size_t r) {
-        Output out(pieceBytes + pieceBytes / 2, 0, nullptr);
-        writeEntries(out, order, starts[r], starts[r + 1]);
-        bytes[r] = out.take();
-    };
-    for (size_t wave = 0; wave < runs; wave += helpers + 1) {
-        const size_t waveEnd = std::min(runs, wave + helpers + 1);
-        std::vector<std::thread> threads;
-        for (size_t r = wave + 1; r < waveEnd; ++r)
-            threads.emplace_back(encode, r);
-        encode(wave);
-        for (std::thread &t : threads)
-            t.join();
-        for (size_t r = wave; r < waveEnd; ++r) {
-            const QByteArrayView all(bytes[r]);
-            for (qsizetype at = 0; at < all.size(); at += pieceBytes)
-                if (!write(all.sliced(at, std::min(pieceBytes, all.size() - at))))
-                    return false;
-            bytes[r] = QByteArray();
-        }
-    }
-    return true;
+    const std::vector<const Entry *> order = sortedEntries(snapshot);
+    // One buffer, handed on as it fills.
+    Output out(pieceBytes + pieceBytes / 4, pieceBytes, &write);
+    return writeEntries(out, order) && out.finish();
 }
 
-bool parse(const QByteArray &bytes, QHash<QString, StoreValue> &values)
+void Cost::add(const QString &key, const SnapshotValue &value)
 {
-    Reader reader(bytes);
+    addKey(key.size());
+    if (const auto *text = std::get_if<QString>(&value)) {
+        addText(text->size());
+    } else if (const auto *list = std::get_if<QStringList>(&value)) {
+        for (const QString &word : *list)
+            addWord(word.size());
+        addList();
+    } else if (const auto *raw = std::get_if<RawJson>(&value)) {
+        addRaw(raw->text.size());
+    }
+}
+
+Cost costOf(const Snapshot &snapshot)
+{
+    Cost cost;
+    for (const auto &[key, value] : snapshot)
+        cost.add(key, value);
+    return cost;
+}
+
+bool parse(const QByteArray &bytes, QHash<QString, StoreValue> &values, const Limits &limits)
+{
+    Reader reader(bytes, limits);
     if (reader.readStore(values))
         return true;
     values.clear();

@@ -11,14 +11,15 @@
 #include <thread>
 
 // Turns snapshots into store files on one thread of its own. Saves that pile
-// up while a write is running collapse into the newest one.
+// up while a write is running collapse into the newest one. A store beyond
+// the limits the reader keeps to is not written: the old file stays.
 class StoreWriter
 {
 public:
     // A save goes to the disk in pieces of this size.
     static constexpr qsizetype pieceBytes = 256 * 1024;
 
-    explicit StoreWriter(QString filePath);
+    explicit StoreWriter(QString filePath, StoreFormat::Limits limits = {});
     ~StoreWriter();
 
     void write(StoreFormat::Snapshot snapshot);
@@ -26,13 +27,14 @@ public:
 
 private:
     void run();
+    void writeFile(const StoreFormat::Snapshot &snapshot) const;
 
     const QString m_filePath;
+    const StoreFormat::Limits m_limits;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     std::optional<StoreFormat::Snapshot> m_pending;
-    StoreFormat::KeyOrder m_keyOrder; // the writer thread's own
     bool m_busy = false;
     bool m_stopping = false;
     std::thread m_thread;

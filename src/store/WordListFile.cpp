@@ -1,5 +1,6 @@
 #include "WordListFile.h"
 
+#include "CategoryNames.h"
 #include "Categories.h"
 #include "PersistentStore.h"
 #include "StoreKeys.h"
@@ -63,7 +64,7 @@ QString nameFrom(QStringView raw)
     for (QChar &c : name)
         if (!WordRule::isLetter(c))
             c = u' ';
-    return Categories::trimmedName(Categories::trimmedName(name).left(Categories::maxNameLength));
+    return CategoryNames::normalised(CategoryNames::normalised(name).left(Categories::maxNameLength));
 }
 
 // The title of a first line "# Ahorcado: <title>", or a null text.
@@ -147,9 +148,9 @@ QString fileName(QStringView title)
         if (c.unicode() < 0x20 || QStringView(u"/\\:*?\"<>|").contains(c))
             c = u' ';
     // ".." or a name of dots alone would be read as a folder.
-    while (Categories::trimmedName(name).startsWith(u'.'))
-        name = Categories::trimmedName(name).mid(1);
-    name = Categories::trimmedName(name);
+    while (CategoryNames::normalised(name).startsWith(u'.'))
+        name = CategoryNames::normalised(name).mid(1);
+    name = CategoryNames::normalised(name);
     return (name.isEmpty() ? QStringLiteral("palabras") : name) + QStringLiteral(".txt");
 }
 
@@ -251,14 +252,14 @@ Outcome add(PersistentStore &store, const Reading &reading)
         outcome.message = failureMessage(reading);
         return outcome;
     }
-    if (Categories::nameClash(store, reading.title) == Categories::NameClash::StoreKey) {
+    if (CategoryNames::check(reading.title, store) == CategoryNames::Verdict::GameKey) {
         Reading refused = reading;
         refused.failure = Failure::ReservedName;
         outcome.message = failureMessage(refused);
         return outcome;
     }
     QString name = reading.title;
-    for (int n = 2; Categories::nameClash(store, name) != Categories::NameClash::None; ++n)
+    for (int n = 2; CategoryNames::check(name, store) == CategoryNames::Verdict::Taken; ++n)
         name = QStringLiteral("%1 (%2)").arg(reading.title).arg(n);
 
     StoredList names = store.get(StoreKeys::ownCategoryNames).list();

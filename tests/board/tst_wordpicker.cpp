@@ -206,6 +206,7 @@ void tst_WordPicker::stopsOnACategoryWithoutPlayableWords_data()
 
     QTest::newRow("empty list") << QStringList() << QStringList() << 3;
     QTest::newRow("only nix") << QStringList{"NIX"} << QStringList() << 1;
+    QTest::newRow("only empty words") << QStringList{"", ""} << QStringList() << 1;
     QTest::newRow("two words recorded, bound 3") << QStringList{"Sol", "Mar"} << QStringList{nix, "sol", "mar"} << 3;
     QTest::newRow("one word recorded, bound 3") << QStringList{"Sol"} << QStringList{nix, "sol"} << 3;
     // Far from a reset, with every entry used: would draw again for ever.

@@ -1,4 +1,12 @@
 #include "EditorSteps.h"
+#include "CategoryChooserScreen.h"
+#include "NewWordScreen.h"
+#include "OwnCategoryScreen.h"
+#include "PlayerSteps.h"
+#include "Seeding.h"
+#include "StoreFormat.h"
+#include "WordChangeScreen.h"
+#include "CategoryNames.h"
 #include "StoreKeys.h"
 #include "NewCategoryScreen.h"
 #include "CategoryEditorScreen.h"
@@ -7,6 +15,7 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace EditorSteps;
@@ -101,6 +110,72 @@ private slots:
         QVERIFY(!QFile::exists(h.store().filePath()));
     }
 
+    // A store from elsewhere with an own category named like one of the
+    // game's own keys: it reads as having no list, so neither playing it nor
+    // editing it changes any key but the edit selection that a choice sets.
+    void ownCategoryNamedLikeAGameKey_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the names list") << "ownCategoryNames";
+        QTest::newRow("the sound setting") << "soundAn";
+        QTest::newRow("a built-in list") << "WoerterTiere";
+        QTest::newRow("a used-word list") << "succeededMis cosas";
+    }
+    void ownCategoryNamedLikeAGameKey()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        {
+            PersistentStore elsewhere(dir.path());
+            setWords(elsewhere);
+            elsewhere.set(StoreKeys::ownCategoryNames, makeList({QStringLiteral("Mis cosas"), name}));
+            elsewhere.set(QStringLiteral("Mis cosas"), makeList({QStringLiteral("Sol")}));
+            elsewhere.set(StoreKeys::usedWords(u"Mis cosas"), makeList({QStringLiteral("nix"), QStringLiteral("sol")}));
+            elsewhere.save();
+        }
+        // Each key as it is written to the file.
+        auto keys = [](const PersistentStore &store) {
+            QMap<QString, QByteArray> out;
+            for (const auto &entry : store.snapshot())
+                if (entry.first != StoreKeys::editSelectionList && entry.first != StoreKeys::editSelectionName)
+                    out.insert(entry.first, StoreFormat::serialize({entry}));
+            return out;
+        };
+        const QMap<QString, QByteArray> before = keys(PersistentStore(dir.path()));
+
+        GameHarness h(GameHarness::Setup{.dataDir = dir.path()});
+        h.start();
+        QVERIFY(h.tap("playButton"));
+        QVERIFY(PlayerSteps::tapRow(h, name));
+        QVERIFY(h.top<OwnCategoryScreen>());
+        QCOMPARE(h.top<OwnCategoryScreen>()->board()->message(),
+                 QStringLiteral("No hay palabras para jugar en esta categoría"));
+        QVERIFY(h.tap("backBtn"));
+        QVERIFY(h.top<CategoryChooserScreen>());
+        QVERIFY(h.tap("Back"));
+
+        QVERIFY(h.tap("categoriesButton"));
+        QVERIFY(tapRow(h, 11));
+        QVERIFY(h.top<WordListScreen>());
+        QCOMPARE(h.top<WordListScreen>()->rows().size(), 2); // the add row and the example of a key without a list
+        QVERIFY(tapRow(h, 0));
+        QVERIFY(h.top<NewWordScreen>());
+        h.type("Luna");
+        QVERIFY(h.tap("save"));
+        QVERIFY(h.top<NewWordScreen>());
+        h.pressBack();
+        QVERIFY(tapRow(h, 1));
+        QVERIFY(h.top<WordChangeScreen>());
+        h.type("Luna");
+        QVERIFY(h.tap("save"));
+        QVERIFY(h.top<WordChangeScreen>());
+
+        QCOMPARE(keys(h.store()), before);
+        h.store().save();
+        h.store().flush();
+        QCOMPARE(keys(PersistentStore(dir.path())), before);
+    }
+
     void editSelectionIsSetBeforeTheWordListOpens()
     {
         GameHarness h;
@@ -133,27 +208,36 @@ private slots:
         QCOMPARE(inputText(h, "neueKategorie"), QStringLiteral("Cosas"));
     }
 
+    // Names are checked and stored trimmed, with one space between words;
+    // taken ones, case aside, are refused with the notice, blank ones ignored.
     void newCategory_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("new") << "Mis Cosas" << true;
-        QTest::newRow("blanks only") << "   " << true;
-        QTest::newRow("a category key") << "Tiere" << true;
-        QTest::newRow("own name in capitals") << "VIEJOS AMIGOS" << false;
-        QTest::newRow("own name, accented capital") << "árboles" << false;
-        QTest::newRow("built-in title") << "aNIMALES" << false;
-        QTest::newRow("the last row's title") << "categoría separada" << false;
-        QTest::newRow("a fixed key") << "SOUNDAN" << false;
-        QTest::newRow("an edit selection key") << "ausgewaehlteEditKategorie" << false;
-        QTest::newRow("a word list key") << "WoerterTiere" << false;
-        QTest::newRow("a record key") << "aktuellerrekord" << false;
-        QTest::newRow("a used-word key") << "Succeeded Mis Cosas" << false;
+        QTest::addColumn<QString>("stored"); // empty: nothing stored
+        QTest::addColumn<bool>("notice");
+        QTest::newRow("new") << "Mis Cosas" << "Mis Cosas" << false;
+        QTest::newRow("spaces around") << "  Mis Cosas " << "Mis Cosas" << false;
+        QTest::newRow("inner run of spaces") << "Mis   Cosas" << "Mis Cosas" << false;
+        QTest::newRow("blanks only") << "   " << "" << false;
+        QTest::newRow("a category key") << "Tiere" << "Tiere" << false;
+        QTest::newRow("own name in capitals") << "VIEJOS AMIGOS" << "" << true;
+        QTest::newRow("own name, other spacing") << " Viejos  amigos" << "" << true;
+        QTest::newRow("own name, accented capital") << "árboles" << "" << true;
+        QTest::newRow("built-in title") << "aNIMALES" << "" << true;
+        QTest::newRow("built-in title, trailing space") << "Animales " << "" << true;
+        QTest::newRow("the last row's title") << "categoría separada" << "" << true;
+        QTest::newRow("a fixed key") << "SOUNDAN" << "" << true;
+        QTest::newRow("a fixed key, spaces around") << " soundAn  " << "" << true;
+        QTest::newRow("an edit selection key") << "ausgewaehlteEditKategorie" << "" << true;
+        QTest::newRow("a word list key") << "WoerterTiere" << "" << true;
+        QTest::newRow("a record key") << "aktuellerrekord" << "" << true;
+        QTest::newRow("a used-word key") << "Succeeded Mis Cosas" << "" << true;
     }
     void newCategory()
     {
         QFETCH(QString, name);
-        QFETCH(bool, accepted);
+        QFETCH(QString, stored);
+        QFETCH(bool, notice);
         GameHarness h;
         h.start();
         h.store().get(StoreKeys::ownCategoryNames).list()->append({"Viejos amigos", "Árboles"});
@@ -169,20 +253,21 @@ private slots:
         h.store().flush();
         const StoredList names = h.store().get(StoreKeys::ownCategoryNames).list();
 
-        if (!accepted) {
+        if (stored.isEmpty()) {
             QVERIFY(h.top<NewCategoryScreen>());
-            QVERIFY(noticeShown(h));
+            QCOMPARE(noticeShown(h), notice);
             QCOMPARE(inputText(h, "neueKategorie"), name);
             QCOMPARE(*names, QStringList({"Viejos amigos", "Árboles"}));
             QVERIFY(h.store().get(name).isNothing() == before.isNothing());
             QVERIFY(!QFile::exists(h.store().filePath()));
-            // An empty save afterwards does nothing, and the notice stays.
+            // An empty save afterwards does nothing, and a notice stays.
             clearInput(h, "neueKategorie");
             QVERIFY(h.tap("save"));
             QVERIFY(h.top<NewCategoryScreen>());
-            QVERIFY(noticeShown(h));
+            QCOMPARE(noticeShown(h), notice);
             return;
         }
+        name = stored;
 
         // A new list in the place of the old one; the new-category screen is gone.
         QVERIFY(h.top<CategoryEditorScreen>());

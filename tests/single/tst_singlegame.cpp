@@ -165,21 +165,33 @@ private slots:
         QCOMPARE(text(h, "recordLbl"), QStringLiteral("Récord: 2"));
     }
 
-    void longWordsLeaveTheStoredList()
+    // Words the board cannot show leave the stored list for good, through
+    // every key that names it: longer than ten letters, or empty.
+    void unshowableWordsLeaveTheStoredList_data()
     {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("too long") << QStringList{"Hipopotamos", "Rinocerontes", "Gato", "Ornitorrinco", "Perro"}
+                                  << QStringList{"Gato", "Perro"};
+        QTest::newRow("empty") << QStringList{"", "Gato", "", "Perro", ""} << QStringList{"Gato", "Perro"};
+    }
+    void unshowableWordsLeaveTheStoredList()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, kept);
         GameHarness h;
         h.start();
-        const StoredList list = makeList({"Hipopotamos", "Rinocerontes", "Gato", "Ornitorrinco", "Perro"});
+        const StoredList list = makeList(words);
         h.store().set(StoreKeys::wordList(u"Tiere"), list);
         h.store().set(StoreKeys::editSelectionList, list);
         h.random().setValues({0.0});
         h.stack().open<GameScreen>(QStringLiteral("Tiere"));
         h.settle();
         QVERIFY(h.top<GameScreen>());
-        const QStringList kept{"Gato", "Perro"};
         QCOMPARE(storedList(h, StoreKeys::wordList(u"Tiere")), kept);
         QCOMPARE(storedList(h, StoreKeys::editSelectionList.toString()), kept);
         QCOMPARE(h.top<GameScreen>()->board()->engine().my_str(), QStringLiteral("gato"));
+        QCOMPARE(h.top<GameScreen>()->board()->engine().my_array().size(), 4);
     }
 
     void categoryKeys_data()

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 Q_DECLARE_METATYPE(StoreValue)
 
@@ -24,6 +25,58 @@ class tst_statistics : public QObject
     Q_OBJECT
 
 private slots:
+    // The axis in whole numbers to the largest count, its labels short and
+    // in Spanish, so that none runs into the next.
+    void axisLabels_data()
+    {
+        QTest::addColumn<quint64>("count");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("0") << quint64(0) << "0";
+        QTest::newRow("9999") << quint64(9999) << "9999";
+        QTest::newRow("10000") << quint64(10000) << "10.000";
+        QTest::newRow("999999") << quint64(999999) << "999.999";
+        QTest::newRow("one million") << quint64(1000000) << "1 millón";
+        QTest::newRow("2.5 million") << quint64(2500000) << "2,5 millones";
+        QTest::newRow("rounded to one million") << quint64(1049999) << "1 millón";
+        QTest::newRow("rounded up") << quint64(1050000) << "1,1 millones";
+        QTest::newRow("to the next unit") << quint64(999950000) << "mil millones";
+        QTest::newRow("2^31") << quint64(2147483648) << "2,1 mil millones";
+        QTest::newRow("3e9") << quint64(3000000000) << "3 mil millones";
+        QTest::newRow("a billón") << quint64(1000000000000) << "1 billón";
+        QTest::newRow("mil billones") << quint64(1000000000000000) << "mil billones";
+        QTest::newRow("2^63 - 1") << quint64(std::numeric_limits<qint64>::max()) << "9,2 trillones";
+        QTest::newRow("2^64 - 1") << std::numeric_limits<quint64>::max() << "18,4 trillones";
+    }
+    void axisLabels()
+    {
+        QFETCH(quint64, count);
+        QFETCH(QString, label);
+        QCOMPARE(ChartAxis::compact(count), label);
+    }
+
+    void axisScale_data()
+    {
+        QTest::addColumn<qint64>("tallest");
+        QTest::addColumn<quint64>("step");
+        QTest::addColumn<int>("intervals");
+        QTest::newRow("none") << qint64(0) << quint64(1) << 5;
+        QTest::newRow("one") << qint64(1) << quint64(1) << 2;
+        QTest::newRow("24") << qint64(24) << quint64(10) << 4;
+        QTest::newRow("3e9") << qint64(3000000000) << quint64(1000000000) << 4;
+        QTest::newRow("2^63 - 1") << std::numeric_limits<qint64>::max() << quint64(5000000000000000000) << 3;
+    }
+    void axisScale()
+    {
+        QFETCH(qint64, tallest);
+        QFETCH(quint64, step);
+        QFETCH(int, intervals);
+        const ChartAxis::Scale scale = ChartAxis::scale(tallest);
+        QCOMPARE(scale.step, step);
+        QCOMPARE(scale.intervals, intervals);
+        // Room above the tallest column, counted without wrapping.
+        QVERIFY(tallest == 0 || (long double)scale.top() >= 1.3L * (long double)tallest);
+    }
+
     void showsTheStoredCounters_data()
     {
         QTest::addColumn<StoreValue>("played");
@@ -45,6 +98,11 @@ private slots:
         QTest::newRow("fewer played than won") << StoreValue(1) << StoreValue(5) << StoreValue(4) << QList<qint64>{1, 5, 4};
         QTest::newRow("large") << StoreValue(123456789) << StoreValue(98765) << StoreValue(0)
                                << QList<qint64>{123456789, 98765, 0};
+        QTest::newRow("beyond 2^31") << StoreValue(qint64(3000000000)) << StoreValue(qint64(2147483648)) << StoreValue(1)
+                                     << QList<qint64>{3000000000, 2147483648, 1};
+        constexpr qint64 largest = std::numeric_limits<qint64>::max();
+        QTest::newRow("largest") << StoreValue(largest) << StoreValue(largest - 1) << StoreValue(0)
+                                 << QList<qint64>{largest, largest - 1, 0};
     }
 
     void showsTheStoredCounters()
@@ -85,7 +143,12 @@ private slots:
         QCOMPARE(bars->count(), 3);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(bars->at(i), double(shown.at(i)));
-        QVERIFY(columns->isLabelsVisible());
+        // Each value, and every tick, in the page's own labels, as the axis writes them.
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(h.item(QStringLiteral("value%1").arg(i))->property("text").toString(),
+                     ChartAxis::compact(quint64(shown.at(i))));
+        QCOMPARE(screen->axisLabels().size(), screen->axisTickCount());
+        QCOMPARE(screen->axisLabels().first(), QStringLiteral("0"));
         auto *axis = qobject_cast<QBarCategoryAxis *>(columns->attachedAxes().value(0));
         QVERIFY(axis);
         // A narrow screen breaks the names into lines; they still read the same.
@@ -123,7 +186,8 @@ private slots:
         QTest::addColumn<QList<qint64>>("counts");
         const std::pair<QSize, int> devices[] = {
             {{480, 800}, 240}, {{800, 480}, 240}, {{2340, 1080}, 480}, {{1080, 1200}, 480}, {{2560, 1600}, 320}};
-        const QList<qint64> counts[] = {{24, 15, 8}, {1, 1, 0}, {100, 0, 99}, {49, 48, 1}};
+        const QList<qint64> counts[] = {{24, 15, 8}, {1, 1, 0}, {100, 0, 99}, {49, 48, 1},
+                                        {std::numeric_limits<qint64>::max(), 3000000000, 0}};
         for (const auto &[size, density] : devices)
             for (const QList<qint64> &c : counts)
                 QTest::addRow("%dx%d@%d %lld-%lld-%lld", size.width(), size.height(), density, c[0], c[1], c[2])
@@ -152,14 +216,31 @@ private slots:
 
         const QRectF plot = chart->property("plotArea").toRectF();
         QVERIFY(plot.height() > 0);
-        const qreal tallest = double(*std::max_element(counts.cbegin(), counts.cend()));
-        QPointF top;
-        QVERIFY(QMetaObject::invokeMethod(chart, "mapToPosition", Q_RETURN_ARG(QPointF, top),
-                                          Q_ARG(QPointF, QPointF(0, tallest)), Q_ARG(QAbstractSeries *, series)));
-        const QFontMetricsF label(columns->barSets().constFirst()->labelFont());
-        QVERIFY2(top.y() - plot.top() >= label.height(),
-                 qPrintable(QStringLiteral("%1 px above the column, its label is %2 px high")
-                                .arg(top.y() - plot.top()).arg(label.height())));
+        // Each value label above its column and inside the plot; the axis'
+        // labels left of it, one above the other without touching.
+        for (int i = 0; i < 3; ++i) {
+            QQuickItem *label = h.item(QStringLiteral("value%1").arg(i));
+            QVERIFY(label);
+            const QRectF shown = label->mapRectToItem(chart, label->boundingRect());
+            QPointF top;
+            QVERIFY(QMetaObject::invokeMethod(chart, "mapToPosition", Q_RETURN_ARG(QPointF, top),
+                                              Q_ARG(QPointF, QPointF(i, double(counts[i]))), Q_ARG(QAbstractSeries *, series)));
+            QVERIFY2(shown.top() >= plot.top() && shown.bottom() <= top.y() + 0.5,
+                     qPrintable(QStringLiteral("value %1 at %2..%3, plot from %4, column top %5")
+                                    .arg(i).arg(shown.top()).arg(shown.bottom()).arg(plot.top()).arg(top.y())));
+            QVERIFY(shown.left() >= plot.left() - 1 && shown.right() <= plot.right() + 1);
+        }
+        QRectF below;
+        for (QQuickItem *child : chart->childItems()) {
+            const QString text = child->property("text").toString();
+            if (!child->objectName().isEmpty() || !h.top<StatisticsScreen>()->axisLabels().contains(text))
+                continue;
+            const QRectF r = child->mapRectToItem(chart, child->boundingRect());
+            QVERIFY2(r.left() >= 0 && r.right() <= plot.left(),
+                     qPrintable(QStringLiteral("%1 at %2..%3, plot from %4").arg(text).arg(r.left()).arg(r.right()).arg(plot.left())));
+            QVERIFY(!r.intersects(below));
+            below = r;
+        }
     }
 };
 

@@ -1,4 +1,5 @@
 #include "Categories.h"
+#include "CategoryNames.h"
 #include "PersistentStore.h"
 #include "Seeding.h"
 #include "StoreKeys.h"
@@ -68,6 +69,62 @@ private slots:
         QCOMPARE(maxLength, longest);
         QCOMPARE(elevens, longest == 11 ? 1 : 0);
         QCOMPARE(extrasUsed.size(), extraLetters.size());
+    }
+
+    // The rule for a new own category's name, as the new category screen and
+    // an import apply it: what the name becomes and whether it is taken.
+    void ownCategoryName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("normalised");
+        QTest::addColumn<int>("verdict");
+        const int accepted = int(CategoryNames::Verdict::Accepted), blank = int(CategoryNames::Verdict::Blank),
+                  taken = int(CategoryNames::Verdict::Taken), gameKey = int(CategoryNames::Verdict::GameKey);
+        QTest::newRow("plain") << "Mis Cosas" << "Mis Cosas" << accepted;
+        QTest::newRow("empty") << "" << "" << blank;
+        QTest::newRow("blanks only") << " \t \u00a0 " << "" << blank;
+        QTest::newRow("around and inside") << "\t Mis \u00a0  Cosas\n" << "Mis Cosas" << accepted;
+        QTest::newRow("own name, other spacing") << "viejos   AMIGOS " << "viejos AMIGOS" << taken;
+        QTest::newRow("own name stored with odd spacing") << "Raros" << "Raros" << taken;
+        QTest::newRow("built-in title, trailing space") << "Animales " << "Animales" << taken;
+        QTest::newRow("built-in title, other case") << "  química" << "química" << taken;
+        QTest::newRow("the last row") << "Categoría  separada" << "Categoría separada" << taken;
+        QTest::newRow("a fixed key") << "ownCategoryNames " << "ownCategoryNames" << gameKey;
+        QTest::newRow("a prefix") << " succeeded x" << "succeeded x" << gameKey;
+        QTest::newRow("a category key") << "Tiere" << "Tiere" << accepted;
+    }
+    void ownCategoryName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, normalised);
+        QFETCH(int, verdict);
+        QCOMPARE(CategoryNames::normalised(name), normalised);
+        const QStringList own{QStringLiteral("Viejos amigos"), QStringLiteral(" Raros  ")};
+        QCOMPARE(int(CategoryNames::check(name, own)), verdict);
+    }
+
+    // Which names can never own a word list: those that stand for a key of
+    // the game's own, exactly as keys compare.
+    void gameKeysHaveNoOwnList_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("gameKey");
+        QTest::newRow("names list") << "ownCategoryNames" << true;
+        QTest::newRow("sound") << "soundAn" << true;
+        QTest::newRow("edit selection") << "ausgewaehlteEditKategorieName" << true;
+        QTest::newRow("a built-in list") << "WoerterTiere" << true;
+        QTest::newRow("a used-word list") << "succeededMis cosas" << true;
+        QTest::newRow("a record") << "aktuellerRekordTiere" << true;
+        QTest::newRow("other case") << "soundan" << false;
+        QTest::newRow("a category key") << "Tiere" << false;
+        QTest::newRow("an own name") << "Mis cosas" << false;
+    }
+    void gameKeysHaveNoOwnList()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, gameKey);
+        QCOMPARE(CategoryNames::isGameKey(name), gameKey);
+        QCOMPARE(CategoryNames::wordListKey(name), gameKey ? QString() : name);
     }
 
     void tableOrderAndLookups()

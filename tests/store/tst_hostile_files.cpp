@@ -185,22 +185,31 @@ private slots:
     }
 
     // The rating prompt's own file, through the same start: a count at the
-    // largest number stays there, a FIFO does not block.
+    // largest number stays there, a FIFO does not block, and a damaged file
+    // is set aside as it was and the player is not asked again.
     void ratingFile_data()
     {
         QTest::addColumn<bool>("fifo");
-        QTest::newRow("largest launch count") << false;
-        QTest::newRow("FIFO") << true;
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("largest launch count") << false << QByteArray(R"({"events": 2147483647, "launches": 2147483647})") << false;
+        QTest::newRow("FIFO") << true << QByteArray() << false;
+        QTest::newRow("cut short") << false << QByteArray("{\"events\": 3, \"rat") << true;
+        QTest::newRow("not an object") << false << QByteArray("[1, 2]") << true;
+        QTest::newRow("empty") << false << QByteArray() << true;
+        QTest::newRow("too large") << false << "{\"events\": 3}" + QByteArray(70000, ' ') << true;
     }
     void ratingFile()
     {
         QFETCH(bool, fifo);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, damaged);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("rating.json"));
         if (fifo)
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         else
-            QVERIFY(writeFile(path, R"({"events": 2147483647, "launches": 2147483647})"));
+            QVERIFY(writeFile(path, content));
         GameHarness::Setup setup{dir.path()};
         setup.realRating = true;
         GameHarness h(setup);
@@ -208,8 +217,18 @@ private slots:
         h.settle();
         QVERIFY(h.top<HomeScreen>());
         QVERIFY(h.rating().isSupported());
+        const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("rating.json.unreadable-*")}, QDir::Files);
+        QCOMPARE(aside.size(), damaged ? 1 : 0);
         if (fifo) {
             QVERIFY(!QFileInfo(path).isFile());
+        } else if (damaged) {
+            QCOMPARE(readFile(dir.filePath(aside.first())), content);
+            // Treated as answered: however many categories are chosen, no prompt.
+            for (int i = 0; i < 10; ++i)
+                h.rating().significantEvent();
+            QVERIFY(!h.rating().conditionsMet());
+            QVERIFY(!h.rating().dialogVisible());
+            QVERIFY(QJsonDocument::fromJson(readFile(path)).object().value(QStringLiteral("declined")).toBool());
         } else {
             const QJsonObject state = QJsonDocument::fromJson(readFile(path)).object();
             QCOMPARE(state.value(QStringLiteral("launches")).toInt(), std::numeric_limits<int>::max());

@@ -11,6 +11,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,6 +49,13 @@ QStringList strayFiles(const QString &dir)
     names.removeAll(QStringLiteral("filler"));
     return names;
 }
+
+// While it lives, what happens to the game's files is logged.
+struct FilesLogged
+{
+    FilesLogged() { QLoggingCategory::setFilterRules(QStringLiteral("ahorcado.files.info=true")); }
+    ~FilesLogged() { QLoggingCategory::setFilterRules(QString()); }
+};
 
 } // namespace
 
@@ -159,6 +168,7 @@ private slots:
         QTest::newRow("empty") << QByteArray("");
         QTest::newRow("invalid UTF-8") << QByteArray("{\"soundAn\": \"j\xe1\"}");
         QTest::newRow("over 64 MiB") << QByteArray();
+        QTest::newRow("over 2 million entries") << QByteArray();
     }
     void unreadableFileIsSetAside()
     {
@@ -167,6 +177,13 @@ private slots:
         const QString path = QDir(dir.path()).filePath(QStringLiteral("store.json"));
         if (QByteArray(QTest::currentDataTag()) == "over 64 MiB") // a valid store, only too large
             content = "{\"soundAn\":\"ja\"}" + QByteArray(PersistentStore::maxFileSize, ' ');
+        if (QByteArray(QTest::currentDataTag()) == "over 2 million entries") { // 8 MB: small, but too many words
+            QByteArray words;
+            words.reserve(4 * StoreFormat::Limits{}.entries + 16);
+            for (qint64 i = 0; i < StoreFormat::Limits{}.entries; ++i)
+                words.append("\"a\",");
+            content = "{\"soundAn\":\"ja\",\"a\":[" + words + "\"a\"]}";
+        }
         writeFile(path, content);
 
         PersistentStore store(dir.path());
@@ -282,28 +299,61 @@ private slots:
         QCOMPARE(offered, 2);
     }
 
-    // The last save's key order is used again only where it still holds:
-    // with the keys changed the file comes out as a fresh one would.
-    void lastKeyOrderIsCheckedFirst()
+    // One bound both ways, at its edge: the writer writes a store exactly at
+    // a limit and the reader takes it; one over, the writer keeps the old
+    // file and the reader sets such a file aside. Each limit is set from what
+    // the store measures, so the test writes a few KB, not 64 MiB.
+    void limitsBothWays_data()
     {
-        auto joined = [](const StoreFormat::Snapshot &snapshot, StoreFormat::KeyOrder &order) {
-            QByteArray bytes;
-            StoreFormat::serialize(snapshot, 64, [&](QByteArrayView piece) { bytes.append(piece); return true; }, &order);
-            return bytes;
-        };
-        StoreFormat::Snapshot snapshot;
-        for (int i = 0; i < 40; ++i)
-            snapshot.push_back({QStringLiteral("clave %1").arg((i * 17) % 40), qint64(i)});
-        StoreFormat::KeyOrder order;
-        QCOMPARE(joined(snapshot, order), StoreFormat::serialize(snapshot));
-        snapshot[3].second = QStringList({QStringLiteral("nueva")}); // values changed, keys not
-        QCOMPARE(joined(snapshot, order), StoreFormat::serialize(snapshot));
-        snapshot[5].first = QStringLiteral("a primera"); // a key changed: now the first
-        QCOMPARE(joined(snapshot, order), StoreFormat::serialize(snapshot));
-        std::swap(snapshot[0], snapshot[39]); // the same keys, met in another order
-        QCOMPARE(joined(snapshot, order), StoreFormat::serialize(snapshot));
-        snapshot.pop_back(); // one fewer
-        QCOMPARE(joined(snapshot, order), StoreFormat::serialize(snapshot));
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<int>("over"); // how far the store is beyond the limit
+        for (const char *limit : {"bytes", "entries", "memory"}) {
+            QTest::addRow("%s, at the limit", limit) << QString::fromLatin1(limit) << 0;
+            QTest::addRow("%s, one over", limit) << QString::fromLatin1(limit) << 1;
+        }
+    }
+    void limitsBothWays()
+    {
+        QFETCH(QString, limit);
+        QFETCH(int, over);
+        PersistentStore measured;
+        fillPlayedStore(measured, 12, 30);
+        const StoreFormat::Snapshot snapshot = measured.snapshot();
+        const QByteArray bytes = StoreFormat::serialize(snapshot);
+        const StoreFormat::Cost cost = StoreFormat::costOf(snapshot);
+        StoreFormat::Limits limits;
+        if (limit == u"bytes")
+            limits.bytes = bytes.size() - over;
+        else if (limit == u"entries")
+            limits.entries = cost.entries() - over;
+        else
+            limits.memory = cost.memory() - over;
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("store.json"));
+        {
+            PersistentStore old(dir.path());
+            old.set(StoreKeys::gamesPlayed, 11);
+            old.save();
+        }
+        const QByteArray before = readFile(path);
+        {
+            PersistentStore store(dir.path(), limits);
+            QVERIFY(store.get(StoreKeys::gamesPlayed).equals(qint64(11)));
+            fillPlayedStore(store, 12, 30);
+            store.save();
+            store.flush();
+            QCOMPARE(readFile(path), over ? before : bytes);
+            QCOMPARE(strayFiles(dir.path()), QStringList());
+        }
+
+        QTemporaryDir other;
+        writeFile(other.filePath(QStringLiteral("store.json")), bytes);
+        const PersistentStore read(other.path(), limits);
+        QCOMPARE(read.setAsidePath().isEmpty(), !over);
+        QCOMPARE(read.get(StoreKeys::gamesPlayed).equals(qint64(12)), !over);
+        if (!over)
+            QCOMPARE(read.serialize(), bytes);
     }
 
     // A save that cannot complete changes nothing on disk, leaves no
@@ -344,6 +394,9 @@ private slots:
         QCOMPARE(after.size() > 16384, ownWords > 0);
         QCOMPARE(after.size() > 2 * StoreWriter::pieceBytes, ownWords > 3000);
         {
+            // The cause is named, however the write stopped short.
+            const FilesLogged logged;
+            QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("store.json not saved: .*File too large$")));
             const FileSizeLimit full(fromEnd ? after.size() - limit : limit);
             store.save();
             store.flush();
@@ -393,8 +446,13 @@ private slots:
         QFile::resize(dir.filePath(QStringLiteral("filler")), QFileInfo(dir.filePath(QStringLiteral("filler"))).size() - 4096);
 
         store.set(StoreKeys::gamesPlayed, 13);
-        store.save();
-        store.flush();
+        {
+            const FilesLogged logged;
+            QTest::ignoreMessage(QtInfoMsg,
+                                 QRegularExpression(QStringLiteral("store.json not saved: .*No space left on device$")));
+            store.save();
+            store.flush();
+        }
         QCOMPARE(readFile(path), before);
         QCOMPARE(strayFiles(dir.path()), QStringList());
 

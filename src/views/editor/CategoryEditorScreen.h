@@ -38,7 +38,8 @@ private:
         QString icon;
         QString title;
         QString description;
-        QString listKey; // empty on the last row, which makes a new category
+        QString listKey; // empty on the last row, and for an own name that has no list
+        bool makesNew = false; // the last row, which makes a new category
     };
 
     // Makes the list under key the one the word screens edit.

@@ -1,5 +1,7 @@
 #include "EditorInput.h"
 
+#include "CategoryNames.h"
+
 #include <QGuiApplication>
 #include <QInputMethod>
 
@@ -54,21 +56,15 @@ QRectF EditorInputScreen::placedAt(qreal, QSizeF screen) const
     return InputForm::placed(unit(), screen, actionBarHeight());
 }
 
-void EditorInputScreen::save(const QString &text)
+void EditorInputScreen::save(const QString &typed)
 {
+    // Checked and stored as it looks: a blank text is no text, and names or
+    // words that differ only in blanks are the same.
+    const QString text = CategoryNames::normalised(typed);
     if (text.isEmpty())
         return;
     m_tried = text;
     submit(text);
-}
-
-bool EditorInputScreen::presentIn(const QString &text, const QStringList &words)
-{
-    const QString lowered = text.toLower();
-    for (const QString &word : words)
-        if (word.toLower() == lowered)
-            return true;
-    return false;
 }
 
 void EditorInputScreen::refuse()

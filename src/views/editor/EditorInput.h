@@ -62,11 +62,8 @@ public:
 
     // A word still being composed by the on-screen keyboard goes into the input.
     Q_INVOKABLE void commitTyping();
-    // The save picture, with the input's text exactly as it stands.
+    // The save picture, with the input's text as it stands.
     Q_INVOKABLE void save(const QString &text);
-
-    // Present means equal to one of words when both are put in lower case.
-    static bool presentIn(const QString &text, const QStringList &words);
 
 signals:
     void formChanged();
@@ -79,7 +76,8 @@ signals:
 protected:
     QRectF placedAt(qreal s, QSizeF screen) const override;
 
-    // A non-empty text to store, or to refuse with refuse().
+    // A text to store, or to refuse with refuse(): trimmed, its inner runs of
+    // blanks made one space, never blank.
     virtual void submit(const QString &text) = 0;
     // Shows the notice; it stays until the screen is left.
     void refuse();

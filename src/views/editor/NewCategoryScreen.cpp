@@ -1,6 +1,6 @@
 #include "NewCategoryScreen.h"
 
-#include "Categories.h"
+#include "CategoryNames.h"
 #include "PersistentStore.h"
 #include "ScreenStack.h"
 #include "StoreKeys.h"
@@ -12,14 +12,10 @@ NewCategoryScreen::NewCategoryScreen(AppContext &context, QVariant value)
 {
 }
 
-bool NewCategoryScreen::taken(const QString &name) const
-{
-    return Categories::nameClash(store(), name) != Categories::NameClash::None;
-}
-
 void NewCategoryScreen::submit(const QString &name)
 {
-    if (taken(name)) {
+    // The base hands on the name trimmed, its spaces collapsed, never blank.
+    if (CategoryNames::check(name, store()) != CategoryNames::Verdict::Accepted) {
         refuse();
         return;
     }

@@ -15,10 +15,6 @@ public:
     NewCategoryScreen(AppContext &context, QVariant value);
     void actionBarBack() override;
 
-    // Whether name would be refused as already there: another category of
-    // the player's, a category's title, or a key the game uses itself.
-    bool taken(const QString &name) const;
-
 protected:
     void submit(const QString &name) override;
 

@@ -1,5 +1,7 @@
 #include "NewWordScreen.h"
 
+#include "Categories.h"
+#include "CategoryNames.h"
 #include "PersistentStore.h"
 #include "ScreenStack.h"
 #include "StoreKeys.h"
@@ -9,7 +11,7 @@ NewWordScreen::NewWordScreen(AppContext &context, QVariant value)
     : EditorInputScreen(context, std::move(value), {ScreenId::NewWord, QStringLiteral("Agregar palabra"), true, ScaleRule::InputWidth},
                         LetterFilter::Blank::Refused, WordBoardGeometry::maxWordLength),
       m_key(store().get(StoreKeys::editSelectionName).text()),
-      m_compared(store().get(m_key).list()),
+      m_compared(Categories::wordList(store(), m_key)),
       m_selection(store().get(StoreKeys::editSelectionList).list())
 {
 }
@@ -19,7 +21,7 @@ void NewWordScreen::submit(const QString &word)
     // A key without a list has nothing to add to.
     if (!m_compared || !m_selection)
         return;
-    if (presentIn(word, *m_compared)) {
+    if (CategoryNames::presentIn(word, *m_compared)) {
         refuse();
         return;
     }

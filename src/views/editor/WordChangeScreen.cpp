@@ -1,5 +1,7 @@
 #include "WordChangeScreen.h"
 
+#include "Categories.h"
+#include "CategoryNames.h"
 #include "PersistentStore.h"
 #include "ScreenStack.h"
 #include "StoreKeys.h"
@@ -11,7 +13,7 @@ WordChangeScreen::WordChangeScreen(AppContext &context, QVariant value)
     : EditorInputScreen(context, std::move(value), {ScreenId::WordChange, QStringLiteral("Editar palabra"), true, ScaleRule::InputWidth},
                         LetterFilter::Blank::Refused, WordBoardGeometry::maxWordLength),
       m_key(store().get(StoreKeys::editSelectionName).text()),
-      m_compared(store().get(m_key).list())
+      m_compared(Categories::wordList(store(), m_key))
 {
 }
 
@@ -28,11 +30,11 @@ void WordChangeScreen::submit(const QString &word)
         return;
     // The old word is still in the list, so an unchanged word, or one
     // changed in case alone, is refused here too.
-    if (presentIn(word, *m_compared)) {
+    if (CategoryNames::presentIn(word, *m_compared)) {
         refuse();
         return;
     }
-    const StoredList words = store().get(m_key).list();
+    const StoredList words = Categories::wordList(store(), m_key);
     // Of two equal words the earlier one changes, whichever row was chosen.
     const qsizetype at = words ? words->indexOf(m_old) : -1;
     if (at < 0)

@@ -30,7 +30,7 @@ void WordListScreen::initialize()
     });
     const QString key = store().get(StoreKeys::editSelectionName).text();
     m_title = Categories::titleOfList(key);
-    if (const StoredList words = store().get(key).list()) {
+    if (const StoredList words = Categories::wordList(store(), key)) {
         m_words = *words;
         for (qsizetype i = 0; i < words->size(); ++i)
             m_rows.append(QVariantMap{{QStringLiteral("deutsch"), words->at(i)}, {QStringLiteral("index"), int(i)}});

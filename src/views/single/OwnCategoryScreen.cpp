@@ -1,12 +1,14 @@
 #include "OwnCategoryScreen.h"
 
 #include "Categories.h"
+#include "CategoryNames.h"
 
 namespace {
 
 QString wordListKeyOf(const QString &name)
 {
-    return name;
+    // Empty, so no list, for a name that would stand for one of the game's keys.
+    return CategoryNames::wordListKey(name);
 }
 
 QString titleOf(const QString &name)

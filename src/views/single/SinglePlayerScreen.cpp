@@ -1,5 +1,6 @@
 #include "SinglePlayerScreen.h"
 
+#include "Categories.h"
 #include "Counters.h"
 #include "PersistentStore.h"
 #include "Scheduler.h"
@@ -32,11 +33,12 @@ void SinglePlayerScreen::initialize()
     board()->setUpBackButton();
     board()->setCategoryText(m_categoryTitle);
 
-    // Words too long for the board leave the stored list for good; the list
-    // is changed in place, so every key that names it sees the change.
+    // Words the board cannot show (too long, or empty) leave the stored list
+    // for good; the list is changed in place, so every key that names it sees
+    // the change.
     QStringList words;
-    if (const StoredList stored = store().get(m_wordListKey).list()) {
-        stored->removeIf([](const QString &w) { return w.size() > WordPicker::maxWordLength; });
+    if (const StoredList stored = Categories::wordList(store(), m_wordListKey)) {
+        stored->removeIf([](const QString &w) { return !WordPicker::fitsBoard(w); });
         words = *stored;
         store().set(m_wordListKey, stored);
     }

@@ -16,6 +16,23 @@ ScreenPage {
     readonly property real labelSize: (wide ? 20 : 18) * unit
     function faintChalk(alpha: real): color { return Qt.rgba(Theme.chalk.r, Theme.chalk.g, Theme.chalk.b, alpha) }
     readonly property font valueFont: Qt.font({ family: Theme.displayFont, pixelSize: labelSize + 6 * unit, bold: true })
+    readonly property font axisFont: Qt.font({ family: Theme.textFont, pixelSize: labelSize - 2 * unit })
+
+    // The axis' labels are the page's own (the chart's would write counts
+    // beyond 2^31 wrongly): room for the widest of them left of the plot.
+    Column {
+        id: axisMeasure
+        visible: false
+        Repeater {
+            model: page.screen.axisLabels
+            delegate: Text {
+                required property string modelData
+                text: modelData
+                font: page.axisFont
+            }
+        }
+    }
+    readonly property real axisLabelWidth: axisMeasure.implicitWidth
 
     ChartView {
         id: columnchart1
@@ -31,7 +48,7 @@ ScreenPage {
         dropShadowEnabled: false
         legend.visible: false
         animationOptions: ChartView.NoAnimation
-        margins { left: 8 * page.unit; right: 16 * page.unit; top: 24 * page.unit; bottom: 8 * page.unit }
+        margins { left: page.axisLabelWidth + 16 * page.unit; right: 16 * page.unit; top: 24 * page.unit; bottom: 8 * page.unit }
 
         Accessible.role: Accessible.Chart
         Accessible.name: page.screen.summary
@@ -42,10 +59,8 @@ ScreenPage {
 
         BarSeries {
             barWidth: 0.62
-            labelsVisible: true
-            labelsPosition: AbstractBarSeries.LabelsOutsideEnd
-            // Whole counts in full, never in exponent form.
-            labelsPrecision: 18
+            // The values are drawn by the page, as the chart would round them.
+            labelsVisible: false
 
             axisX: BarCategoryAxis {
                 // On a narrow screen each name takes two lines, so none is cut short.
@@ -62,10 +77,8 @@ ScreenPage {
                 min: 0
                 max: page.screen.axisMax
                 tickCount: page.screen.axisTickCount
-                labelFormat: "%d"
+                labelsVisible: false
                 minorGridVisible: false
-                labelsColor: Theme.chalk
-                labelsFont { family: Theme.textFont; pixelSize: page.labelSize - 2 * page.unit }
                 color: page.faintChalk(0.7)
                 gridLineColor: page.faintChalk(0.18)
             }
@@ -76,22 +89,41 @@ ScreenPage {
                 color: Qt.rgba(1.0, 0.835, 0.31, 0.85)
                 borderColor: Theme.chalk
                 borderWidth: 2 * page.unit
-                labelColor: Theme.label
-                labelFont: page.valueFont
             }
         }
 
-        // The chart draws no label on an empty column; a player still wants to read its 0.
+        // The axis' labels, each beside its tick.
         Repeater {
-            model: page.items
+            model: page.screen.axisLabels
             delegate: Text {
-                required property var modelData
+                required property string modelData
                 required property int index
                 readonly property rect area: columnchart1.plotArea
-                visible: modelData.winRounds === 0
-                x: area.x + area.width * (index + 0.5) / page.items.length - width / 2
-                y: area.y + area.height - height - 4 * page.unit
-                text: "0"
+                x: area.x - width - 8 * page.unit
+                y: area.y + area.height * (1 - index / (page.screen.axisTickCount - 1)) - height / 2
+                text: modelData
+                color: Theme.chalk
+                font: page.axisFont
+                Accessible.ignored: true
+            }
+        }
+
+        // Each column's count above it, an empty column's 0 included.
+        Repeater {
+            model: page.screen.valueLabels
+            delegate: Text {
+                required property string modelData
+                required property int index
+                readonly property rect area: columnchart1.plotArea
+                objectName: "value" + index
+                // As wide as its column's share of the plot: a long count is set smaller, never into the next.
+                width: area.width / page.screen.valueLabels.length - 4 * page.unit
+                x: area.x + area.width * (index + 0.5) / page.screen.valueLabels.length - width / 2
+                y: area.y + area.height * (1 - page.screen.columnHeights[index]) - height - 4 * page.unit
+                text: modelData
+                horizontalAlignment: Text.AlignHCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 10 * page.unit
                 color: Theme.label
                 font: page.valueFont
                 Accessible.ignored: true

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -17,19 +18,72 @@ QVariantMap item(const QString &name, qint64 count)
     return {{QStringLiteral("winLostName"), name}, {QStringLiteral("winRounds"), count}};
 }
 
-// A step of 1, 2 or 5 times a power of ten that gives fewer than five
-// intervals up to the top, so every tick lands on a whole number.
-double axisStep(double top)
+} // namespace
+
+namespace ChartAxis {
+
+Scale scale(qint64 tallest)
 {
-    for (double power = 1;; power *= 10) {
-        for (const double factor : {1.0, 2.0, 5.0}) {
-            if (top / (factor * power) < 5)
-                return factor * power;
+    if (tallest <= 0)
+        return {};
+    // The tallest column reaches at most 77 % of the axis: its value label
+    // then stands on the board above it, never on the column itself. In
+    // long double, since 1.3 times the largest count is beyond 64 bits signed.
+    const long double top = (long double)tallest * 1.3L;
+    // A step that gives fewer than five intervals up to the top, so every
+    // tick lands on a whole number; the largest needed, 5e18, fits 64 bits.
+    Scale s;
+    for (quint64 power = 1;; power *= 10) {
+        for (const quint64 factor : {1, 2, 5}) {
+            if (top / (long double)(factor * power) < 5) {
+                s.step = factor * power;
+                s.intervals = std::max(int(std::ceil(top / (long double)s.step)), 2);
+                return s;
+            }
         }
     }
 }
 
-} // namespace
+QString compact(quint64 n)
+{
+    if (n < 10000)
+        return QString::number(n);
+    if (n < 1000000) {
+        const QString digits = QString::number(n);
+        return digits.left(digits.size() - 3) + u'.' + digits.right(3);
+    }
+    struct Unit
+    {
+        quint64 size;
+        const char16_t *one;
+        const char16_t *many;
+    };
+    static constexpr Unit units[] = {
+        {1000000ull, u"millón", u"millones"},
+        {1000000000ull, u"mil millones", u"mil millones"},
+        {1000000000000ull, u"billón", u"billones"},
+        {1000000000000000ull, u"mil billones", u"mil billones"},
+        {1000000000000000000ull, u"trillón", u"trillones"},
+    };
+    size_t u = 0;
+    while (u + 1 < std::size(units) && n >= units[u + 1].size)
+        ++u;
+    // Tenths of the unit, rounded half up without adding to n (near 2^64).
+    const quint64 tenth = units[u].size / 10;
+    quint64 tenths = n / tenth + (n % tenth >= tenth / 2 ? 1 : 0);
+    if (tenths >= 10000 && u + 1 < std::size(units)) { // 999.95 millones: 1 mil millones
+        ++u;
+        tenths = n / (units[u].size / 10) + (n % (units[u].size / 10) >= units[u].size / 20 ? 1 : 0);
+    }
+    QString number = QString::number(tenths / 10);
+    if (tenths % 10)
+        number += u',' + QString::number(tenths % 10);
+    if (tenths == 10 && units[u].one == units[u].many)
+        return QString::fromUtf16(units[u].one); // "mil millones", not "1 mil millones"
+    return number + u' ' + QString::fromUtf16(tenths == 10 ? units[u].one : units[u].many);
+}
+
+} // namespace ChartAxis
 
 StatisticsScreen::StatisticsScreen(AppContext &context, QVariant value)
     : Screen(context, std::move(value), {ScreenId::Statistics, QStringLiteral("Estadística"), true, ScaleRule::None})
@@ -42,14 +96,15 @@ StatisticsScreen::StatisticsScreen(AppContext &context, QVariant value)
                item(QStringLiteral("Partidas ganó"), won),
                item(QStringLiteral("Partidas perdido"), lost)};
 
-    // The tallest column reaches at most 77 % of the axis: its value
-    // label then stands on the board above it, never on the column itself.
-    const double tallest = double(std::max({played, won, lost}));
-    const double top = tallest * 1.3;
-    const double step = axisStep(top);
-    const double steps = tallest == 0 ? 5.0 : std::max(std::ceil(top / step), 2.0);
-    m_axisMax = steps * step;
-    m_axisTickCount = int(steps) + 1;
+    const ChartAxis::Scale scale = ChartAxis::scale(std::max({played, won, lost}));
+    m_axisMax = double(scale.top());
+    m_axisTickCount = scale.intervals + 1;
+    for (int i = 0; i <= scale.intervals; ++i)
+        m_axisLabels.append(ChartAxis::compact(scale.step * quint64(i)));
+    for (const qint64 count : {played, won, lost}) {
+        m_valueLabels.append(ChartAxis::compact(quint64(count)));
+        m_columnHeights.append(qreal((long double)count / (long double)scale.top()));
+    }
 }
 
 QString StatisticsScreen::summary() const

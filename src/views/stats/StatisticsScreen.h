@@ -2,7 +2,30 @@
 
 #include "Screen.h"
 
+#include <QList>
+#include <QStringList>
 #include <QVariantList>
+
+// The value axis of the chart, in whole numbers up to the largest count the
+// store holds (2^63 - 1), and counts written short for the chart.
+namespace ChartAxis {
+
+struct Scale
+{
+    quint64 step = 1;  // between ticks: 1, 2 or 5 times a power of ten
+    int intervals = 5; // ticks less one
+    quint64 top() const { return step * quint64(intervals); }
+};
+
+// Room above the tallest column for its label, whole-number ticks.
+Scale scale(qint64 tallest);
+
+// A count as the chart writes it: in full up to 9999, grouped with points up
+// to a million ("250.000"), then in Spanish words with one decimal at most
+// ("3 millones", "2,5 mil millones", "9,2 trillones").
+QString compact(quint64 n);
+
+} // namespace ChartAxis
 
 // The chart of single-player games played, won and lost. The counts are read
 // once, when the screen is made; nothing on it changes while it is shown.
@@ -16,6 +39,11 @@ class StatisticsScreen : public Screen
     // A value axis that labels whole numbers only, with room above the tallest column.
     Q_PROPERTY(double axisMax READ axisMax CONSTANT FINAL)
     Q_PROPERTY(int axisTickCount READ axisTickCount CONSTANT FINAL)
+    // The axis' tick labels from 0 up, and each column's value label and
+    // height as a part of the axis.
+    Q_PROPERTY(QStringList axisLabels READ axisLabels CONSTANT FINAL)
+    Q_PROPERTY(QStringList valueLabels READ valueLabels CONSTANT FINAL)
+    Q_PROPERTY(QList<qreal> columnHeights READ columnHeights CONSTANT FINAL)
 public:
     StatisticsScreen(AppContext &context, QVariant value);
     void actionBarBack() override;
@@ -24,9 +52,15 @@ public:
     QString summary() const;
     double axisMax() const { return m_axisMax; }
     int axisTickCount() const { return m_axisTickCount; }
+    QStringList axisLabels() const { return m_axisLabels; }
+    QStringList valueLabels() const { return m_valueLabels; }
+    QList<qreal> columnHeights() const { return m_columnHeights; }
 
 private:
     QVariantList m_items;
     double m_axisMax = 0;
     int m_axisTickCount = 0;
+    QStringList m_axisLabels;
+    QStringList m_valueLabels;
+    QList<qreal> m_columnHeights;
 };
