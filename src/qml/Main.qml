@@ -48,7 +48,8 @@ ApplicationWindow {
         if (window.readAheadNext >= names.length)
             return
         const name = names[window.readAheadNext]
-        const component = Qt.createComponent(Qt.resolvedUrl(name + ".qml"), Component.Asynchronous)
+        // Owned by the window: a read still under way ends with it.
+        const component = Qt.createComponent(Qt.resolvedUrl(name + ".qml"), Component.Asynchronous, window)
         window.readAheadLoading = component
         if (component.status === Component.Loading)
             component.statusChanged.connect(() => window.pageRead(name, component))
