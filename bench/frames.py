@@ -41,7 +41,7 @@ def percentile(values, p):
 
 
 def main():
-    server, display = xvfb.start(190, "1200x2400x24")
+    server, display = xvfb.start(190, "2600x3300x24")
     # The threaded loop paces frames to the display, as a phone's does; the
     # software loop's basic variant draws as fast as it can instead.
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_QUICK_BACKEND="software",

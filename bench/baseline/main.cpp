@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 
@@ -72,6 +73,47 @@ int main(int argc, char *argv[])
                 });
             });
         });
+    }
+    // --screens WIDTH HEIGHT ROUNDS: the screen benchmark's baseline, a page
+    // of a game page's make-up pushed and popped by taps from outside; the
+    // lines are those of bench_screens.
+    const qsizetype screens = app.arguments().indexOf(QStringLiteral("--screens"));
+    if (screens > 0 && screens + 3 < app.arguments().size()) {
+        window->resize(app.arguments().at(screens + 1).toInt(), app.arguments().at(screens + 2).toInt());
+        window->setPosition(0, 0);
+        static int moves = 2 * app.arguments().at(screens + 3).toInt();
+        static auto *stack = window->findChild<QQuickItem *>(QStringLiteral("screenStack"));
+        static std::function<void()> next;
+        next = [window] {
+            if (moves-- == 0) {
+                std::printf("end\n");
+                std::fflush(stdout);
+                finish(0);
+            }
+            const bool push = stack->property("depth").toInt() == 1;
+            const char *name = push ? "push" : "pop";
+            QQuickItem *control = nullptr;
+            QList<QQuickItem *> queue{stack->property("currentItem").value<QQuickItem *>()};
+            while (!queue.isEmpty() && !control) {
+                QQuickItem *item = queue.takeFirst();
+                if (item->objectName() == QLatin1String(name))
+                    control = item;
+                queue.append(item->childItems());
+            }
+            if (!control)
+                finish(1);
+            const QPointF at = control->mapToGlobal(QPointF(0, 0));
+            const QString rect = QStringLiteral(" %1 %2 %3 %4").arg(qRound(at.x())).arg(qRound(at.y()))
+                .arg(qRound(control->width())).arg(qRound(control->height()));
+            std::printf("tap stock-%s 0%s%s\n", name, qPrintable(rect), qPrintable(rect));
+            std::fflush(stdout);
+            PropertyWatch::when(stack, "busy", true, [] {
+                PropertyWatch::when(stack, "busy", false, [] { after(700, [] { next(); }); });
+            });
+        };
+        std::printf("window %llu\n", static_cast<unsigned long long>(window->winId()));
+        std::fflush(stdout);
+        after(1500, [] { next(); });
     }
     return app.exec();
 }

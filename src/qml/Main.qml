@@ -28,6 +28,54 @@ ApplicationWindow {
 
     function pageUrl(screen: Screen): url { return Qt.resolvedUrl(screen.pageName + ".qml") }
 
+    // Each page's type is read ahead, one page at a time, after the first
+    // frame and only while no slide runs: the first move to a page would
+    // otherwise read its type, and those it is built from (the keys, the
+    // gallows, the action bar, the chart), between the tap and its first frame.
+    // A page read ahead is made from its component; one not read yet, from
+    // its file, as before.
+    property var readPages: ({})
+    property int readAheadNext: 0
+    property Component readAheadLoading: null
+    function pageSource(screen: Screen): var {
+        const component = window.readPages[screen.pageName]
+        return component !== undefined ? component : window.pageUrl(screen)
+    }
+    function readAhead() {
+        if (window.readAheadLoading !== null || stackView.busy)
+            return
+        const names = App.stack.pageNames
+        if (window.readAheadNext >= names.length)
+            return
+        const name = names[window.readAheadNext]
+        // Owned by the window: a read still under way ends with it.
+        const component = Qt.createComponent(Qt.resolvedUrl(name + ".qml"), Component.Asynchronous, window)
+        window.readAheadLoading = component
+        if (component.status === Component.Loading)
+            component.statusChanged.connect(() => window.pageRead(name, component))
+        else
+            window.pageRead(name, component)
+    }
+    function pageRead(name: string, component: Component) {
+        if (component.status === Component.Loading)
+            return
+        if (component.status === Component.Ready)
+            window.readPages[name] = component
+        window.readAheadLoading = null
+        ++window.readAheadNext
+        readAheadStep.start()
+    }
+    Timer {
+        id: readAheadStep
+        interval: 0
+        onTriggered: window.readAhead()
+    }
+    Connections {
+        target: window
+        enabled: window.readAheadNext === 0 && window.readAheadLoading === null
+        function onFrameSwapped() { readAheadStep.start() }
+    }
+
     StackView {
         id: stackView
         objectName: "screenStack"
@@ -49,7 +97,12 @@ ApplicationWindow {
         replaceEnter: Transition { XAnimator { from: stackView.width; to: 0; duration: stackView.slide; easing.type: Easing.OutCubic } }
         replaceExit: Transition { XAnimator { from: 0; to: -stackView.width; duration: stackView.slide; easing.type: Easing.OutCubic } }
 
-        onBusyChanged: if (!busy && window.waiting.length > 0) carryOn.start()
+        onBusyChanged: {
+            if (!busy && window.waiting.length > 0)
+                carryOn.start()
+            if (!busy && window.readAheadNext > 0)
+                readAheadStep.start()
+        }
     }
 
     // Waiting moves go on once the slide has ended, in a turn of their own
@@ -100,11 +153,11 @@ ApplicationWindow {
         // The frame and the page read the same object, each by its own type.
         const properties = { screen: screen, frame: screen }
         if (stackView.depth === 0) // the first screen is simply there
-            stackView.push(pageUrl(screen), properties, StackView.Immediate)
+            stackView.push(pageSource(screen), properties, StackView.Immediate)
         else if (below === stackView.depth)
-            stackView.push(pageUrl(screen), properties, App.animated ? transition : StackView.Immediate)
+            stackView.push(pageSource(screen), properties, App.animated ? transition : StackView.Immediate)
         else
-            stackView.replace(stackView.get(below), pageUrl(screen), properties,
+            stackView.replace(stackView.get(below), pageSource(screen), properties,
                               App.animated ? transition : StackView.Immediate)
     }
 

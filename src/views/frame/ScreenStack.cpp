@@ -146,3 +146,11 @@ void ScreenStack::replace(ScreenId id, QVariant value)
 {
     request(Operation::Replace, catalogEntry(id).factory, std::move(value));
 }
+
+QStringList ScreenStack::pageNames() const
+{
+    QStringList names;
+    for (const CatalogEntry &entry : screenCatalog())
+        names.append(entry.page);
+    return names;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -30,6 +31,9 @@ class ScreenStack : public QObject
     Q_OBJECT
     Q_PROPERTY(int depth READ depth NOTIFY depthChanged FINAL)
     Q_PROPERTY(Screen *top READ top NOTIFY depthChanged FINAL)
+    // Every screen's page, in the catalogue's order: the window reads their
+    // types ahead, while nothing moves, so that no move has to.
+    Q_PROPERTY(QStringList pageNames READ pageNames CONSTANT FINAL)
 public:
     using Factory = std::function<Screen *(AppContext &, QVariant)>;
 
@@ -60,6 +64,7 @@ public:
     Screen *top() const { return m_screens.empty() ? nullptr : m_screens.back(); }
     Screen *at(int index) const { return m_screens.at(size_t(index)); }
     bool hasPendingRequests() const { return !m_queue.empty(); }
+    QStringList pageNames() const;
 
     // With a window attached, a removed screen lives until its page is gone
     // (it may still be sliding away); the page then calls release().
