@@ -13,6 +13,7 @@
 #include <QRectF>
 #include <QStringList>
 #include <QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <array>
 
@@ -27,6 +28,8 @@ class Scheduler;
 class Board : public QObject, private HangmanListener
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
     // Which parts of the board are on the screen yet.
     Q_PROPERTY(bool containersShown READ containersShown NOTIFY boardChanged FINAL)
     Q_PROPERTY(bool backButtonShown READ backButtonShown NOTIFY boardChanged FINAL)

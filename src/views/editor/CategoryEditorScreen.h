@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <vector>
 
@@ -12,6 +13,8 @@
 class CategoryEditorScreen : public Screen
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged FINAL)
 public:
     CategoryEditorScreen(AppContext &context, QVariant value);

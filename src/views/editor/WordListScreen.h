@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include "Screen.h"
 
@@ -8,6 +9,8 @@
 class WordListScreen : public Screen
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged FINAL)
 public:
     WordListScreen(AppContext &context, QVariant value);

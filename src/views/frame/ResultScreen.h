@@ -6,6 +6,7 @@
 
 #include <array>
 #include <QSizeF>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // What the two result screens place by hand: three lines of text and the two
 // clips. On the 16:9 phone held upright they stand as given, at the factor s
@@ -55,6 +56,8 @@ Layout layout(QSizeF screen, int densityClass);
 class ResultScreen : public Screen
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
     // The three lines, top first, and where they stand.
     Q_PROPERTY(QString firstLine READ firstLine NOTIFY textsChanged FINAL)
     Q_PROPERTY(QString secondLine READ secondLine NOTIFY textsChanged FINAL)

@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QVariant>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <chrono>
 #include <functional>
@@ -26,6 +27,8 @@ class TimerHandle;
 class Screen : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
     Q_PROPERTY(QString title READ title CONSTANT FINAL)
     Q_PROPERTY(bool actionBarVisible READ actionBarVisible CONSTANT FINAL)
     Q_PROPERTY(QString pageName READ pageName CONSTANT FINAL)

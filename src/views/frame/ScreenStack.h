@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QVariant>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <functional>
 #include <vector>
@@ -28,6 +29,8 @@ class Screen;
 class ScreenStack : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
     Q_PROPERTY(int depth READ depth NOTIFY depthChanged FINAL)
     Q_PROPERTY(Screen *top READ top NOTIFY depthChanged FINAL)
 public:

@@ -3,6 +3,7 @@
 #include "Screen.h"
 
 #include <QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <vector>
 
@@ -11,6 +12,8 @@
 class CategoryChooserScreen : public Screen
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
     // Each row: picture, highscoreName (title), highscoreNameDesc (second line).
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged FINAL)
 public:

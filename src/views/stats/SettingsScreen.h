@@ -7,6 +7,8 @@
 class SettingsScreen : public Screen
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
     // 0 until the screen is on display, then 1 (on) or 11 (off).
     Q_PROPERTY(int soundAnAusFrame READ soundAnAusFrame NOTIFY soundAnAusFrameChanged FINAL)
     Q_PROPERTY(bool soundOn READ soundOn NOTIFY soundAnAusFrameChanged FINAL)

@@ -3,12 +3,15 @@
 #include "Screen.h"
 
 #include <QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // The chart of single-player games played, won and lost. The counts are read
 // once, when the screen is made; nothing on it changes while it is shown.
 class StatisticsScreen : public Screen
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
     // The chart's columns in order: maps of winLostName (text) and winRounds (number).
     Q_PROPERTY(QVariantList items READ items CONSTANT FINAL)
     // What a screen reader says for the chart.
