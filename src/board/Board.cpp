@@ -88,7 +88,7 @@ void Board::startWord(const QString &word)
 
 void Board::buildWordBoard()
 {
-    const QStringList &characters = m_engine.my_array();
+    const QStringList &characters = m_engine.letters();
     if (characters.isEmpty() || characters.size() > WB::maxWordLength)
         return;
     m_slotCount = int(characters.size());
@@ -135,7 +135,7 @@ void Board::noteEnd(BoardSpeech::Guess::Outcome outcome)
     if (!m_guess.active)
         return;
     m_guess.outcome = outcome;
-    m_guess.misses = m_engine.countMistakes();
+    m_guess.misses = m_engine.mistakes();
     m_guess.word = wholeWord();
 }
 
@@ -143,9 +143,9 @@ QString Board::wholeWord() const
 {
     // As the places show it, the first letter a capital once found; a word
     // too long for the board is told as the engine holds it.
-    const QStringList &characters = m_engine.my_array();
+    const QStringList &characters = m_engine.letters();
     if (characters.size() != m_slotCount)
-        return m_engine.my_str();
+        return m_engine.word();
     QString word;
     for (int i = 0; i < m_slotCount; ++i)
         word += m_letterText[size_t(i)];
@@ -209,7 +209,7 @@ void Board::tapKey(int index)
     told.outcome = m_guess.outcome;
     told.finishedWord = m_guess.word;
     const bool inPlay = m_guess.outcome == BoardSpeech::Guess::Outcome::InPlay;
-    told.misses = inPlay ? m_engine.countMistakes() : m_guess.misses;
+    told.misses = inPlay ? m_engine.mistakes() : m_guess.misses;
     if ((inPlay && m_slotCount > 0) || m_guess.nextWordLaidOut)
         told.board = shownPlaces();
     setStatusText(BoardSpeech::guess(told));
@@ -401,24 +401,24 @@ QRectF Board::backDrawingRect() const
 
 QRectF Board::roundLabelRect() const
 {
-    return m_plan.board.round.rect.translated(0, -m_plan.galgenaniY);
+    return m_plan.board.round.rect.translated(0, -m_plan.gallowsContainerY);
 }
 
 QRectF Board::recordLabelRect() const
 {
-    return m_plan.board.record.rect.translated(0, -m_plan.galgenaniY);
+    return m_plan.board.record.rect.translated(0, -m_plan.gallowsContainerY);
 }
 
 QRectF Board::gallowsRect() const
 {
-    return m_plan.board.gallows.translated(0, -m_plan.galgenaniY);
+    return m_plan.board.gallows.translated(0, -m_plan.gallowsContainerY);
 }
 
 QVariantList Board::letterRects() const
 {
     QVariantList rects;
     for (int k = 1; k <= WB::letterLabelCount; ++k)
-        rects.append(m_plan.board.word.letter(k, m_slotCount).translated(0, -m_plan.strichY));
+        rects.append(m_plan.board.word.letter(k, m_slotCount).translated(0, -m_plan.letterContainerY));
     return rects;
 }
 
@@ -426,7 +426,7 @@ QVariantList Board::slotRects() const
 {
     QVariantList rects;
     for (int i = 0; i < m_slotCount; ++i)
-        rects.append(m_plan.board.word.slot(i, m_slotCount).translated(0, -m_plan.wortY));
+        rects.append(m_plan.board.word.slot(i, m_slotCount).translated(0, -m_plan.slotContainerY));
     return rects;
 }
 

@@ -71,9 +71,9 @@ class Board : public QObject, private HangmanListener
     // Where the parts stand: each in its container, the containers on the
     // screen, as the plan for the screen's shape says.
     Q_PROPERTY(qreal scaleFactor READ scaleFactor NOTIFY placesChanged FINAL)
-    Q_PROPERTY(qreal strichContainerY READ strichContainerY NOTIFY placesChanged FINAL)
-    Q_PROPERTY(qreal galgenaniContainerY READ galgenaniContainerY NOTIFY placesChanged FINAL)
-    Q_PROPERTY(qreal wortContainerY READ wortContainerY NOTIFY placesChanged FINAL)
+    Q_PROPERTY(qreal letterContainerY READ letterContainerY NOTIFY placesChanged FINAL)
+    Q_PROPERTY(qreal gallowsContainerY READ gallowsContainerY NOTIFY placesChanged FINAL)
+    Q_PROPERTY(qreal slotContainerY READ slotContainerY NOTIFY placesChanged FINAL)
     // The back button: the rectangle that takes the tap, and its drawing in it.
     Q_PROPERTY(QRectF backButtonRect READ backButtonRect NOTIFY placesChanged FINAL)
     Q_PROPERTY(QRectF backDrawingRect READ backDrawingRect NOTIFY placesChanged FINAL)
@@ -217,9 +217,9 @@ public:
     QList<int> gallowsStageStarts() const;
 
     qreal scaleFactor() const { return m_plan.scale; }
-    qreal strichContainerY() const { return m_plan.strichY; }
-    qreal galgenaniContainerY() const { return m_plan.galgenaniY; }
-    qreal wortContainerY() const { return m_plan.wortY; }
+    qreal letterContainerY() const { return m_plan.letterContainerY; }
+    qreal gallowsContainerY() const { return m_plan.gallowsContainerY; }
+    qreal slotContainerY() const { return m_plan.slotContainerY; }
     QRectF backButtonRect() const { return m_plan.board.backTarget; }
     QRectF backDrawingRect() const;
     QRectF categoryLabelRect() const { return m_plan.board.category.rect; }
@@ -239,7 +239,7 @@ public:
     QRectF messageRect() const { return m_plan.message.rect; }
     qreal messageFontSize() const { return m_plan.message.fontSize; }
 
-    // The game in play: my_str, my_array, checkAllNumber, countMistakes, resetGame().
+    // The game in play: its word, letters, found places and mistakes.
     const HangmanEngine &engine() const { return m_engine; }
     HangmanEngine &engine() { return m_engine; }
 

@@ -93,9 +93,9 @@ QPointF originFor(const KL::Geometry &g, qreal centreX, qreal top)
 void placeContainers(Plan &p)
 {
     const BC::Parts &b = p.board;
-    p.strichY = b.word.letterY;
-    p.galgenaniY = std::min({b.gallows.top(), b.round.rect.top(), b.record.rect.top()});
-    p.wortY = b.word.slotY;
+    p.letterContainerY = b.word.letterY;
+    p.gallowsContainerY = std::min({b.gallows.top(), b.round.rect.top(), b.record.rect.top()});
+    p.slotContainerY = b.word.slotY;
 }
 
 // Over the keys, where they stand.
@@ -131,7 +131,7 @@ qreal uprightFactor(const Screen &screen)
 Plan givenPlan(const Screen &screen)
 {
     const qreal s = givenFactor(screen);
-    const qreal firstRow = WB::uiContainerY(s) + WB::strichContainerY(s) + 55 * s;
+    const qreal firstRow = WB::uiContainerY(s) + WB::letterContainerY(s) + 55 * s;
     const qreal across = (screen.w() - KL::rowStart - 5 * 8 * s) / 6;
     const qreal down = (screen.h() - firstRow - 5 * 12 * s) / 6;
     Plan p;
@@ -143,9 +143,9 @@ Plan givenPlan(const Screen &screen)
     const WB::TextBox m = WB::message(s);
     p.message = {QRectF(m.rect.x(), m.rect.y(), std::max<qreal>(1, screen.w() - 2 * m.rect.x()), m.rect.height()),
                  m.fontSize, std::min(m.fontSize, BC::smallestTextPoints * screen.dp)};
-    p.strichY = WB::strichContainerY(s);
-    p.galgenaniY = WB::galgenaniContainerY(s);
-    p.wortY = WB::wortContainerY(s);
+    p.letterContainerY = WB::letterContainerY(s);
+    p.gallowsContainerY = WB::gallowsContainerY(s);
+    p.slotContainerY = WB::slotContainerY(s);
     return p;
 }
 

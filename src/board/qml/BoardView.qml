@@ -105,7 +105,7 @@ Item {
 
         Item {
             objectName: "_strichContainer"
-            y: view.board.strichContainerY
+            y: view.board.letterContainerY
             width: view.width
             visible: view.board.containersShown
 
@@ -132,7 +132,7 @@ Item {
 
         Item {
             objectName: "_galgenaniContainer"
-            y: view.board.galgenaniContainerY
+            y: view.board.gallowsContainerY
             width: view.width
             visible: view.board.containersShown
 
@@ -166,7 +166,7 @@ Item {
 
         Item {
             objectName: "_wortContainer"
-            y: view.board.wortContainerY
+            y: view.board.slotContainerY
             width: view.width
             visible: view.board.containersShown
 

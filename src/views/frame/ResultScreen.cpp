@@ -144,7 +144,7 @@ ResultGeometry::Layout ResultScreen::current() const
     return ResultGeometry::layout(QSizeF(m.width(), m.height()), m.densityClass());
 }
 
-qreal ResultScreen::h() const
+qreal ResultScreen::clipCentreX() const
 {
     return context().metrics.width() / 2.0;
 }

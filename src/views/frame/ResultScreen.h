@@ -70,7 +70,7 @@ class ResultScreen : public Screen
     Q_PROPERTY(QRectF menuRect READ menuRect NOTIFY geometryChanged FINAL)
     Q_PROPERTY(qreal clipHeight READ clipHeight NOTIFY geometryChanged FINAL)
     // Half the full screen width: the clips are centred on it.
-    Q_PROPERTY(qreal h READ h NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(qreal clipCentreX READ clipCentreX NOTIFY geometryChanged FINAL)
     // The whole result in one text, as a screen reader says it on arrival.
     Q_PROPERTY(QString spokenResult READ spokenResult NOTIFY textsChanged FINAL)
     // Where the result stands: round the three lines.
@@ -88,7 +88,7 @@ public:
     QRectF newRoundRect() const { return current().newRound; }
     QRectF menuRect() const { return current().menu; }
     qreal clipHeight() const { return current().clipHeight; }
-    qreal h() const;
+    qreal clipCentreX() const;
     QString spokenResult() const { return m_spokenResult; }
     QRectF resultRect() const { return firstLineRect() | secondLineRect() | thirdLineRect(); }
     // The page is named by its result.

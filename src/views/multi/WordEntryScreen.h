@@ -62,6 +62,7 @@ public:
     static constexpr int maxWordLength = WordBoardGeometry::maxWordLength;
     // The same, cut to the longest word.
     static QString filtered(const QString &text);
+    Q_INVOKABLE QString filterWord(const QString &text) const { return filtered(text); }
 
     void created() override;
     void actionBarBack() override;
@@ -88,7 +89,6 @@ public:
     qreal hintFont() const { return current().hintFont; }
     qreal fieldFont() const { return current().fieldFont; }
 
-    Q_INVOKABLE QString filterWord(const QString &text) const { return filtered(text); }
     Q_INVOKABLE void toggleWordShown();
     // The play button, and the Enter key in the input.
     Q_INVOKABLE void play();

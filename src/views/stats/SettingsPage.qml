@@ -21,7 +21,7 @@ ScreenPage {
         CheckBox {
             id: soundAnAus
             objectName: "soundAnAus"
-            readonly property int frame: page.screen.soundAnAusFrame
+            readonly property int frame: page.screen.soundFrame
 
             // The clip is there once the screen has set its frame.
             visible: frame > 0

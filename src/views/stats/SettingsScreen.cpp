@@ -38,7 +38,7 @@ void SettingsScreen::showFrame(int frame)
     if (frame == m_frame)
         return;
     m_frame = frame;
-    emit soundAnAusFrameChanged();
+    emit soundFrameChanged();
 }
 
 QRectF SettingsScreen::toggleRect(qreal s, QSizeF screen, qreal barHeight)

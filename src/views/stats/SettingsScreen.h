@@ -10,8 +10,8 @@ class SettingsScreen : public Screen
     QML_ELEMENT
     QML_UNCREATABLE("made in C++")
     // 0 until the screen is on display, then 1 (on) or 11 (off).
-    Q_PROPERTY(int soundAnAusFrame READ soundAnAusFrame NOTIFY soundAnAusFrameChanged FINAL)
-    Q_PROPERTY(bool soundOn READ soundOn NOTIFY soundAnAusFrameChanged FINAL)
+    Q_PROPERTY(int soundFrame READ soundFrame NOTIFY soundFrameChanged FINAL)
+    Q_PROPERTY(bool soundOn READ soundOn NOTIFY soundFrameChanged FINAL)
     // Where the switch stands in the content area below the action bar.
     Q_PROPERTY(QRectF soundAnAusRect READ soundAnAusRect NOTIFY layoutChanged FINAL)
 public:
@@ -22,7 +22,7 @@ public:
     void actionBarBack() override;
     void addedToDisplay() override;
 
-    int soundAnAusFrame() const { return m_frame; }
+    int soundFrame() const { return m_frame; }
     bool soundOn() const { return m_frame == onFrame; }
 
     // The toggle on a full screen at factor s: 300 x 150 times the factor,
@@ -34,7 +34,7 @@ public:
     Q_INVOKABLE void toggleSound();
 
 signals:
-    void soundAnAusFrameChanged();
+    void soundFrameChanged();
     void layoutChanged();
 
 protected:
