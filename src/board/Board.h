@@ -198,7 +198,6 @@ public:
     QStringList shownPlaces() const;
     bool isLetterShown(int position) const;
     bool isKeyShown(int index) const;
-    bool lettersBlocked() const { return m_lettersBlocked; }
 
     QStringList keyLetters() const;
     QStringList keyClipNames() const;

@@ -39,9 +39,9 @@ void WordPicker::draw()
     Outcome outcome;
     do {
         // Rounded half up over [0, N): index N exists and takes the last word.
-        m_drawnIndex = std::clamp(int(std::floor(m_random.next() * double(n) + 0.5)), 0, int(n));
+        const int index = std::clamp(int(std::floor(m_random.next() * double(n) + 0.5)), 0, int(n));
         m_current.clear();
-        outcome = selectWord(m_drawnIndex);
+        outcome = selectWord(index);
     } while (outcome == Outcome::DrawAgain);
 
     if (m_current.size() <= maxWordLength && !m_drewUsedWord)

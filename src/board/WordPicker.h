@@ -43,7 +43,6 @@ public:
 
     // The category's words as the screen loaded and filtered them.
     void setWords(QStringList words) { m_words = std::move(words); }
-    const QStringList &words() const { return m_words; }
 
     // One draw, repeated at once while it hits a used word far from the end
     // of the category; builds the board of the accepted word.
@@ -60,7 +59,6 @@ public:
     // The form in which words are played and recorded.
     static QString played(const QString &word);
 
-    int drawnIndex() const { return m_drawnIndex; }
     // Whether the last word drawn was one already used.
     bool drewUsedWord() const { return m_drewUsedWord; }
     QString currentWord() const { return m_current; }
@@ -79,7 +77,6 @@ private:
     int m_resetBound;
     QStringList m_words;
     QString m_current;
-    int m_drawnIndex = 0;
     bool m_drewUsedWord = false;
     bool m_stopped = false;
 };

@@ -62,7 +62,6 @@ public:
     static constexpr int maxWordLength = WordBoardGeometry::maxWordLength;
     // The same, cut to the longest word.
     static QString filtered(const QString &text);
-    Q_INVOKABLE QString filterWord(const QString &text) const { return filtered(text); }
 
     void created() override;
     void actionBarBack() override;
