@@ -54,14 +54,14 @@ private slots:
             QQuickItem *r = row(h, i);
             QVERIFY2(r, qPrintable(titles.at(i)));
             QCOMPARE(GameHarness::accessibleName(r), titles.at(i));
-            QCOMPARE(r->property("modelData").toMap().value("highscoreName").toString(), titles.at(i));
+            QCOMPARE(r->property("modelData").value<CategoryRow>().title, titles.at(i));
         }
-        const QVariantMap first = row(h, 0)->property("modelData").toMap();
-        QCOMPARE(first.value("highscoreNameDesc").toString(), QStringLiteral("Los países del mundo"));
-        QCOMPARE(first.value("picture").toString(), QStringLiteral("qrc:/images/icons/laender.svg"));
-        const QVariantMap own = row(h, 10)->property("modelData").toMap();
-        QCOMPARE(own.value("highscoreNameDesc").toString(), QStringLiteral("Categoría separada:Tiere"));
-        QCOMPARE(own.value("picture").toString(), QStringLiteral("qrc:/images/icons/eigene.svg"));
+        const CategoryRow first = row(h, 0)->property("modelData").value<CategoryRow>();
+        QCOMPARE(first.description, QStringLiteral("Los países del mundo"));
+        QCOMPARE(first.picture.toString(), QStringLiteral("qrc:/images/icons/laender.svg"));
+        const CategoryRow own = row(h, 10)->property("modelData").value<CategoryRow>();
+        QCOMPARE(own.description, QStringLiteral("Categoría separada:Tiere"));
+        QCOMPARE(own.picture.toString(), QStringLiteral("qrc:/images/icons/eigene.svg"));
 
         // The list stops 20 x s above the bottom of the screen (s = 540 / 1080).
         QQuickItem *group = h.item("vgroup1");

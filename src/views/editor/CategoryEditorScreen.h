@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QString>
-#include <QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-#include <vector>
-
+#include "CategoryRow.h"
 #include "Screen.h"
 
 // The category editor's list of every category: the ten built-in ones, the
@@ -15,15 +13,14 @@ class CategoryEditorScreen : public Screen
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made in C++")
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged FINAL)
+    Q_PROPERTY(QList<CategoryRow> rows READ rows NOTIFY rowsChanged FINAL)
 public:
     CategoryEditorScreen(AppContext &context, QVariant value);
 
     void initialize() override;
     void actionBarBack() override;
 
-    // Each row: picture, highscoreName (title), highscoreNameDesc.
-    QVariantList rows() const { return m_model; }
+    const CategoryRows &rows() const { return m_rows; }
 
     // The player chose the row at index.
     Q_INVOKABLE void choose(int index);
@@ -32,17 +29,8 @@ signals:
     void rowsChanged();
 
 private:
-    struct Row
-    {
-        QString icon;
-        QString title;
-        QString description;
-        QString listKey; // empty on the last row, which makes a new category
-    };
-
     // Makes the list under key the one the word screens edit.
     void openForEditing(const QString &key);
 
-    std::vector<Row> m_rows;
-    QVariantList m_model;
+    CategoryRows m_rows;
 };

@@ -4,7 +4,10 @@
 #include "ScreenStack.h"
 #include "StoreKeys.h"
 
-#include <QVariantMap>
+QVariantMap WordRow::handedOn() const
+{
+    return {{QStringLiteral("deutsch"), text}, {QStringLiteral("index"), index}};
+}
 
 WordListScreen::WordListScreen(AppContext &context, QVariant value)
     : Screen(context, std::move(value), {ScreenId::WordList, QStringLiteral("Palabras"), true, ScaleRule::ListWidth})
@@ -16,18 +19,14 @@ void WordListScreen::initialize()
     Screen::initialize();
 
     m_rows.clear();
-    m_rows.append(QVariantMap{
-        {QStringLiteral("deutsch"), QStringLiteral("Añadir nueva palabra")},
-        {QStringLiteral("englisch"), QStringLiteral("Añada fácilmente sus propias palabras!")},
-        {QStringLiteral("index"), -1},
-    });
+    m_rows.append({QStringLiteral("Añadir nueva palabra"), -1, QStringLiteral("Añada fácilmente sus propias palabras!")});
     const QString key = store().get(StoreKeys::editSelectionName).text();
     if (const StoredList words = store().get(key).list()) {
         for (qsizetype i = 0; i < words->size(); ++i)
-            m_rows.append(QVariantMap{{QStringLiteral("deutsch"), words->at(i)}, {QStringLiteral("index"), int(i)}});
+            m_rows.append({words->at(i), int(i), {}});
     } else {
         // A key without a list still shows a word to start from.
-        m_rows.append(QVariantMap{{QStringLiteral("deutsch"), QStringLiteral("Ejemplo")}, {QStringLiteral("index"), 0}});
+        m_rows.append({QStringLiteral("Ejemplo"), 0, {}});
     }
     emit rowsChanged();
 }
@@ -39,7 +38,7 @@ void WordListScreen::choose(int index)
     if (index == 0)
         stack().open(ScreenId::NewWord);
     else
-        stack().open(ScreenId::WordChange, m_rows.at(index));
+        stack().open(ScreenId::WordChange, m_rows.at(index).handedOn());
 }
 
 void WordListScreen::actionBarBack()

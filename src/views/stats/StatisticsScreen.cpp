@@ -5,17 +5,10 @@
 #include "ScreenStack.h"
 #include "StoreKeys.h"
 
-#include <QVariantMap>
-
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-QVariantMap item(const QString &name, qint64 count)
-{
-    return {{QStringLiteral("winLostName"), name}, {QStringLiteral("winRounds"), count}};
-}
 
 // A step of 1, 2 or 5 times a power of ten that gives fewer than five
 // intervals up to the top, so every tick lands on a whole number.
@@ -38,9 +31,9 @@ StatisticsScreen::StatisticsScreen(AppContext &context, QVariant value)
     const qint64 played = Counters::shown(store().get(StoreKeys::gamesPlayed));
     const qint64 won = Counters::shown(store().get(StoreKeys::gamesWon));
     const qint64 lost = Counters::shown(store().get(StoreKeys::gamesLost));
-    m_items = {item(QStringLiteral("Total partidas"), played),
-               item(QStringLiteral("Partidas ganó"), won),
-               item(QStringLiteral("Partidas perdido"), lost)};
+    m_items = {{QStringLiteral("Total partidas"), played},
+               {QStringLiteral("Partidas ganó"), won},
+               {QStringLiteral("Partidas perdido"), lost}};
 
     // The tallest column reaches at most 77 % of the axis: its value
     // label then stands on the board above it, never on the column itself.
@@ -55,11 +48,8 @@ StatisticsScreen::StatisticsScreen(AppContext &context, QVariant value)
 QString StatisticsScreen::summary() const
 {
     QStringList parts;
-    for (const QVariant &v : m_items) {
-        const QVariantMap m = v.toMap();
-        parts.append(m.value(QStringLiteral("winLostName")).toString() + QStringLiteral(": ")
-                     + QString::number(m.value(QStringLiteral("winRounds")).toLongLong()));
-    }
+    for (const StatisticsColumn &column : m_items)
+        parts.append(column.name + QStringLiteral(": ") + QString::number(column.count));
     return parts.join(QStringLiteral(", "));
 }
 

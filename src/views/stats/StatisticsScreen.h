@@ -2,8 +2,28 @@
 
 #include "Screen.h"
 
-#include <QVariantList>
+#include <QList>
+#include <QMetaType>
+#include <QString>
 #include <QtQmlIntegration/qqmlintegration.h>
+
+// One column of the chart: what it counts and how many.
+struct StatisticsColumn
+{
+    Q_GADGET
+    QML_VALUE_TYPE(statisticsColumn)
+    Q_PROPERTY(QString name MEMBER name FINAL)
+    // QML reads the count as a number.
+    Q_PROPERTY(double count READ shownCount FINAL)
+
+public:
+    QString name;
+    qint64 count = 0;
+
+    double shownCount() const { return double(count); }
+
+    friend bool operator==(const StatisticsColumn &, const StatisticsColumn &) = default;
+};
 
 // The chart of single-player games played, won and lost. The counts are read
 // once, when the screen is made; nothing on it changes while it is shown.
@@ -12,8 +32,8 @@ class StatisticsScreen : public Screen
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made in C++")
-    // The chart's columns in order: maps of winLostName (text) and winRounds (number).
-    Q_PROPERTY(QVariantList items READ items CONSTANT FINAL)
+    // The chart's columns in order: played, won, lost.
+    Q_PROPERTY(QList<StatisticsColumn> items READ items CONSTANT FINAL)
     // What a screen reader says for the chart.
     Q_PROPERTY(QString summary READ summary CONSTANT FINAL)
     // A value axis that labels whole numbers only, with room above the tallest column.
@@ -23,13 +43,13 @@ public:
     StatisticsScreen(AppContext &context, QVariant value);
     void actionBarBack() override;
 
-    QVariantList items() const { return m_items; }
+    const QList<StatisticsColumn> &items() const { return m_items; }
     QString summary() const;
     double axisMax() const { return m_axisMax; }
     int axisTickCount() const { return m_axisTickCount; }
 
 private:
-    QVariantList m_items;
+    QList<StatisticsColumn> m_items;
     double m_axisMax = 0;
     int m_axisTickCount = 0;
 };
