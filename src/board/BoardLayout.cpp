@@ -109,7 +109,7 @@ BC::Text messageOverKeys(const Plan &p, const Screen &screen)
 
 qreal givenFactor(QSizeF size, int density)
 {
-    return ScaleFit::fitting(size.height() / 1300.0, size, [&](qreal f) { return placedAsGiven(size, density, f); });
+    return ScaleFit::fitting(ScaleFit::gameFactor(size.height()), size, [&](qreal f) { return placedAsGiven(size, density, f); });
 }
 
 qreal givenFactor(const Screen &screen)
@@ -172,7 +172,7 @@ Plan atTheBottom(const Screen &screen, Arrangement arrangement, const KL::Geomet
 
 Plan tallPlan(const Screen &screen)
 {
-    const KL::Geometry keys = keysWithin(screen, screen.h() / 1300.0,
+    const KL::Geometry keys = keysWithin(screen, ScaleFit::gameFactor(screen.h()),
                                          QSizeF(screen.w() - 2 * screen.edge, tallKeyboardShare * screen.h()));
     const qreal margin = std::clamp(tallBottomShare * screen.h(), edgePoints * screen.dp,
                                     largestBottomShare * screen.h());
@@ -182,7 +182,7 @@ Plan tallPlan(const Screen &screen)
 
 Plan compactPlan(const Screen &screen)
 {
-    const KL::Geometry keys = keysWithin(screen, screen.h() / 1300.0,
+    const KL::Geometry keys = keysWithin(screen, ScaleFit::gameFactor(screen.h()),
                                          QSizeF(screen.w() - 2 * screen.edge, compactKeyboardShare * screen.h()));
     return atTheBottom(screen, Arrangement::Compact, keys, edgePoints * screen.dp, uprightFactor(screen));
 }
@@ -205,7 +205,7 @@ Plan besidePlan(const Screen &screen)
 
     Plan p;
     p.arrangement = column <= screen.w() / 2 ? Arrangement::Halves : Arrangement::Beside;
-    p.keyboard = keysWithin(screen, std::max(screen.w(), screen.h()) / 1300.0,
+    p.keyboard = keysWithin(screen, ScaleFit::gameFactor(std::max(screen.w(), screen.h())),
                             QSizeF(column - 2 * screen.edge, screen.h() - 2 * margin));
     const QRectF rows = KL::rowsRect(p.keyboard);
     p.keyboardOrigin = originFor(p.keyboard, screen.w() - column / 2, (screen.h() - rows.height()) / 2);

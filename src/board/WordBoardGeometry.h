@@ -9,6 +9,8 @@
 namespace WordBoardGeometry {
 
 inline constexpr int letterLabelCount = 11;
+// The longest word the board shows, and so the longest word the game plays
+// or takes from the player: the one place for this limit.
 inline constexpr int maxWordLength = 10;
 
 // Native sizes of the clips.

@@ -2,6 +2,7 @@
 
 #include "PersistentStore.h"
 #include "RandomSource.h"
+#include "WordBoardGeometry.h"
 
 #include <QSet>
 
@@ -44,7 +45,7 @@ void WordPicker::draw()
         outcome = selectWord(index);
     } while (outcome == Outcome::DrawAgain);
 
-    if (m_current.size() <= maxWordLength && !m_drewUsedWord)
+    if (m_current.size() <= WordBoardGeometry::maxWordLength && !m_drewUsedWord)
         m_host.wordAccepted();
 }
 
@@ -63,7 +64,7 @@ WordPicker::Outcome WordPicker::selectWord(int index)
     m_current = word;
     m_host.takeWord(word);
 
-    if (word.size() > maxWordLength)
+    if (word.size() > WordBoardGeometry::maxWordLength)
         return Outcome::DrawAgain;
 
     if (indexIn(word, *used) == -1) {
@@ -100,7 +101,7 @@ bool WordPicker::canEverAccept() const
     bool otherWord = false;  // a word that a reset back to the first element frees
     for (const QString &w : m_words) {
         const QString word = played(w);
-        if (word.size() > maxWordLength)
+        if (word.size() > WordBoardGeometry::maxWordLength)
             continue;
         freeWord = freeWord || !usedSet.contains(word);
         otherWord = otherWord || used.isEmpty() || word != used.first();

@@ -37,7 +37,6 @@ public:
 
     static constexpr QStringView marker = u"nix";
     static constexpr std::chrono::milliseconds deferredDelay{800};
-    static constexpr int maxWordLength = 10;
 
     WordPicker(PersistentStore &store, RandomSource &random, Host &host, QString usedWordsKey, int resetBound);
 

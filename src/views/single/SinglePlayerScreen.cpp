@@ -6,6 +6,7 @@
 #include "ScreenStack.h"
 #include "SoundPlayer.h"
 #include "StoreKeys.h"
+#include "WordBoardGeometry.h"
 
 SinglePlayerScreen::SinglePlayerScreen(AppContext &context, QVariant value, Frame frame, Variant variant)
     : BoardScreen(context, std::move(value), std::move(frame)),
@@ -36,7 +37,7 @@ void SinglePlayerScreen::initialize()
     // is changed in place, so every key that names it sees the change.
     QStringList words;
     if (const StoredList stored = store().get(m_wordListKey).list()) {
-        stored->removeIf([](const QString &w) { return w.size() > WordPicker::maxWordLength; });
+        stored->removeIf([](const QString &w) { return w.size() > WordBoardGeometry::maxWordLength; });
         words = *stored;
         store().set(m_wordListKey, stored);
     }

@@ -25,7 +25,7 @@ ScreenPage {
 
             // The clip is there once the screen has set its frame.
             visible: frame > 0
-            readonly property rect r: page.screen.soundAnAusRect
+            readonly property rect r: page.screen.toggleRect
             x: r.x; y: r.y; width: r.width; height: r.height
             padding: 0
             spacing: 0
