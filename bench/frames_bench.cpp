@@ -123,7 +123,7 @@ private:
         auto *screen = qobject_cast<BoardScreen *>(m_game.stack()->top());
         if (!screen)
             return fail("no game screen");
-        const int misses = screen->board()->engine().countMistakes();
+        const int misses = screen->board()->engine().mistakes();
         if (misses == HangmanEngine::maxMistakes - 1) {
             m_pacer.reset(startPacer(m_engine, m_window));
             after(300, [this, screen] {
@@ -149,15 +149,15 @@ private:
     bool miss(BoardScreen *screen)
     {
         QString word;
-        for (const QString &letter : screen->board()->engine().my_array())
+        for (const QString &letter : screen->board()->engine().letters())
             word += base(letter);
         const QStringList keys = screen->board()->keyLetters();
         for (int i = 0; i < keys.size(); ++i) {
             if (!screen->board()->isKeyShown(i) || word.contains(base(keys.at(i))))
                 continue;
-            const int before = screen->board()->engine().countMistakes();
+            const int before = screen->board()->engine().mistakes();
             screen->board()->tapKey(i);
-            if (screen->board()->engine().countMistakes() == before + 1)
+            if (screen->board()->engine().mistakes() == before + 1)
                 return true;
         }
         fail("no key left to miss with");

@@ -23,6 +23,7 @@ void Board::setPlan(const BoardLayout::Plan &plan)
     m_plan = plan;
     emit placesChanged();
     emit slotsChanged();
+    m_letterModel.placesChanged();
 }
 
 void Board::layOutKeyboard()
@@ -30,6 +31,7 @@ void Board::layOutKeyboard()
     // Laid out for the screen the factor was made for.
     m_keyboard = m_plan.keyboard;
     m_keyboardShown = true;
+    m_keyModel.placesChanged();
     emit keyboardChanged();
     emit placesChanged();
 }
@@ -39,9 +41,11 @@ void Board::relaidOut()
     // The game in play keeps everything but its places and sizes.
     if (m_keyboardShown) {
         m_keyboard = m_plan.keyboard;
+        m_keyModel.placesChanged();
         emit keyboardChanged();
     }
     emit slotsChanged();
+    m_letterModel.placesChanged();
 }
 
 void Board::stop()
@@ -88,7 +92,7 @@ void Board::startWord(const QString &word)
 
 void Board::buildWordBoard()
 {
-    const QStringList &characters = m_engine.my_array();
+    const QStringList &characters = m_engine.letters();
     if (characters.isEmpty() || characters.size() > WB::maxWordLength)
         return;
     m_slotCount = int(characters.size());
@@ -99,6 +103,8 @@ void Board::buildWordBoard()
     // The slots are made anew for each word.
     emit slotsChanged();
     emit lettersChanged();
+    m_letterModel.placesChanged();
+    m_letterModel.lettersChanged();
     if (m_guess.active)
         m_guess.nextWordLaidOut = true;
     setStatusText(BoardSpeech::newWord(shownPlaces()));
@@ -115,6 +121,7 @@ void Board::revealPosition(int position)
     if (m_guess.active)
         ++m_guess.hits;
     emit lettersChanged();
+    m_letterModel.lettersChanged();
 }
 
 void Board::onGameWon()
@@ -135,7 +142,7 @@ void Board::noteEnd(BoardSpeech::Guess::Outcome outcome)
     if (!m_guess.active)
         return;
     m_guess.outcome = outcome;
-    m_guess.misses = m_engine.countMistakes();
+    m_guess.misses = m_engine.mistakes();
     m_guess.word = wholeWord();
 }
 
@@ -143,9 +150,9 @@ QString Board::wholeWord() const
 {
     // As the places show it, the first letter a capital once found; a word
     // too long for the board is told as the engine holds it.
-    const QStringList &characters = m_engine.my_array();
+    const QStringList &characters = m_engine.letters();
     if (characters.size() != m_slotCount)
-        return m_engine.my_str();
+        return m_engine.word();
     QString word;
     for (int i = 0; i < m_slotCount; ++i)
         word += m_letterText[size_t(i)];
@@ -157,12 +164,14 @@ void Board::showAnswer()
     hideAllKeys();
     m_letterShown.fill(true);
     emit lettersChanged();
+    m_letterModel.lettersChanged();
 }
 
 void Board::hideAllLetters()
 {
     m_letterShown.fill(false);
     emit lettersChanged();
+    m_letterModel.lettersChanged();
 }
 
 // --- keys -----------------------------------------------------------------
@@ -172,6 +181,7 @@ void Board::hideKey(int index)
     if (index < 0 || index >= KeyboardLayout::keyCount || !m_keyShown[size_t(index)])
         return;
     m_keyShown[size_t(index)] = false;
+    m_keyModel.shownChanged(index);
     emit keysChanged();
 }
 
@@ -180,12 +190,14 @@ void Board::showAllKeys()
     // A new game: the next letter is looked for from the first key again.
     m_lastPlayedKey = -1;
     m_keyShown.fill(true);
+    m_keyModel.shownChanged(-1);
     emit keysChanged();
 }
 
 void Board::hideAllKeys()
 {
     m_keyShown.fill(false);
+    m_keyModel.shownChanged(-1);
     emit keysChanged();
 }
 
@@ -209,7 +221,7 @@ void Board::tapKey(int index)
     told.outcome = m_guess.outcome;
     told.finishedWord = m_guess.word;
     const bool inPlay = m_guess.outcome == BoardSpeech::Guess::Outcome::InPlay;
-    told.misses = inPlay ? m_engine.countMistakes() : m_guess.misses;
+    told.misses = inPlay ? m_engine.mistakes() : m_guess.misses;
     if ((inPlay && m_slotCount > 0) || m_guess.nextWordLaidOut)
         told.board = shownPlaces();
     setStatusText(BoardSpeech::guess(told));
@@ -313,6 +325,11 @@ QStringList Board::letterTexts() const
     return QStringList(m_letterText.begin(), m_letterText.end());
 }
 
+QString Board::letterText(int position) const
+{
+    return position >= 0 && position < WB::letterLabelCount ? m_letterText[size_t(position)] : QString();
+}
+
 QVariantList Board::letterVisible() const
 {
     return QVariantList(m_letterShown.begin(), m_letterShown.end());
@@ -362,14 +379,6 @@ QVariantList Board::keyVisible() const
     return QVariantList(m_keyShown.begin(), m_keyShown.end());
 }
 
-QVariantList Board::keyRects() const
-{
-    QVariantList rects;
-    for (const QRectF &r : m_keyboard.keys)
-        rects.append(r);
-    return rects;
-}
-
 qreal Board::keyboardX() const
 {
     return m_plan.keyboardOrigin.x();
@@ -401,32 +410,29 @@ QRectF Board::backDrawingRect() const
 
 QRectF Board::roundLabelRect() const
 {
-    return m_plan.board.round.rect.translated(0, -m_plan.galgenaniY);
+    return m_plan.board.round.rect.translated(0, -m_plan.gallowsContainerY);
 }
 
 QRectF Board::recordLabelRect() const
 {
-    return m_plan.board.record.rect.translated(0, -m_plan.galgenaniY);
+    return m_plan.board.record.rect.translated(0, -m_plan.gallowsContainerY);
 }
 
 QRectF Board::gallowsRect() const
 {
-    return m_plan.board.gallows.translated(0, -m_plan.galgenaniY);
+    return m_plan.board.gallows.translated(0, -m_plan.gallowsContainerY);
 }
 
-QVariantList Board::letterRects() const
+QRectF Board::letterRect(int position) const
 {
-    QVariantList rects;
-    for (int k = 1; k <= WB::letterLabelCount; ++k)
-        rects.append(m_plan.board.word.letter(k, m_slotCount).translated(0, -m_plan.strichY));
-    return rects;
+    return m_plan.board.word.letter(position + 1, m_slotCount).translated(0, -m_plan.letterContainerY);
 }
 
 QVariantList Board::slotRects() const
 {
     QVariantList rects;
     for (int i = 0; i < m_slotCount; ++i)
-        rects.append(m_plan.board.word.slot(i, m_slotCount).translated(0, -m_plan.wortY));
+        rects.append(m_plan.board.word.slot(i, m_slotCount).translated(0, -m_plan.slotContainerY));
     return rects;
 }
 

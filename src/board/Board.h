@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoardLayout.h"
+#include "BoardModels.h"
 #include "BoardSpeech.h"
 #include "FrameClip.h"
 #include "HangmanEngine.h"
@@ -13,6 +14,7 @@
 #include <QRectF>
 #include <QStringList>
 #include <QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <array>
 
@@ -27,6 +29,8 @@ class Scheduler;
 class Board : public QObject, private HangmanListener
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
     // Which parts of the board are on the screen yet.
     Q_PROPERTY(bool containersShown READ containersShown NOTIFY boardChanged FINAL)
     Q_PROPERTY(bool backButtonShown READ backButtonShown NOTIFY boardChanged FINAL)
@@ -40,8 +44,6 @@ class Board : public QObject, private HangmanListener
     Q_PROPERTY(QString roundText READ roundText NOTIFY headChanged FINAL)
     Q_PROPERTY(QString recordText READ recordText NOTIFY headChanged FINAL)
     Q_PROPERTY(QString message READ message NOTIFY messageChanged FINAL)
-    Q_PROPERTY(QStringList letterTexts READ letterTexts NOTIFY lettersChanged FINAL)
-    Q_PROPERTY(QVariantList letterVisible READ letterVisible NOTIFY lettersChanged FINAL)
     Q_PROPERTY(QString wordAccessibleName READ wordAccessibleName NOTIFY lettersChanged FINAL)
     Q_PROPERTY(int slotCount READ slotCount NOTIFY slotsChanged FINAL)
     // What the status item says: the last guess and the word as far as it is
@@ -51,11 +53,9 @@ class Board : public QObject, private HangmanListener
     // is chosen from there.
     Q_PROPERTY(int lastPlayedKey READ lastPlayedKey NOTIFY keysChanged FINAL)
 
-    // Keys, in key order.
-    Q_PROPERTY(QStringList keyLetters READ keyLetters CONSTANT FINAL)
-    Q_PROPERTY(QStringList keyClipNames READ keyClipNames CONSTANT FINAL)
-    Q_PROPERTY(QVariantList keyVisible READ keyVisible NOTIFY keysChanged FINAL)
-    Q_PROPERTY(QVariantList keyRects READ keyRects NOTIFY keyboardChanged FINAL)
+    // The keys, in key order, and the letter labels over the slots.
+    Q_PROPERTY(KeyModel *keys READ keys CONSTANT FINAL)
+    Q_PROPERTY(LetterModel *letters READ letters CONSTANT FINAL)
     Q_PROPERTY(qreal keyboardX READ keyboardX NOTIFY placesChanged FINAL)
     Q_PROPERTY(qreal keyboardY READ keyboardY NOTIFY placesChanged FINAL)
     Q_PROPERTY(qreal keyboardWidth READ keyboardWidth NOTIFY keyboardChanged FINAL)
@@ -68,9 +68,9 @@ class Board : public QObject, private HangmanListener
     // Where the parts stand: each in its container, the containers on the
     // screen, as the plan for the screen's shape says.
     Q_PROPERTY(qreal scaleFactor READ scaleFactor NOTIFY placesChanged FINAL)
-    Q_PROPERTY(qreal strichContainerY READ strichContainerY NOTIFY placesChanged FINAL)
-    Q_PROPERTY(qreal galgenaniContainerY READ galgenaniContainerY NOTIFY placesChanged FINAL)
-    Q_PROPERTY(qreal wortContainerY READ wortContainerY NOTIFY placesChanged FINAL)
+    Q_PROPERTY(qreal letterContainerY READ letterContainerY NOTIFY placesChanged FINAL)
+    Q_PROPERTY(qreal gallowsContainerY READ gallowsContainerY NOTIFY placesChanged FINAL)
+    Q_PROPERTY(qreal slotContainerY READ slotContainerY NOTIFY placesChanged FINAL)
     // The back button: the rectangle that takes the tap, and its drawing in it.
     Q_PROPERTY(QRectF backButtonRect READ backButtonRect NOTIFY placesChanged FINAL)
     Q_PROPERTY(QRectF backDrawingRect READ backDrawingRect NOTIFY placesChanged FINAL)
@@ -83,7 +83,6 @@ class Board : public QObject, private HangmanListener
     Q_PROPERTY(qreal headMinimumFontSize READ headMinimumFontSize NOTIFY placesChanged FINAL)
     Q_PROPERTY(bool headLabelsCentred READ headLabelsCentred NOTIFY placesChanged FINAL)
     Q_PROPERTY(QRectF gallowsRect READ gallowsRect NOTIFY placesChanged FINAL)
-    Q_PROPERTY(QVariantList letterRects READ letterRects NOTIFY slotsChanged FINAL)
     Q_PROPERTY(qreal letterFontSize READ letterFontSize NOTIFY placesChanged FINAL)
     Q_PROPERTY(bool lettersCentred READ lettersCentred NOTIFY placesChanged FINAL)
     Q_PROPERTY(QVariantList slotRects READ slotRects NOTIFY slotsChanged FINAL)
@@ -185,8 +184,16 @@ public:
     QString roundText() const { return m_roundText; }
     QString recordText() const { return m_recordText; }
     QString message() const { return m_message; }
+    KeyModel *keys() { return &m_keyModel; }
+    LetterModel *letters() { return &m_letterModel; }
+
+    // The letter labels: their texts (empty past the end of the word), and
+    // which of them show.
     QStringList letterTexts() const;
     QVariantList letterVisible() const;
+    QString letterText(int position) const;
+    // Label k - 1 of the row, in the letters' container.
+    QRectF letterRect(int position) const;
     QString wordAccessibleName() const;
     int slotCount() const { return m_slotCount; }
     QString statusText() const { return m_statusText; }
@@ -195,12 +202,10 @@ public:
     QStringList shownPlaces() const;
     bool isLetterShown(int position) const;
     bool isKeyShown(int index) const;
-    bool lettersBlocked() const { return m_lettersBlocked; }
 
     QStringList keyLetters() const;
     QStringList keyClipNames() const;
     QVariantList keyVisible() const;
-    QVariantList keyRects() const;
     qreal keyboardX() const;
     qreal keyboardY() const;
     qreal keyboardWidth() const { return m_keyboard.containerWidth; }
@@ -214,9 +219,9 @@ public:
     QList<int> gallowsStageStarts() const;
 
     qreal scaleFactor() const { return m_plan.scale; }
-    qreal strichContainerY() const { return m_plan.strichY; }
-    qreal galgenaniContainerY() const { return m_plan.galgenaniY; }
-    qreal wortContainerY() const { return m_plan.wortY; }
+    qreal letterContainerY() const { return m_plan.letterContainerY; }
+    qreal gallowsContainerY() const { return m_plan.gallowsContainerY; }
+    qreal slotContainerY() const { return m_plan.slotContainerY; }
     QRectF backButtonRect() const { return m_plan.board.backTarget; }
     QRectF backDrawingRect() const;
     QRectF categoryLabelRect() const { return m_plan.board.category.rect; }
@@ -228,7 +233,6 @@ public:
     qreal headMinimumFontSize() const { return m_plan.board.round.minimumFontSize; }
     bool headLabelsCentred() const { return m_plan.board.labelsCentred; }
     QRectF gallowsRect() const;
-    QVariantList letterRects() const;
     qreal letterFontSize() const { return m_plan.board.word.fontSize; }
     bool lettersCentred() const { return m_plan.board.word.centred; }
     QVariantList slotRects() const;
@@ -236,7 +240,7 @@ public:
     QRectF messageRect() const { return m_plan.message.rect; }
     qreal messageFontSize() const { return m_plan.message.fontSize; }
 
-    // The game in play: my_str, my_array, checkAllNumber, countMistakes, resetGame().
+    // The game in play: its word, letters, found places and mistakes.
     const HangmanEngine &engine() const { return m_engine; }
     HangmanEngine &engine() { return m_engine; }
 
@@ -303,4 +307,8 @@ private:
     bool m_keyboardShown = false;
     bool m_gallowsShown = false;
     bool m_lettersBlocked = false;
+
+    // What the page's keyboard and word row show; they read the state above.
+    KeyModel m_keyModel{*this};
+    LetterModel m_letterModel{*this};
 };

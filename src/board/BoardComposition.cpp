@@ -301,7 +301,7 @@ Parts given(qreal s, qreal screenWidth, qreal dp)
         box.rect.setWidth(std::max<qreal>(1, room - box.rect.x()));
         return Text{box.rect, box.fontSize, smallestText(box.fontSize, dp)};
     };
-    const qreal gy = WB::galgenaniContainerY(s);
+    const qreal gy = WB::gallowsContainerY(s);
     p.category = reaching(WB::categoryLabel(s), 0);
     p.round = reaching(WB::roundLabel(s), gy);
     p.record = reaching(WB::recordLabel(s), gy);
@@ -311,14 +311,14 @@ Parts given(qreal s, qreal screenWidth, qreal dp)
     const WB::TextBox first = WB::letterLabel(s, 1);
     const QRectF firstSlot = WB::slot(s, 0);
     w.pitch = firstSlot.width();
-    w.slotY = WB::wortContainerY(s);
+    w.slotY = WB::slotContainerY(s);
     w.slotHeight = firstSlot.height();
-    w.letterY = first.rect.y() + WB::strichContainerY(s);
+    w.letterY = first.rect.y() + WB::letterContainerY(s);
     w.letterHeight = first.rect.height();
     w.fontSize = first.fontSize;
     w.letterInset = first.rect.x() - firstSlot.x();
     w.centred = false;
-    const QRectF last = WB::letterLabel(s, WB::maxWordLength).rect.translated(0, WB::strichContainerY(s));
+    const QRectF last = WB::letterLabel(s, WB::maxWordLength).rect.translated(0, WB::letterContainerY(s));
     w.area = QRectF(QPointF(firstSlot.x(), w.letterY), QPointF(last.right(), w.slotY + w.slotHeight));
     return p;
 }

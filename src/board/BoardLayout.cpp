@@ -93,9 +93,9 @@ QPointF originFor(const KL::Geometry &g, qreal centreX, qreal top)
 void placeContainers(Plan &p)
 {
     const BC::Parts &b = p.board;
-    p.strichY = b.word.letterY;
-    p.galgenaniY = std::min({b.gallows.top(), b.round.rect.top(), b.record.rect.top()});
-    p.wortY = b.word.slotY;
+    p.letterContainerY = b.word.letterY;
+    p.gallowsContainerY = std::min({b.gallows.top(), b.round.rect.top(), b.record.rect.top()});
+    p.slotContainerY = b.word.slotY;
 }
 
 // Over the keys, where they stand.
@@ -109,7 +109,7 @@ BC::Text messageOverKeys(const Plan &p, const Screen &screen)
 
 qreal givenFactor(QSizeF size, int density)
 {
-    return ScaleFit::fitting(size.height() / 1300.0, size, [&](qreal f) { return placedAsGiven(size, density, f); });
+    return ScaleFit::fitting(ScaleFit::gameFactor(size.height()), size, [&](qreal f) { return placedAsGiven(size, density, f); });
 }
 
 qreal givenFactor(const Screen &screen)
@@ -131,7 +131,7 @@ qreal uprightFactor(const Screen &screen)
 Plan givenPlan(const Screen &screen)
 {
     const qreal s = givenFactor(screen);
-    const qreal firstRow = WB::uiContainerY(s) + WB::strichContainerY(s) + 55 * s;
+    const qreal firstRow = WB::uiContainerY(s) + WB::letterContainerY(s) + 55 * s;
     const qreal across = (screen.w() - KL::rowStart - 5 * 8 * s) / 6;
     const qreal down = (screen.h() - firstRow - 5 * 12 * s) / 6;
     Plan p;
@@ -143,9 +143,9 @@ Plan givenPlan(const Screen &screen)
     const WB::TextBox m = WB::message(s);
     p.message = {QRectF(m.rect.x(), m.rect.y(), std::max<qreal>(1, screen.w() - 2 * m.rect.x()), m.rect.height()),
                  m.fontSize, std::min(m.fontSize, BC::smallestTextPoints * screen.dp)};
-    p.strichY = WB::strichContainerY(s);
-    p.galgenaniY = WB::galgenaniContainerY(s);
-    p.wortY = WB::wortContainerY(s);
+    p.letterContainerY = WB::letterContainerY(s);
+    p.gallowsContainerY = WB::gallowsContainerY(s);
+    p.slotContainerY = WB::slotContainerY(s);
     return p;
 }
 
@@ -172,7 +172,7 @@ Plan atTheBottom(const Screen &screen, Arrangement arrangement, const KL::Geomet
 
 Plan tallPlan(const Screen &screen)
 {
-    const KL::Geometry keys = keysWithin(screen, screen.h() / 1300.0,
+    const KL::Geometry keys = keysWithin(screen, ScaleFit::gameFactor(screen.h()),
                                          QSizeF(screen.w() - 2 * screen.edge, tallKeyboardShare * screen.h()));
     const qreal margin = std::clamp(tallBottomShare * screen.h(), edgePoints * screen.dp,
                                     largestBottomShare * screen.h());
@@ -182,7 +182,7 @@ Plan tallPlan(const Screen &screen)
 
 Plan compactPlan(const Screen &screen)
 {
-    const KL::Geometry keys = keysWithin(screen, screen.h() / 1300.0,
+    const KL::Geometry keys = keysWithin(screen, ScaleFit::gameFactor(screen.h()),
                                          QSizeF(screen.w() - 2 * screen.edge, compactKeyboardShare * screen.h()));
     return atTheBottom(screen, Arrangement::Compact, keys, edgePoints * screen.dp, uprightFactor(screen));
 }
@@ -205,7 +205,7 @@ Plan besidePlan(const Screen &screen)
 
     Plan p;
     p.arrangement = column <= screen.w() / 2 ? Arrangement::Halves : Arrangement::Beside;
-    p.keyboard = keysWithin(screen, std::max(screen.w(), screen.h()) / 1300.0,
+    p.keyboard = keysWithin(screen, ScaleFit::gameFactor(std::max(screen.w(), screen.h())),
                             QSizeF(column - 2 * screen.edge, screen.h() - 2 * margin));
     const QRectF rows = KL::rowsRect(p.keyboard);
     p.keyboardOrigin = originFor(p.keyboard, screen.w() - column / 2, (screen.h() - rows.height()) / 2);

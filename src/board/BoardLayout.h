@@ -41,9 +41,9 @@ struct Plan
     QPointF keyboardOrigin;             // the container on the screen
     BoardComposition::Text message;     // where the keys stand
     // The containers' y on the screen.
-    qreal strichY = 0;
-    qreal galgenaniY = 0;
-    qreal wortY = 0;
+    qreal letterContainerY = 0;
+    qreal gallowsContainerY = 0;
+    qreal slotContainerY = 0;
 
     friend bool operator==(const Plan &, const Plan &) = default;
 };

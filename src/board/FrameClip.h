@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <chrono>
 #include <memory>
@@ -15,6 +16,8 @@ class TimerHandle;
 class FrameClip : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
     Q_PROPERTY(int currentFrame READ currentFrame NOTIFY currentFrameChanged FINAL)
     Q_PROPERTY(bool playing READ isPlaying NOTIFY playingChanged FINAL)
 public:

@@ -20,12 +20,12 @@ QStringList HangmanEngine::splitWord(const QString &word)
 
 void HangmanEngine::start(const QString &word)
 {
-    m_str = word.toLower().normalized(QString::NormalizationForm_C);
-    m_array = splitWord(word);
-    m_checkAllNumber = 0;
-    m_countMistakes = 0;
+    m_word = word.toLower().normalized(QString::NormalizationForm_C);
+    m_letters = splitWord(word);
+    m_foundCount = 0;
+    m_mistakes = 0;
     // An empty word would count as found at the first tap; it is no game.
-    m_inPlay = !m_array.isEmpty();
+    m_inPlay = !m_letters.isEmpty();
 }
 
 void HangmanEngine::check(const QString &letter)
@@ -35,25 +35,25 @@ void HangmanEngine::check(const QString &letter)
     const QString lower = letter.toLower().normalized(QString::NormalizationForm_C);
 
     int hits = 0;
-    for (int i = 0; i < m_array.size(); ++i) {
-        if (m_array.at(i) == lower) {
+    for (int i = 0; i < m_letters.size(); ++i) {
+        if (m_letters.at(i) == lower) {
             m_listener.revealPosition(i);
             ++hits;
-            ++m_checkAllNumber;
+            ++m_foundCount;
         }
     }
     if (hits == 0) {
-        ++m_countMistakes;
-        m_listener.showGallowsStage(m_countMistakes);
+        ++m_mistakes;
+        m_listener.showGallowsStage(m_mistakes);
     }
 
     // Both are tested on every tap, the win first. The state is settled before
     // each call, since the screen may start the next word from inside it.
-    if (m_checkAllNumber == m_array.size()) {
+    if (m_foundCount == m_letters.size()) {
         m_inPlay = false;
         m_listener.onGameWon();
     }
-    if (m_countMistakes == maxMistakes) {
+    if (m_mistakes == maxMistakes) {
         m_inPlay = false;
         m_listener.onGameLost();
     }
@@ -61,9 +61,9 @@ void HangmanEngine::check(const QString &letter)
 
 void HangmanEngine::resetGame()
 {
-    m_countMistakes = 0;
-    m_checkAllNumber = 0;
-    m_str.clear();
-    m_array.clear();
+    m_mistakes = 0;
+    m_foundCount = 0;
+    m_word.clear();
+    m_letters.clear();
     m_inPlay = false;
 }

@@ -32,10 +32,12 @@ public:
     void check(const QString &letter);
     void resetGame();
 
-    const QString &my_str() const { return m_str; }
-    const QStringList &my_array() const { return m_array; }
-    int checkAllNumber() const { return m_checkAllNumber; }
-    int countMistakes() const { return m_countMistakes; }
+    // The word in play, lower case and composed, and its letters by position.
+    const QString &word() const { return m_word; }
+    const QStringList &letters() const { return m_letters; }
+    // Places found so far, and letters tapped that are not in the word.
+    int foundCount() const { return m_foundCount; }
+    int mistakes() const { return m_mistakes; }
 
     // True from the start of a game until it is won or lost.
     bool inPlay() const { return m_inPlay; }
@@ -45,9 +47,9 @@ public:
 
 private:
     HangmanListener &m_listener;
-    QString m_str;
-    QStringList m_array;
-    int m_checkAllNumber = 0;
-    int m_countMistakes = 0;
+    QString m_word;
+    QStringList m_letters;
+    int m_foundCount = 0;
+    int m_mistakes = 0;
     bool m_inPlay = false;
 };

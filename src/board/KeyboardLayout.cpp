@@ -1,5 +1,7 @@
 #include "KeyboardLayout.h"
 
+#include "ScaleFit.h"
+
 #include <algorithm>
 #include <array>
 
@@ -56,7 +58,7 @@ int indexOfLetter(const QString &text)
 
 Geometry layout(int screenHeight, int densityClass, QSizeF nativeKey)
 {
-    return layout(screenHeight, densityClass, screenHeight / 1300.0, 0, nativeKey);
+    return layout(screenHeight, densityClass, ScaleFit::gameFactor(screenHeight), 0, nativeKey);
 }
 
 Geometry layout(int screenHeight, int densityClass, qreal s, qreal minKey, QSizeF nativeKey)

@@ -1,5 +1,8 @@
 #include "ScaleFit.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace ScaleFit {
 
 bool fits(const QRectF &placed, QSizeF screen)
@@ -24,6 +27,39 @@ qreal fitting(qreal wanted, QSizeF screen, const Placement &placedAt)
         (fits(placedAt(middle), screen) ? low : high) = middle;
     }
     return low;
+}
+
+qreal pointPixels(QSizeF screen, int densityClass)
+{
+    const qreal dp = densityClass / 160.0;
+    const qreal shorter = std::min(screen.width(), screen.height()) / dp;
+    return dp * std::clamp(shorter / phonePoints, 1.0, largestGrowth);
+}
+
+bool givenShape(QSizeF screen, int densityClass)
+{
+    // Upright, within a hair of 16:9, and a phone rather than a tablet.
+    constexpr qreal ratio = 16.0 / 9;
+    const qreal dp = densityClass / 160.0;
+    return screen.height() > screen.width() && std::abs(screen.height() / screen.width() - ratio) <= 0.02 * ratio
+           && screen.width() / dp < 600;
+}
+
+qreal ruleFactor(Rule rule, QSizeF screen, int densityClass)
+{
+    switch (rule) {
+    case Rule::None: return 1.0;
+    case Rule::GameHeight: return gameFactor(screen.height());
+    case Rule::InputWidth: return screen.width() / 800.0;
+    case Rule::ListWidth: return screen.width() / 1080.0;
+    case Rule::Density: return pointPixels(screen, densityClass);
+    }
+    return 1.0;
+}
+
+qreal fittedRuleFactor(Rule rule, QSizeF screen, int densityClass, const Placement &placedAt)
+{
+    return fitting(ruleFactor(rule, screen, densityClass), screen, placedAt);
 }
 
 } // namespace ScaleFit

@@ -11,6 +11,34 @@
 // factor stands exactly as it is.
 namespace ScaleFit {
 
+// How a screen scales what it places by hand, from the full screen size:
+// the game's factor (height / 1300) on game and result screens, width / 800
+// on the settings and input screens, width / 1080 on the list screens, and
+// Density for the screens whose sizes are ours to choose (in the points of
+// pointPixels).
+enum class Rule { None, GameHeight, InputWidth, ListWidth, Density };
+
+// The full screen height the game and result screens were drawn for.
+inline constexpr qreal gameHeight = 1300;
+// The game's factor for a full screen of this height.
+inline qreal gameFactor(qreal screenHeight) { return screenHeight / gameHeight; }
+
+// The shorter side, in dp, of the phone our own sizes are drawn for, and how
+// far they grow on larger screens.
+inline constexpr qreal phonePoints = 360;
+inline constexpr qreal largestGrowth = 2.0;
+
+// Pixels per point of the sizes that are ours: one dp on a phone, grown with
+// the screen's shorter side (a point is phonePoints-th of it) on larger
+// screens, so that a tablet's screens keep a phone's proportions instead of
+// standing small in the middle; never below one dp nor above largestGrowth
+// dp. The same upright and lying.
+qreal pointPixels(QSizeF screen, int densityClass);
+
+// Whether a screen has the shape the given positions were drawn for: a 16:9
+// phone held upright.
+bool givenShape(QSizeF screen, int densityClass);
+
 // Everything placed at a factor: the box around it, on the screen.
 using Placement = std::function<QRectF(qreal s)>;
 
@@ -20,5 +48,10 @@ bool fits(const QRectF &placed, QSizeF screen);
 // The largest factor up to wanted at which the placement fits the screen;
 // wanted itself when it fits there. Placements grow with the factor.
 qreal fitting(qreal wanted, QSizeF screen, const Placement &placedAt);
+
+// The factor of a rule for a full screen of this size and density class.
+qreal ruleFactor(Rule rule, QSizeF screen, int densityClass);
+// That factor, lowered just enough that what placedAt gives fits the screen.
+qreal fittedRuleFactor(Rule rule, QSizeF screen, int densityClass, const Placement &placedAt);
 
 } // namespace ScaleFit

@@ -11,6 +11,7 @@
 namespace WordBoardGeometry {
 
 inline constexpr int letterLabelCount = 11;
+// The longest word the board shows: as long as a word may be.
 inline constexpr int maxWordLength = WordRule::maxLetters;
 
 // Native sizes of the clips.
@@ -25,9 +26,9 @@ struct TextBox
 };
 
 // The y of each container on the screen.
-inline qreal strichContainerY(qreal s) { return 438 * s; }
-inline qreal galgenaniContainerY(qreal s) { return 105 * s; }
-inline qreal wortContainerY(qreal s) { return 443 * s; }
+inline qreal letterContainerY(qreal s) { return 438 * s; }
+inline qreal gallowsContainerY(qreal s) { return 105 * s; }
+inline qreal slotContainerY(qreal s) { return 443 * s; }
 inline qreal uiContainerY(qreal s) { return 1 * s; }
 
 // In _bgContainer.

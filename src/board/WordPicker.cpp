@@ -2,6 +2,7 @@
 
 #include "PersistentStore.h"
 #include "RandomSource.h"
+#include "WordBoardGeometry.h"
 
 #include <QSet>
 
@@ -13,7 +14,7 @@ WordPicker::WordPicker(PersistentStore &store, RandomSource &random, Host &host,
 {
 }
 
-int WordPicker::_isInArray(const QString &word, const QStringList &list)
+int WordPicker::indexIn(const QString &word, const QStringList &list)
 {
     return int(list.indexOf(word));
 }
@@ -24,7 +25,7 @@ QString WordPicker::played(const QString &word)
     return word.toLower().normalized(QString::NormalizationForm_C);
 }
 
-void WordPicker::createZufallsZahl()
+void WordPicker::draw()
 {
     if (!canEverAccept()) {
         // Every further draw would be refused for ever: stop instead of
@@ -39,12 +40,12 @@ void WordPicker::createZufallsZahl()
     Outcome outcome;
     do {
         // Rounded half up over [0, N): index N exists and takes the last word.
-        m_zufall = std::clamp(int(std::floor(m_random.next() * double(n) + 0.5)), 0, int(n));
+        const int index = std::clamp(int(std::floor(m_random.next() * double(n) + 0.5)), 0, int(n));
         m_current.clear();
-        outcome = selectWord(m_zufall);
+        outcome = selectWord(index);
     } while (outcome == Outcome::DrawAgain);
 
-    if (m_current.size() <= maxWordLength && !m_gefunden)
+    if (m_current.size() <= WordBoardGeometry::maxWordLength && !m_drewUsedWord)
         m_host.wordAccepted();
 }
 
@@ -66,15 +67,15 @@ WordPicker::Outcome WordPicker::selectWord(int index)
     if (!fitsBoard(word))
         return Outcome::DrawAgain;
 
-    if (_isInArray(word, *used) == -1) {
-        m_gefunden = false;
+    if (indexIn(word, *used) == -1) {
+        m_drewUsedWord = false;
         used->append(word);
         m_store.set(m_usedKey, used);
         m_store.save();
         return Outcome::Accepted;
     }
 
-    m_gefunden = true;
+    m_drewUsedWord = true;
     const auto length = used->size();
     if (length + 12 >= n) {
         if (length > m_resetBound)

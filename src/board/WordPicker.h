@@ -29,7 +29,7 @@ public:
         virtual void takeWord(const QString &word) = 0;
         // The current word was accepted: lay out its board and play it.
         virtual void wordAccepted() = 0;
-        // The used-word list was reset: call preventErrore() after the delay.
+        // The used-word list was reset: call drawDeferred() after the delay.
         virtual void drawLater(std::chrono::milliseconds delay) = 0;
         // No word of the category can ever be accepted: drawing has stopped.
         virtual void noWordToPlay() = 0;
@@ -37,25 +37,23 @@ public:
 
     static constexpr QStringView marker = u"nix";
     static constexpr std::chrono::milliseconds deferredDelay{800};
-    static constexpr int maxWordLength = 10;
 
     WordPicker(PersistentStore &store, RandomSource &random, Host &host, QString usedWordsKey, int resetBound);
 
     // The category's words as the screen loaded and filtered them.
-    void setAllWordsCategory(QStringList words) { m_words = std::move(words); }
-    const QStringList &allWordsCategory() const { return m_words; }
+    void setWords(QStringList words) { m_words = std::move(words); }
 
     // One draw, repeated at once while it hits a used word far from the end
     // of the category; builds the board of the accepted word.
-    void createZufallsZahl();
+    void draw();
     // The deferred draw, when its timer fires.
-    void preventErrore() { createZufallsZahl(); }
+    void drawDeferred() { draw(); }
     // Whether a draw now can ever give a word to play; when not, the next
     // draw reports noWordToPlay().
     bool canDraw() const { return canEverAccept(); }
 
     // Position of the first element exactly equal to word, or -1.
-    static int _isInArray(const QString &word, const QStringList &list);
+    static int indexIn(const QString &word, const QStringList &list);
 
     // Whether the board can show word: one letter at least, maxWordLength at most.
     static bool fitsBoard(const QString &word) { return !word.isEmpty() && word.size() <= maxWordLength; }
@@ -63,8 +61,8 @@ public:
     // The form in which words are played and recorded.
     static QString played(const QString &word);
 
-    int zufall() const { return m_zufall; }
-    bool gefunden() const { return m_gefunden; }
+    // Whether the last word drawn was one already used.
+    bool drewUsedWord() const { return m_drewUsedWord; }
     QString currentWord() const { return m_current; }
     bool stopped() const { return m_stopped; }
 
@@ -81,7 +79,6 @@ private:
     int m_resetBound;
     QStringList m_words;
     QString m_current;
-    int m_zufall = 0;
-    bool m_gefunden = false;
+    bool m_drewUsedWord = false;
     bool m_stopped = false;
 };

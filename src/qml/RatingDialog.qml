@@ -66,48 +66,57 @@ Dialog {
     footer: RowLayout {
         spacing: 8 * dialog.dp
         Item { Layout.preferredWidth: 8 * dialog.dp }
-        Repeater {
-            model: [
-                { name: "rateButton", label: App.rating.rateLabel, act: function() { App.rating.rate() }, dp: dialog.dp },
-                { name: "declineButton", label: App.rating.declineLabel, act: function() { App.rating.decline() }, dp: dialog.dp },
-                { name: "laterButton", label: App.rating.laterLabel, act: function() { App.rating.later() }, dp: dialog.dp }
-            ]
-            delegate: GameButton {
-                id: choice
-                required property var modelData
-                readonly property real dp: modelData.dp
-                objectName: modelData.name
-                text: modelData.label
-                font.family: Theme.textFont
-                font.pixelSize: Theme.bodySize * dp
-                Layout.bottomMargin: 12 * dp
-                Layout.fillWidth: true
-                Layout.minimumWidth: 0
-                horizontalPadding: 8 * dp
-                Accessible.role: Accessible.Button
-                Accessible.name: modelData.label
-                implicitWidth: Math.max(64 * dp, contentItem.implicitWidth + 16 * dp)
-                implicitHeight: 48 * dp
-                background: SolidButtonSkin {
-                    chromeColor: Theme.background
-                    border.color: Theme.chalk
-                    border.width: 2 * choice.dp
-                }
-                // On the narrowest phones the caption is set smaller rather
-                // than cut: "No ahora" must read whole.
-                contentItem: Label {
-                    text: choice.text
-                    font: choice.font
-                    color: Theme.label
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 8
-                    Accessible.ignored: true
-                }
-                onClicked: modelData.act()
-            }
+        ChoiceButton {
+            objectName: "rateButton"
+            dp: dialog.dp
+            text: App.rating.rateLabel
+            onClicked: App.rating.rate()
+        }
+        ChoiceButton {
+            objectName: "declineButton"
+            dp: dialog.dp
+            text: App.rating.declineLabel
+            onClicked: App.rating.decline()
+        }
+        ChoiceButton {
+            objectName: "laterButton"
+            dp: dialog.dp
+            text: App.rating.laterLabel
+            onClicked: App.rating.later()
         }
         Item { Layout.preferredWidth: 8 * dialog.dp }
+    }
+
+    // One of the three choices.
+    component ChoiceButton: GameButton {
+        id: choice
+        required property real dp
+        font.family: Theme.textFont
+        font.pixelSize: Theme.bodySize * dp
+        Layout.bottomMargin: 12 * dp
+        Layout.fillWidth: true
+        Layout.minimumWidth: 0
+        horizontalPadding: 8 * dp
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        implicitWidth: Math.max(64 * dp, contentItem.implicitWidth + 16 * dp)
+        implicitHeight: 48 * dp
+        background: SolidButtonSkin {
+            chromeColor: Theme.background
+            border.color: Theme.chalk
+            border.width: 2 * choice.dp
+        }
+        // On the narrowest phones the caption is set smaller rather
+        // than cut: "No ahora" must read whole.
+        contentItem: Label {
+            text: choice.text
+            font: choice.font
+            color: Theme.label
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 8
+            Accessible.ignored: true
+        }
     }
 }

@@ -158,7 +158,7 @@ void tst_boardpage::tapsAndTyping()
 
     // Where the hidden key stood nothing answers.
     QTest::mouseClick(page.window, Qt::LeftButton, Qt::NoModifier, where.toPoint());
-    QCOMPARE(page.screen->board()->engine().countMistakes(), 0);
+    QCOMPARE(page.screen->board()->engine().mistakes(), 0);
 
     // Keys typed on a hardware keyboard, a dead accent included.
     QTest::keyClick(page.window, Qt::Key_B, Qt::NoModifier);
@@ -169,7 +169,7 @@ void tst_boardpage::tapsAndTyping()
     QTest::keyClick(page.window, Qt::Key_A, Qt::NoModifier);
     QVERIFY(!page.item(QStringLiteral("buchstabeAStrichRechts"))->isVisible());
     QVERIFY(page.item(QStringLiteral("buchstabeA"))->isVisible());
-    QCOMPARE(page.screen->board()->engine().countMistakes(), 2);
+    QCOMPARE(page.screen->board()->engine().mistakes(), 2);
 
     page.tap(page.item(QStringLiteral("backBtn")));
     page.tap(page.item(QStringLiteral("backBtn")));

@@ -110,7 +110,7 @@ void tst_boardscreen::showAnswer()
     auto board = f.open(QStringLiteral("casa"));
     tapLetters(*board, taps);
     QCOMPARE(board->hooks, QStringList{"lost"});
-    QCOMPARE(board->board()->engine().countMistakes(), 10);
+    QCOMPARE(board->board()->engine().mistakes(), 10);
 
     // Every key gone, the whole word at once, nothing past its end.
     for (int i = 0; i < KeyboardLayout::keyCount; ++i)
@@ -174,9 +174,9 @@ void tst_boardscreen::hiddenKeyTakesNoTap()
     Fixture f;
     auto board = f.open(QStringLiteral("casa"));
     tapLetters(*board, u"BB");
-    QCOMPARE(board->board()->engine().countMistakes(), 1);
+    QCOMPARE(board->board()->engine().mistakes(), 1);
     tapLetters(*board, u"AA");
-    QCOMPARE(board->board()->engine().checkAllNumber(), 2);
+    QCOMPARE(board->board()->engine().foundCount(), 2);
     // Neighbours stay.
     QVERIFY(board->board()->isKeyShown(2));
     QCOMPARE(board->board()->keyboardGeometry().keys.at(2).x(), board->board()->keyboardGeometry().keys.at(1).right() + 8);
@@ -188,11 +188,11 @@ void tst_boardscreen::hardwareKeyboard()
     auto board = f.open(QStringLiteral("mamá"));
     board->board()->typeText(QStringLiteral("m"));
     QVERIFY(!board->board()->isKeyShown(12));
-    QCOMPARE(board->board()->engine().checkAllNumber(), 2);
+    QCOMPARE(board->board()->engine().foundCount(), 2);
     board->board()->typeText(QStringLiteral("M")); // its key is gone
     board->board()->typeText(QStringLiteral("ä")); // no key for it
     board->board()->typeText(QStringLiteral("1"));
-    QCOMPARE(board->board()->engine().countMistakes(), 0);
+    QCOMPARE(board->board()->engine().mistakes(), 0);
 
     // A dead accent waits for its letter; a shift in between changes nothing.
     QVERIFY(board->board()->typeKey(Qt::Key_Dead_Acute, QString()));
@@ -223,10 +223,10 @@ void tst_boardscreen::blockedLetters()
     board->board()->typeText(QStringLiteral("c"));
     QVERIFY(board->board()->isKeyShown(0));
     QVERIFY(board->board()->isKeyShown(2));
-    QCOMPARE(board->board()->engine().checkAllNumber(), 0);
+    QCOMPARE(board->board()->engine().foundCount(), 0);
     board->board()->setLettersBlocked(false);
     board->board()->typeText(QStringLiteral("c"));
-    QCOMPARE(board->board()->engine().checkAllNumber(), 1);
+    QCOMPARE(board->board()->engine().foundCount(), 1);
 }
 
 void tst_boardscreen::backButtonAnswersOnce()

@@ -71,10 +71,10 @@ void tst_engine::game()
         engine.check(QString(c));
 
     QCOMPARE(log.calls.join(u' '), calls);
-    QCOMPARE(engine.checkAllNumber(), revealed);
-    QCOMPARE(engine.countMistakes(), misses);
-    QCOMPARE(engine.my_str(), word.toLower().normalized(QString::NormalizationForm_C));
-    QCOMPARE(engine.my_array().join(QString()), engine.my_str());
+    QCOMPARE(engine.foundCount(), revealed);
+    QCOMPARE(engine.mistakes(), misses);
+    QCOMPARE(engine.word(), word.toLower().normalized(QString::NormalizationForm_C));
+    QCOMPARE(engine.letters().join(QString()), engine.word());
 }
 
 void tst_engine::startIsAFreshGame()
@@ -82,17 +82,17 @@ void tst_engine::startIsAFreshGame()
     Log log;
     HangmanEngine engine(log);
     engine.start(QStringLiteral("Ñandú"));
-    QCOMPARE(engine.my_array(), (QStringList{"ñ", "a", "n", "d", "ú"}));
+    QCOMPARE(engine.letters(), (QStringList{"ñ", "a", "n", "d", "ú"}));
     engine.check(QStringLiteral("B"));
     engine.check(QStringLiteral("Ñ"));
     QVERIFY(engine.inPlay());
 
     engine.resetGame();
     QVERIFY(!engine.inPlay());
-    QCOMPARE(engine.my_str(), QString());
-    QVERIFY(engine.my_array().isEmpty());
-    QCOMPARE(engine.checkAllNumber(), 0);
-    QCOMPARE(engine.countMistakes(), 0);
+    QCOMPARE(engine.word(), QString());
+    QVERIFY(engine.letters().isEmpty());
+    QCOMPARE(engine.foundCount(), 0);
+    QCOMPARE(engine.mistakes(), 0);
     // With no game in play a tap does nothing (no empty word is "found").
     log.calls.clear();
     engine.check(QStringLiteral("A"));
@@ -101,7 +101,7 @@ void tst_engine::startIsAFreshGame()
     engine.start(QStringLiteral("Sol"));
     engine.check(QStringLiteral("S"));
     QCOMPARE(log.calls, QStringList{"r0"});
-    QCOMPARE(engine.countMistakes(), 0);
+    QCOMPARE(engine.mistakes(), 0);
 }
 
 QTEST_APPLESS_MAIN(tst_engine)

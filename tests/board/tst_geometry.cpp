@@ -121,9 +121,9 @@ void tst_geometry::wordBoardAt1300()
     namespace WB = WordBoardGeometry;
     const qreal s = 1;
     // Containers on the screen.
-    QCOMPARE(WB::strichContainerY(s), 438.0);
-    QCOMPARE(WB::galgenaniContainerY(s), 105.0);
-    QCOMPARE(WB::wortContainerY(s), 443.0);
+    QCOMPARE(WB::letterContainerY(s), 438.0);
+    QCOMPARE(WB::gallowsContainerY(s), 105.0);
+    QCOMPARE(WB::slotContainerY(s), 443.0);
     QCOMPARE(WB::uiContainerY(s), 1.0);
 
     QCOMPARE(WB::backButton(s), QRectF(20, 10, 72, 72));
@@ -132,18 +132,18 @@ void tst_geometry::wordBoardAt1300()
     QCOMPARE(WB::categoryLabel(s).fontSize, 65.0);
     QCOMPARE(WB::roundLabel(s).rect, QRectF(300, 30, 400, 80));
     QCOMPARE(WB::recordLabel(s).rect, QRectF(300, 130, 400, 80));
-    QCOMPARE(WB::roundLabel(s).rect.y() + WB::galgenaniContainerY(s), 135.0);
-    QCOMPARE(WB::recordLabel(s).rect.y() + WB::galgenaniContainerY(s), 235.0);
+    QCOMPARE(WB::roundLabel(s).rect.y() + WB::gallowsContainerY(s), 135.0);
+    QCOMPARE(WB::recordLabel(s).rect.y() + WB::gallowsContainerY(s), 235.0);
     QCOMPARE(WB::recordLabel(s).fontSize, 60.0);
     QCOMPARE(WB::gallows(s), QRectF(30, 30, 250, 230));
-    QCOMPARE(WB::gallows(s).y() + WB::galgenaniContainerY(s), 135.0);
+    QCOMPARE(WB::gallows(s).y() + WB::gallowsContainerY(s), 135.0);
 
     // Slots side by side from 10, native height; letters 8 right of theirs.
     QCOMPARE(WB::slot(s, 0), QRectF(10, 0, 70, 14));
     QCOMPARE(WB::slot(s, 3), QRectF(220, 0, 70, 14));
     QCOMPARE(WB::letterLabel(s, 1).rect, QRectF(18, -70, 70, 80));
     QCOMPARE(WB::letterLabel(s, 4).rect, QRectF(228, -70, 70, 80));
-    QCOMPARE(WB::letterLabel(s, 1).rect.y() + WB::strichContainerY(s), 368.0);
+    QCOMPARE(WB::letterLabel(s, 1).rect.y() + WB::letterContainerY(s), 368.0);
     QCOMPARE(WB::letterLabel(s, 1).fontSize, 70.0);
 
     // The slot scales across only.
@@ -171,9 +171,9 @@ void tst_geometry::givenShapeKeepsItsPositions()
     const BoardLayout::Plan p = BoardLayout::plan(screen, density);
     QCOMPARE(p.arrangement, BoardLayout::Arrangement::Given);
     QCOMPARE(p.scale, s);
-    QCOMPARE(p.strichY, WB::strichContainerY(s));
-    QCOMPARE(p.galgenaniY, WB::galgenaniContainerY(s));
-    QCOMPARE(p.wortY, WB::wortContainerY(s));
+    QCOMPARE(p.letterContainerY, WB::letterContainerY(s));
+    QCOMPARE(p.gallowsContainerY, WB::gallowsContainerY(s));
+    QCOMPARE(p.slotContainerY, WB::slotContainerY(s));
 
     const BoardComposition::Parts &b = p.board;
     QCOMPARE(b.backButton, WB::backButton(s));
@@ -183,14 +183,14 @@ void tst_geometry::givenShapeKeepsItsPositions()
     QCOMPARE(b.category.rect.height(), WB::categoryLabel(s).rect.height());
     QCOMPARE(b.category.rect.right(), screen.width() - 10 * s);
     QCOMPARE(b.category.fontSize, WB::categoryLabel(s).fontSize);
-    QCOMPARE(b.round.rect.topLeft(), WB::roundLabel(s).rect.topLeft() + QPointF(0, WB::galgenaniContainerY(s)));
-    QCOMPARE(b.record.rect.topLeft(), WB::recordLabel(s).rect.topLeft() + QPointF(0, WB::galgenaniContainerY(s)));
-    QCOMPARE(b.gallows, WB::gallows(s).translated(0, WB::galgenaniContainerY(s)));
+    QCOMPARE(b.round.rect.topLeft(), WB::roundLabel(s).rect.topLeft() + QPointF(0, WB::gallowsContainerY(s)));
+    QCOMPARE(b.record.rect.topLeft(), WB::recordLabel(s).rect.topLeft() + QPointF(0, WB::gallowsContainerY(s)));
+    QCOMPARE(b.gallows, WB::gallows(s).translated(0, WB::gallowsContainerY(s)));
     for (const int count : {1, 4, 10}) {
         for (int i = 0; i < count; ++i)
-            QCOMPARE(b.word.slot(i, count), WB::slot(s, i).translated(0, WB::wortContainerY(s)));
+            QCOMPARE(b.word.slot(i, count), WB::slot(s, i).translated(0, WB::slotContainerY(s)));
         for (int k = 1; k <= WB::letterLabelCount; ++k)
-            QCOMPARE(b.word.letter(k, count), WB::letterLabel(s, k).rect.translated(0, WB::strichContainerY(s)));
+            QCOMPARE(b.word.letter(k, count), WB::letterLabel(s, k).rect.translated(0, WB::letterContainerY(s)));
     }
     QCOMPARE(b.word.fontSize, WB::letterLabel(s, 1).fontSize);
 

@@ -32,7 +32,7 @@ struct Run
     {
         if (!used.isEmpty())
             store.set(usedKey, makeList(used));
-        picker.setAllWordsCategory(words);
+        picker.setWords(words);
     }
     QStringList used() const
     {
@@ -139,13 +139,13 @@ void tst_WordPicker::draw()
     QFETCH(bool, deferred);
 
     Run run(words, used, bound, draws);
-    run.picker.createZufallsZahl();
+    run.picker.draw();
 
     QCOMPARE(run.boardWord(), board);
     QCOMPARE(run.host.boards, board.isEmpty() ? 0 : 1);
     QCOMPARE(run.used(), usedAfter);
     QCOMPARE(run.host.deferrals, deferred ? 1 : 0);
-    QCOMPARE(run.picker.gefunden(), deferred);
+    QCOMPARE(run.picker.drewUsedWord(), deferred);
     QCOMPARE(run.host.stops, 0);
     // A refused word still becomes the current word while the draw waits.
     if (deferred)
@@ -180,9 +180,9 @@ void tst_WordPicker::deferredDrawPlaysTheWordLater()
         const int boards = run.host.boards;
         const int deferrals = run.host.deferrals;
         if (deferredFires)
-            run.picker.preventErrore();
+            run.picker.drawDeferred();
         else
-            run.picker.createZufallsZahl();
+            run.picker.draw();
         if (run.host.deferrals > deferrals)
             seen << QStringLiteral("-");
         else if (run.host.boards == boards + 1)
@@ -220,7 +220,7 @@ void tst_WordPicker::stopsOnACategoryWithoutPlayableWords()
     QFETCH(int, bound);
 
     Run run(words, used, bound, {0.0, 0.5, 0.99});
-    run.picker.createZufallsZahl();
+    run.picker.draw();
 
     QCOMPARE(run.host.stops, 1);
     QVERIFY(run.picker.stopped());

@@ -29,8 +29,8 @@ class tst_category_editor : public QObject
     static QStringList titles(CategoryEditorScreen *screen)
     {
         QStringList out;
-        for (const QVariant &row : screen->rows())
-            out << row.toMap().value(QStringLiteral("highscoreName")).toString();
+        for (const CategoryRow &row : screen->rows())
+            out << row.title;
         return out;
     }
 
@@ -48,15 +48,15 @@ private slots:
         QCOMPARE(titles(screen), QStringList({"Países", "Animales", "Celebridad", "Marcas", "Alimento", "Ciudades",
                                               "Química", "Atletas", "Historietas", "Músicos", "Tiere", "Mis cosas",
                                               "Categoría separada"}));
-        const QVariantMap first = screen->rows().at(0).toMap();
-        QCOMPARE(first.value("highscoreNameDesc").toString(), QStringLiteral("Los países del mundo"));
-        QCOMPARE(first.value("picture").toString(), QStringLiteral("qrc:/images/icons/laender.svg"));
-        const QVariantMap own = screen->rows().at(11).toMap();
-        QCOMPARE(own.value("highscoreNameDesc").toString(), QStringLiteral("Categoría separada: Mis cosas"));
-        QCOMPARE(own.value("picture").toString(), QStringLiteral("qrc:/images/icons/eigene.svg"));
-        const QVariantMap last = screen->rows().at(12).toMap();
-        QCOMPARE(last.value("highscoreNameDesc").toString(), QStringLiteral("Añade tu propia categoría"));
-        QCOMPARE(last.value("picture").toString(), QStringLiteral("qrc:/images/icons/eigene.svg"));
+        const CategoryRow first = screen->rows().at(0);
+        QCOMPARE(first.description, QStringLiteral("Los países del mundo"));
+        QCOMPARE(first.picture.toString(), QStringLiteral("qrc:/images/icons/laender.svg"));
+        const CategoryRow own = screen->rows().at(11);
+        QCOMPARE(own.description, QStringLiteral("Categoría separada: Mis cosas"));
+        QCOMPARE(own.picture.toString(), QStringLiteral("qrc:/images/icons/eigene.svg"));
+        const CategoryRow last = screen->rows().at(12);
+        QCOMPARE(last.description, QStringLiteral("Añade tu propia categoría"));
+        QCOMPARE(last.picture.toString(), QStringLiteral("qrc:/images/icons/eigene.svg"));
 
         // What the player and a screen reader meet on the page.
         QQuickItem *ownRow = row(h, 11);
@@ -101,9 +101,9 @@ private slots:
         const StoredList list = h.store().get(key).list();
         QVERIFY(list);
         QCOMPARE(h.store().get(StoreKeys::editSelectionList).list(), list); // the very list, not a copy
-        const QVariantList rows = h.top<WordListScreen>()->rows();
+        const QList<WordRow> rows = h.top<WordListScreen>()->rows();
         QCOMPARE(rows.size(), list->size() + 1);
-        QCOMPARE(rows.at(1).toMap().value("deutsch").toString(), list->first());
+        QCOMPARE(rows.at(1).text, list->first());
 
         // Chosen, not saved.
         h.store().flush();
@@ -189,8 +189,8 @@ private slots:
         QVERIFY(h.store().get(StoreKeys::editSelectionName).equals(StoreKeys::wordList(u"Tiere")));
         QCOMPARE(h.store().get(StoreKeys::editSelectionList).list(), h.store().get(StoreKeys::wordList(u"Tiere")).list());
         h.settle();
-        QCOMPARE(h.top<WordListScreen>()->rows().at(1).toMap().value("deutsch"),
-                 QVariant(h.store().get(StoreKeys::wordList(u"Tiere")).list()->first()));
+        QCOMPARE(h.top<WordListScreen>()->rows().at(1).text,
+                 h.store().get(StoreKeys::wordList(u"Tiere")).list()->first());
     }
 
     void lastRowOpensTheNewCategoryScreen()
@@ -281,13 +281,13 @@ private slots:
         // Shown as the last own row; its word list holds the one example.
         auto *list = h.top<CategoryEditorScreen>();
         QCOMPARE(titles(list).mid(12), QStringList({name, "Categoría separada"}));
-        QCOMPARE(list->rows().at(12).toMap().value("highscoreNameDesc").toString(),
+        QCOMPARE(list->rows().at(12).description,
                  QStringLiteral("Categoría separada: ") + name);
         QVERIFY(tapRow(h, 12));
-        const QVariantList words = h.top<WordListScreen>()->rows();
+        const QList<WordRow> words = h.top<WordListScreen>()->rows();
         QCOMPARE(words.size(), 2);
-        QCOMPARE(words.at(0).toMap().value("deutsch").toString(), QStringLiteral("Añadir nueva palabra"));
-        QCOMPARE(words.at(1).toMap().value("deutsch").toString(), QStringLiteral("Ejemplo"));
+        QCOMPARE(words.at(0).text, QStringLiteral("Añadir nueva palabra"));
+        QCOMPARE(words.at(1).text, QStringLiteral("Ejemplo"));
     }
 
     void emptyNameIsIgnored()

@@ -29,8 +29,8 @@ class tst_word_editor : public QObject
     {
         QStringList out;
         if (auto *screen = h.top<WordListScreen>())
-            for (const QVariant &row : screen->rows())
-                out << row.toMap().value(QStringLiteral("deutsch")).toString();
+            for (const WordRow &row : screen->rows())
+                out << row.text;
         return out;
     }
 
@@ -71,7 +71,7 @@ private slots:
         QQuickItem *add = row(h, 0);
         QCOMPARE(add->property("title").toString(), QStringLiteral("Añadir nueva palabra"));
         QCOMPARE(add->property("description").toString(), QString());
-        QCOMPARE(h.top<WordListScreen>()->rows().at(0).toMap().value("englisch").toString(),
+        QCOMPARE(h.top<WordListScreen>()->rows().at(0).hint,
                  QStringLiteral("Añada fácilmente sus propias palabras!"));
     }
 

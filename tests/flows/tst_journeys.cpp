@@ -254,7 +254,7 @@ private:
         QCOMPARE(winWord(h), QStringLiteral("manzana"));
         QCOMPARE(storedList(h, StoreKeys::usedWords(u"Frutas")), QStringList{"nix"});
         h.advance(800ms);
-        QCOMPARE(board(h)->board()->engine().my_str(), QStringLiteral("pera"));
+        QCOMPARE(board(h)->board()->engine().word(), QStringLiteral("pera"));
         QCOMPARE(storedList(h, StoreKeys::usedWords(u"Frutas")), QStringList({"nix", "pera"}));
         QCOMPARE(text(h, "roundLbl"), QStringLiteral("Partida: 2"));
 

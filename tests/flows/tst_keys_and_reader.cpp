@@ -95,8 +95,8 @@ void tst_keys_and_reader::singlePlayerRun()
 
     auto *game = h.top<BoardScreen>();
     QVERIFY(game);
-    const QString word = game->board()->engine().my_str();
-    const int length = int(game->board()->engine().my_array().size());
+    const QString word = game->board()->engine().word();
+    const int length = int(game->board()->engine().letters().size());
     QCOMPARE(h.accessibleName(h.page()), QStringLiteral("Animales, palabra de %1 letras").arg(length));
     QCOMPARE(focusedName(h), QStringLiteral("status"));
     QVERIFY(h.spokenFocus().startsWith(u"Nueva palabra: hueco, "));
@@ -129,7 +129,7 @@ void tst_keys_and_reader::singlePlayerRun()
 
     // The next word on the same screen, lost: misses by Return on keys the
     // arrows reach, and by a screen reader's press on the key.
-    const QString next = game->board()->engine().my_str();
+    const QString next = game->board()->engine().word();
     QVERIFY(next != word);
     QCOMPARE(game->board()->lastPlayedKey(), -1); // a new game looks from the first key
     const QStringList misses = missesFor(next);

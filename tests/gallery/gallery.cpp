@@ -47,7 +47,7 @@ void tapLetters(GameHarness &h, BoardScreen *board, bool hits, int count)
 {
     const QStringList letters = board->board()->keyLetters();
     for (int i = 0; i < letters.size() && count > 0; ++i) {
-        const bool inWord = board->board()->engine().my_str().contains(letters.at(i).toLower());
+        const bool inWord = board->board()->engine().word().contains(letters.at(i).toLower());
         if (inWord == hits && board->board()->keyVisible().at(i).toBool()) {
             board->board()->tapKey(i);
             h.settle();

@@ -54,14 +54,14 @@ private slots:
             QQuickItem *r = row(h, i);
             QVERIFY2(r, qPrintable(titles.at(i)));
             QCOMPARE(GameHarness::accessibleName(r), titles.at(i));
-            QCOMPARE(r->property("modelData").toMap().value("highscoreName").toString(), titles.at(i));
+            QCOMPARE(r->property("modelData").value<CategoryRow>().title, titles.at(i));
         }
-        const QVariantMap first = row(h, 0)->property("modelData").toMap();
-        QCOMPARE(first.value("highscoreNameDesc").toString(), QStringLiteral("Los países del mundo"));
-        QCOMPARE(first.value("picture").toString(), QStringLiteral("qrc:/images/icons/laender.svg"));
-        const QVariantMap own = row(h, 10)->property("modelData").toMap();
-        QCOMPARE(own.value("highscoreNameDesc").toString(), QStringLiteral("Categoría separada:Tiere"));
-        QCOMPARE(own.value("picture").toString(), QStringLiteral("qrc:/images/icons/eigene.svg"));
+        const CategoryRow first = row(h, 0)->property("modelData").value<CategoryRow>();
+        QCOMPARE(first.description, QStringLiteral("Los países del mundo"));
+        QCOMPARE(first.picture.toString(), QStringLiteral("qrc:/images/icons/laender.svg"));
+        const CategoryRow own = row(h, 10)->property("modelData").value<CategoryRow>();
+        QCOMPARE(own.description, QStringLiteral("Categoría separada:Tiere"));
+        QCOMPARE(own.picture.toString(), QStringLiteral("qrc:/images/icons/eigene.svg"));
 
         // The list stops 20 x s above the bottom of the screen (s = 540 / 1080).
         QQuickItem *group = h.item("vgroup1");
@@ -151,17 +151,17 @@ private slots:
 
         QString wrong;
         for (const QString &letter : game->board()->keyLetters())
-            if (wrong.size() < 10 && !game->board()->engine().my_str().contains(letter.toLower()))
+            if (wrong.size() < 10 && !game->board()->engine().word().contains(letter.toLower()))
                 wrong += letter.toLower();
         QCOMPARE(wrong.size(), 10);
         h.type(wrong);
         h.advance(std::chrono::seconds(3));
-        QCOMPARE(game->board()->engine().countMistakes(), 0);
+        QCOMPARE(game->board()->engine().mistakes(), 0);
         QVERIFY(game->board()->keyVisible().indexOf(false) < 0);
         // A tap on a key lands on the prompt's shade.
         QVERIFY(h.tap("buchstabeA"));
         QVERIFY(game->board()->isKeyShown(0));
-        QCOMPARE(game->board()->engine().countMistakes() + game->board()->engine().checkAllNumber(), 0);
+        QCOMPARE(game->board()->engine().mistakes() + game->board()->engine().foundCount(), 0);
 
         QSignalSpy later(&h.rating(), &RatingService::chosenLater);
         h.pressBack();
@@ -172,7 +172,7 @@ private slots:
 
         // The board plays again once the prompt has gone.
         h.type(wrong.left(1));
-        QCOMPARE(game->board()->engine().countMistakes(), 1);
+        QCOMPARE(game->board()->engine().mistakes(), 1);
     }
 
     // The prompt is read apart from the board: what lies beneath it shows at

@@ -45,7 +45,7 @@ QString text(GameHarness &h, const char *name)
 // Taps every letter of the word in play.
 void win(SinglePlayerScreen *s)
 {
-    const QStringList letters = s->board()->engine().my_array();
+    const QStringList letters = s->board()->engine().letters();
     for (const QString &l : letters)
         s->board()->tapKey(KeyboardLayout::indexOfLetter(l));
 }
@@ -53,8 +53,8 @@ void win(SinglePlayerScreen *s)
 // Taps ten letters the word does not hold.
 void lose(SinglePlayerScreen *s)
 {
-    const QStringList letters = s->board()->engine().my_array();
-    for (int i = 0; i < KeyboardLayout::keyCount && s->board()->engine().countMistakes() < 10; ++i)
+    const QStringList letters = s->board()->engine().letters();
+    for (int i = 0; i < KeyboardLayout::keyCount && s->board()->engine().mistakes() < 10; ++i)
         if (!letters.contains(KeyboardLayout::letter(i).toLower()))
             s->board()->tapKey(i);
 }
@@ -190,8 +190,8 @@ private slots:
         QVERIFY(h.top<GameScreen>());
         QCOMPARE(storedList(h, StoreKeys::wordList(u"Tiere")), kept);
         QCOMPARE(storedList(h, StoreKeys::editSelectionList.toString()), kept);
-        QCOMPARE(h.top<GameScreen>()->board()->engine().my_str(), QStringLiteral("gato"));
-        QCOMPARE(h.top<GameScreen>()->board()->engine().my_array().size(), 4);
+        QCOMPARE(h.top<GameScreen>()->board()->engine().word(), QStringLiteral("gato"));
+        QCOMPARE(h.top<GameScreen>()->board()->engine().letters().size(), 4);
     }
 
     void categoryKeys_data()
@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(text(h, "categoryLbl"), title);
         QCOMPARE(text(h, "roundLbl"), QStringLiteral("Partida: 0"));
         QCOMPARE(text(h, "recordLbl"), QStringLiteral("Récord: 0"));
-        QCOMPARE(game->board()->engine().my_str(), QStringLiteral("ejemplo"));
+        QCOMPARE(game->board()->engine().word(), QStringLiteral("ejemplo"));
         QCOMPARE(storedList(h, StoreKeys::usedWords(value)), (QStringList{"nix", "ejemplo"}));
 
         win(game);
@@ -248,8 +248,8 @@ private slots:
         QCOMPARE(storedList(h, StoreKeys::usedWords(u"Sol")), QStringList{"nix"});
         h.advance(1ms);
         QCOMPARE(storedList(h, StoreKeys::usedWords(u"Sol")), (QStringList{"nix", "sol"}));
-        QCOMPARE(game->board()->engine().checkAllNumber(), 0);
-        QCOMPARE(game->board()->engine().countMistakes(), 0);
+        QCOMPARE(game->board()->engine().foundCount(), 0);
+        QCOMPARE(game->board()->engine().mistakes(), 0);
 
         for (const char *key : {"buchstabeS", "buchstabeO", "buchstabeL"})
             QVERIFY(h.tap(QString::fromLatin1(key)));

@@ -34,7 +34,7 @@ class tst_settings : public QObject
         QCOMPARE(stored.equals(StoreKeys::soundOnValue), on);
         if (used)
             QVERIFY(stored.equals(on ? StoreKeys::soundOnValue : StoreKeys::soundOffValue));
-        QCOMPARE(screen->soundAnAusFrame(), on ? 1 : 11);
+        QCOMPARE(screen->soundFrame(), on ? 1 : 11);
         QQuickItem *clip = h.item(QStringLiteral("soundAnAus"));
         QVERIFY(clip);
         QCOMPARE(clip->property("frame").toInt(), on ? 1 : 11);

@@ -122,12 +122,11 @@ private slots:
         QVERIFY(screen);
 
         const QStringList columnNames{u"Total partidas"_qs, u"Partidas ganó"_qs, u"Partidas perdido"_qs};
-        const QVariantList items = screen->items();
+        const QList<StatisticsColumn> items = screen->items();
         QCOMPARE(items.size(), 3);
         for (int i = 0; i < 3; ++i) {
-            const QVariantMap item = items.at(i).toMap();
-            QCOMPARE(item.value(u"winLostName"_qs).toString(), columnNames.at(i));
-            QCOMPARE(item.value(u"winRounds"_qs).toLongLong(), shown.at(i));
+            QCOMPARE(items.at(i).name, columnNames.at(i));
+            QCOMPARE(items.at(i).count, shown.at(i));
         }
 
         // What the page draws: the columns in order, their names and the spoken summary.

@@ -84,8 +84,8 @@ inline QString winWord(GameHarness &h)
     if (!game)
         return QStringLiteral("<no board>");
     // Copies: the winning tap starts the next word.
-    const QString word = game->board()->engine().my_str();
-    const QStringList letters = game->board()->engine().my_array();
+    const QString word = game->board()->engine().word();
+    const QStringList letters = game->board()->engine().letters();
     return tapLetters(h, letters) ? word : QStringLiteral("<keys missing>");
 }
 
@@ -95,7 +95,7 @@ inline QString loseWord(GameHarness &h)
     BoardScreen *game = board(h);
     if (!game)
         return QStringLiteral("<no board>");
-    const QString word = game->board()->engine().my_str();
+    const QString word = game->board()->engine().word();
     QStringList misses;
     for (const QString &key : game->board()->keyLetters())
         if (misses.size() < 10 && !word.contains(key.toLower()))

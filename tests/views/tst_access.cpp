@@ -303,7 +303,7 @@ void tst_access::pressEveryControl()
         QVERIFY(game);
         QCOMPARE(game->board()->lastPlayedKey(), 4);
         QVERIFY(!game->board()->isKeyShown(4));
-        QCOMPARE(game->board()->engine().countMistakes() + game->board()->engine().checkAllNumber() > 0, true);
+        QCOMPARE(game->board()->engine().mistakes() + game->board()->engine().foundCount() > 0, true);
         // The key has gone; the focus with it, to the status.
         QCOMPARE(h.focused()->objectName(), QStringLiteral("status"));
         QVERIFY(h.spokenFocus().startsWith(u"E: "));

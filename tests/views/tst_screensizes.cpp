@@ -273,7 +273,7 @@ void verifyComposition(GameHarness &h, BoardScreen *game, QSize size, int densit
 void tapLetters(BoardScreen *board, bool hits, int count)
 {
     for (int i = 0; i < KeyboardLayout::keyCount && count > 0; ++i) {
-        const bool inWord = board->board()->engine().my_str().contains(KeyboardLayout::letter(i).toLower());
+        const bool inWord = board->board()->engine().word().contains(KeyboardLayout::letter(i).toLower());
         if (inWord == hits && board->board()->isKeyShown(i)) {
             board->board()->tapKey(i);
             --count;
@@ -352,7 +352,7 @@ void tst_screenSizes::everyScreenFits()
     h.settle();
     auto *game = h.top<GameScreen>();
     QVERIFY(game);
-    QCOMPARE(game->board()->engine().my_str(), QStringLiteral("mauritania"));
+    QCOMPARE(game->board()->engine().word(), QStringLiteral("mauritania"));
     tapLetters(game, true, 2);
     tapLetters(game, false, 2);
     h.settle();
@@ -361,7 +361,7 @@ void tst_screenSizes::everyScreenFits()
     verifyComposition(h, game, size, density);
     tapLetters(game, false, 8);
     h.settle();
-    QCOMPARE(game->board()->engine().countMistakes(), 10);
+    QCOMPARE(game->board()->engine().mistakes(), 10);
     verifyInside(h); // the whole word shown
     verifyComposition(h, game, size, density);
 
@@ -476,7 +476,7 @@ void tst_screenSizes::turningAGameInPlay()
     const qreal factor = game->scaleFactor();
     const BoardLayout::Plan plan = game->board()->layoutPlan();
     const auto state = [&] {
-        return QVariantList{game->board()->engine().my_str(), game->board()->engine().checkAllNumber(), game->board()->engine().countMistakes(),
+        return QVariantList{game->board()->engine().word(), game->board()->engine().foundCount(), game->board()->engine().mistakes(),
                             game->board()->keyVisible(), game->board()->letterVisible(), game->board()->letterTexts(),
                             game->board()->gallows().currentFrame(), game->board()->roundText(), game->board()->recordText(),
                             game->board()->categoryText(), h.store().get(StoreKeys::gamesPlayed).number().value_or(-1)};
@@ -498,7 +498,7 @@ void tst_screenSizes::turningAGameInPlay()
 
     // The game goes on where it was.
     tapLetters(game, false, 1);
-    QCOMPARE(game->board()->engine().countMistakes(), 5);
+    QCOMPARE(game->board()->engine().mistakes(), 5);
 }
 
 void tst_screenSizes::listsEndAtTheirMargin_data()
@@ -757,7 +757,7 @@ void tst_screenSizes::turningKeepsWhatWasDone()
         QVERIFY(h.tap(QStringLiteral("soundAnAus")));
         controls = {"soundAnAus", "Back"};
         state = [&] {
-            return QVariantList{h.top<SettingsScreen>()->soundAnAusFrame(), h.store().get(StoreKeys::soundOn).text()};
+            return QVariantList{h.top<SettingsScreen>()->soundFrame(), h.store().get(StoreKeys::soundOn).text()};
         };
     } else {
         controls = {"neueRunde", "menueBtn"};

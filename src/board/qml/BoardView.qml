@@ -105,20 +105,21 @@ Item {
 
         Item {
             objectName: "_strichContainer"
-            y: view.board.strichContainerY
+            y: view.board.letterContainerY
             width: view.width
             visible: view.board.containersShown
 
             Repeater {
-                model: view.board.letterRects
+                model: view.board.letters
                 delegate: Text {
                     required property int index
-                    required property rect modelData
+                    required text
+                    required property rect rect
+                    required property bool shown
                     objectName: "wort" + (index + 1)
-                    x: modelData.x; y: modelData.y; width: modelData.width; height: modelData.height
+                    x: rect.x; y: rect.y; width: rect.width; height: rect.height
                     // A label past the end of the word shows nothing, and is not there.
-                    visible: view.board.letterVisible[index] && text !== ""
-                    text: view.board.letterTexts[index]
+                    visible: shown && text !== ""
                     color: Theme.label
                     font.family: Theme.displayFont
                     font.pixelSize: view.px(view.board.letterFontSize)
@@ -132,7 +133,7 @@ Item {
 
         Item {
             objectName: "_galgenaniContainer"
-            y: view.board.galgenaniContainerY
+            y: view.board.gallowsContainerY
             width: view.width
             visible: view.board.containersShown
 
@@ -166,7 +167,7 @@ Item {
 
         Item {
             objectName: "_wortContainer"
-            y: view.board.wortContainerY
+            y: view.board.slotContainerY
             width: view.width
             visible: view.board.containersShown
 
@@ -225,15 +226,16 @@ Item {
 
             Repeater {
                 id: keys
-                model: view.board.keyRects
+                model: view.board.keys
                 delegate: LetterKey {
                     id: letterKey
                     required property int index
-                    required property rect modelData
-                    objectName: view.board.keyClipNames[index]
-                    letter: view.board.keyLetters[index]
-                    x: modelData.x; y: modelData.y; width: modelData.width; height: modelData.height
-                    visible: view.board.keyVisible[index]
+                    required property string clipName
+                    required property rect rect
+                    required property bool shown
+                    objectName: clipName
+                    x: rect.x; y: rect.y; width: rect.width; height: rect.height
+                    visible: shown
                     onTapped: view.board.tapKey(index)
                     // The arrows go through the keys as a grid.
                     Keys.onLeftPressed: view.moveFrom(letterKey.index, Board.Previous)

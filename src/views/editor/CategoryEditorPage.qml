@@ -43,13 +43,13 @@ ScreenPage {
         Accessible.name: "Categorías"
 
         delegate: CategoryRowDelegate {
-            required property var modelData
+            required property categoryRow modelData
             required property int index
             objectName: "editKategorienInnerClass0"
             unit: page.unit
             picture: modelData.picture
-            title: modelData.highscoreName
-            description: modelData.highscoreNameDesc
+            title: modelData.title
+            description: modelData.description
             onClicked: page.screen.choose(index)
             Accessible.onPressAction: page.screen.choose(index)
         }

@@ -2,7 +2,6 @@
 
 #include "Categories.h"
 #include "CategoryNames.h"
-#include "CategoryRow.h"
 #include "PersistentStore.h"
 #include "ScreenStack.h"
 #include "StoreKeys.h"
@@ -19,17 +18,15 @@ void CategoryEditorScreen::initialize()
     Screen::initialize();
 
     m_rows.clear();
+    const QUrl ownPicture(Categories::iconUrl(Categories::ownIcon));
     for (const BuiltInCategory &c : Categories::builtIn())
-        m_rows.push_back({c.icon.toString(), c.title.toString(), c.description.toString(), c.wordListKey()});
+        m_rows.append({QUrl(Categories::iconUrl(c.icon)), c.title.toString(), c.description.toString(),
+                       CategoryRow::Kind::BuiltIn, c.key.toString()});
     for (const QString &name : Categories::ownNames(store()))
-        m_rows.push_back({Categories::ownIcon.toString(), name, QStringLiteral("Categoría separada: ") + name,
-                          CategoryNames::wordListKey(name)});
-    m_rows.push_back({Categories::ownIcon.toString(), QStringLiteral("Categoría separada"),
-                      QStringLiteral("Añade tu propia categoría"), QString(), true});
-
-    m_model.clear();
-    for (const Row &row : m_rows)
-        m_model.append(categoryRow(Categories::iconUrl(row.icon), row.title, row.description));
+        m_rows.append({ownPicture, name, QStringLiteral("Categoría separada: ") + name, CategoryRow::Kind::Own,
+                       CategoryNames::wordListKey(name)}); // empty for a name that has no list
+    m_rows.append({ownPicture, QStringLiteral("Categoría separada"), QStringLiteral("Añade tu propia categoría"),
+                   CategoryRow::Kind::New, QString()});
     emit rowsChanged();
 }
 
@@ -40,15 +37,16 @@ QUrl CategoryEditorScreen::pickFolder() const
 
 void CategoryEditorScreen::choose(int index)
 {
-    if (index < 0 || index >= int(m_rows.size()))
+    if (index < 0 || index >= m_rows.size())
         return;
     // Each row knows its own list, so a player's category named like a
     // built-in one, or like the last row, still opens just itself.
-    const Row &row = m_rows.at(size_t(index));
-    if (row.makesNew)
-        stack().open(ScreenId::NewCategory);
-    else
-        openForEditing(row.listKey);
+    const CategoryRow &row = m_rows.at(index);
+    switch (row.kind) {
+    case CategoryRow::Kind::BuiltIn: openForEditing(StoreKeys::wordList(row.key)); break;
+    case CategoryRow::Kind::Own: openForEditing(row.key); break;
+    case CategoryRow::Kind::New: stack().open(ScreenId::NewCategory); break;
+    }
 }
 
 void CategoryEditorScreen::openForEditing(const QString &key)

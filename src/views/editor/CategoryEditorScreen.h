@@ -2,10 +2,9 @@
 
 #include <QString>
 #include <QUrl>
-#include <QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
 
-#include <vector>
-
+#include "CategoryRow.h"
 #include "Screen.h"
 
 // The category editor's list of every category: the ten built-in ones, the
@@ -13,7 +12,9 @@
 class CategoryEditorScreen : public Screen
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged FINAL)
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
+    Q_PROPERTY(QList<CategoryRow> rows READ rows NOTIFY rowsChanged FINAL)
     // Where the import's file dialog opens.
     Q_PROPERTY(QUrl pickFolder READ pickFolder CONSTANT FINAL)
 public:
@@ -22,8 +23,7 @@ public:
     void initialize() override;
     void actionBarBack() override;
 
-    // Each row: picture, highscoreName (title), highscoreNameDesc.
-    QVariantList rows() const { return m_model; }
+    const CategoryRows &rows() const { return m_rows; }
     QUrl pickFolder() const;
 
     // The player chose the row at index.
@@ -33,18 +33,8 @@ signals:
     void rowsChanged();
 
 private:
-    struct Row
-    {
-        QString icon;
-        QString title;
-        QString description;
-        QString listKey; // empty on the last row, and for an own name that has no list
-        bool makesNew = false; // the last row, which makes a new category
-    };
-
     // Makes the list under key the one the word screens edit.
     void openForEditing(const QString &key);
 
-    std::vector<Row> m_rows;
-    QVariantList m_model;
+    CategoryRows m_rows;
 };

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QValidator>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include "LetterFilter.h"
 #include "Screen.h"
@@ -34,6 +35,8 @@ QRectF placed(qreal u, QSizeF screen, qreal barHeight);
 class EditorInputScreen : public Screen
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
     Q_PROPERTY(QRectF inputRect READ inputRect NOTIFY formChanged FINAL)
     Q_PROPERTY(QRectF saveRect READ saveRect NOTIFY formChanged FINAL)
     Q_PROPERTY(QRectF noticeRect READ noticeRect NOTIFY formChanged FINAL)

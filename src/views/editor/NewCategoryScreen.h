@@ -8,6 +8,8 @@
 class NewCategoryScreen : public EditorInputScreen
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
 public:
     // The longest name the input takes.
     static constexpr int nameLength = Categories::maxNameLength;

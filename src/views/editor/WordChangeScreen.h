@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include "EditorInput.h"
 #include "StoreValue.h"
@@ -9,6 +10,8 @@
 class WordChangeScreen : public EditorInputScreen
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
 public:
     WordChangeScreen(AppContext &context, QVariant value);
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QUrl>
 
 #include "AppContext.h"
@@ -18,6 +19,8 @@ struct Reading;
 class WordImport : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
     // Why the last file was refused, until the player has read it; empty otherwise.
     Q_PROPERTY(QString failure READ failure NOTIFY failureChanged FINAL)
 public:

@@ -69,11 +69,11 @@ ScreenPage {
         Accessible.name: "Palabras"
 
         delegate: CategoryRowDelegate {
-            required property var modelData
+            required property wordRow modelData
             required property int index
             objectName: "editWordsInnerClass0"
             unit: page.unit
-            title: modelData.deutsch
+            title: modelData.text
             highlighted: index === 0
             onClicked: page.screen.choose(index)
             Accessible.onPressAction: page.screen.choose(index)

@@ -10,6 +10,10 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QVariantMap>
+QVariantMap WordRow::handedOn() const
+{
+    return {{QStringLiteral("deutsch"), text}, {QStringLiteral("index"), index}};
+}
 
 WordListScreen::WordListScreen(AppContext &context, QVariant value)
     : Screen(context, std::move(value), {ScreenId::WordList, QStringLiteral("Palabras"), true, ScaleRule::ListWidth})
@@ -23,21 +27,17 @@ void WordListScreen::initialize()
     Screen::initialize();
 
     m_rows.clear();
-    m_rows.append(QVariantMap{
-        {QStringLiteral("deutsch"), QStringLiteral("Añadir nueva palabra")},
-        {QStringLiteral("englisch"), QStringLiteral("Añada fácilmente sus propias palabras!")},
-        {QStringLiteral("index"), -1},
-    });
+    m_rows.append({QStringLiteral("Añadir nueva palabra"), -1, QStringLiteral("Añada fácilmente sus propias palabras!")});
     const QString key = store().get(StoreKeys::editSelectionName).text();
     m_title = Categories::titleOfList(key);
     if (const StoredList words = Categories::wordList(store(), key)) {
         m_words = *words;
         for (qsizetype i = 0; i < words->size(); ++i)
-            m_rows.append(QVariantMap{{QStringLiteral("deutsch"), words->at(i)}, {QStringLiteral("index"), int(i)}});
+            m_rows.append({words->at(i), int(i), {}});
     } else {
         // A key without a list still shows a word to start from.
         m_words.clear();
-        m_rows.append(QVariantMap{{QStringLiteral("deutsch"), QStringLiteral("Ejemplo")}, {QStringLiteral("index"), 0}});
+        m_rows.append({QStringLiteral("Ejemplo"), 0, {}});
     }
     emit rowsChanged();
 }
@@ -49,7 +49,7 @@ void WordListScreen::choose(int index)
     if (index == 0)
         stack().open(ScreenId::NewWord);
     else
-        stack().open(ScreenId::WordChange, m_rows.at(index));
+        stack().open(ScreenId::WordChange, m_rows.at(index).handedOn());
 }
 
 QUrl WordListScreen::saveFolder() const

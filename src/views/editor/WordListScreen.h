@@ -1,17 +1,42 @@
 #pragma once
 
+#include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QUrl>
-#include <QVariantList>
+#include <QVariantMap>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include "Screen.h"
+
+// One row of the word list: its text, and its place in the category's list
+// (-1 for the add row). The add row also carries a second text, which the
+// list does not show.
+struct WordRow
+{
+    Q_GADGET
+    QML_VALUE_TYPE(wordRow)
+    Q_PROPERTY(QString text MEMBER text FINAL)
+
+public:
+    QString text;
+    int index = -1;
+    QString hint;
+
+    // The chosen row as the word change screen is handed it: its deutsch and index.
+    QVariantMap handedOn() const;
+
+    friend bool operator==(const WordRow &, const WordRow &) = default;
+};
 
 // The words of the category chosen in the editor, below a row that adds one.
 // The list can be shared; after an import it says what came in.
 class WordListScreen : public Screen
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged FINAL)
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
+    Q_PROPERTY(QList<WordRow> rows READ rows NOTIFY rowsChanged FINAL)
     // One line over the list: what an import took in, or where a shared list went.
     Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged FINAL)
     // Where the file dialog offers to save the shared list first, and under which name.
@@ -24,9 +49,7 @@ public:
     void initialize() override;
     void actionBarBack() override;
 
-    // Each row: deutsch (its text) and index (its place in the list, -1 for
-    // the add row); the add row also carries englisch, which is not shown.
-    QVariantList rows() const { return m_rows; }
+    const QList<WordRow> &rows() const { return m_rows; }
     QString notice() const { return m_notice; }
     QUrl saveFolder() const;
     QString fileName() const;
@@ -48,7 +71,7 @@ private:
     void setNotice(const QString &notice);
     QByteArray exported() const;
 
-    QVariantList m_rows;
+    QList<WordRow> m_rows;
     QString m_title;    // of the category, as the player knows it
     QStringList m_words;
     QString m_notice;

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QUrl>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 class Browser;
 class PersistentStore;
@@ -16,6 +17,8 @@ class SoundPlayer;
 class ScreenMetrics : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
     Q_PROPERTY(int width READ width NOTIFY changed FINAL)
     Q_PROPERTY(int height READ height NOTIFY changed FINAL)
     Q_PROPERTY(int densityClass READ densityClass NOTIFY changed FINAL)

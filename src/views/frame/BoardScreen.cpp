@@ -16,7 +16,7 @@ BoardScreen::BoardScreen(AppContext &context, QVariant value, Frame frame)
 
 QString BoardScreen::spokenTitle() const
 {
-    return BoardSpeech::pageTitle(spokenPlayer(), int(m_board.engine().my_array().size()));
+    return BoardSpeech::pageTitle(spokenPlayer(), int(m_board.engine().letters().size()));
 }
 
 BoardScreen::~BoardScreen() = default;

@@ -14,6 +14,8 @@
 class BoardScreen : public Screen, private Board::Host
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
     Q_PROPERTY(Board *board READ board CONSTANT FINAL)
 
 public:

@@ -80,7 +80,7 @@ Layout composed(QSizeF screen, int densityClass)
 
     // As large as the phone shows it, grown with our own scale, as far as the
     // clips go across and the tightest column goes down.
-    qreal s = ScaleFit::pointPixels(screen, densityClass) * phoneHeight / 1300;
+    qreal s = ScaleFit::gameFactor(ScaleFit::pointPixels(screen, densityClass) * phoneHeight);
     s = std::min(s, w / (clipNativeSize.width() + 2 * sideMargin));
     s = std::min(s, h / (tight + clips + 2 * endMargin));
     const qreal clipHeight = std::max(clipNativeSize.height() * s, finger);
@@ -120,7 +120,7 @@ Layout layout(QSizeF screen, int densityClass)
 {
     if (!ScaleFit::givenShape(screen, densityClass))
         return composed(screen, densityClass);
-    const qreal s = ScaleFit::fitting(screen.height() / 1300, screen, [screen](qreal f) { return placed(f, screen); });
+    const qreal s = ScaleFit::fitting(ScaleFit::gameFactor(screen.height()), screen, [screen](qreal f) { return placed(f, screen); });
     return given(s, screen, densityClass);
 }
 
@@ -144,7 +144,7 @@ ResultGeometry::Layout ResultScreen::current() const
     return ResultGeometry::layout(QSizeF(m.width(), m.height()), m.densityClass());
 }
 
-qreal ResultScreen::h() const
+qreal ResultScreen::clipCentreX() const
 {
     return context().metrics.width() / 2.0;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <QSizeF>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // What the two result screens place by hand: three lines of text and the two
 // clips. On the 16:9 phone held upright they stand as given, at the factor s
@@ -55,6 +56,8 @@ Layout layout(QSizeF screen, int densityClass);
 class ResultScreen : public Screen
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
     // The three lines, top first, and where they stand.
     Q_PROPERTY(QString firstLine READ firstLine NOTIFY textsChanged FINAL)
     Q_PROPERTY(QString secondLine READ secondLine NOTIFY textsChanged FINAL)
@@ -67,7 +70,7 @@ class ResultScreen : public Screen
     Q_PROPERTY(QRectF menuRect READ menuRect NOTIFY geometryChanged FINAL)
     Q_PROPERTY(qreal clipHeight READ clipHeight NOTIFY geometryChanged FINAL)
     // Half the full screen width: the clips are centred on it.
-    Q_PROPERTY(qreal h READ h NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(qreal clipCentreX READ clipCentreX NOTIFY geometryChanged FINAL)
     // The whole result in one text, as a screen reader says it on arrival.
     Q_PROPERTY(QString spokenResult READ spokenResult NOTIFY textsChanged FINAL)
     // Where the result stands: round the three lines.
@@ -85,7 +88,7 @@ public:
     QRectF newRoundRect() const { return current().newRound; }
     QRectF menuRect() const { return current().menu; }
     qreal clipHeight() const { return current().clipHeight; }
-    qreal h() const;
+    qreal clipCentreX() const;
     QString spokenResult() const { return m_spokenResult; }
     QRectF resultRect() const { return firstLineRect() | secondLineRect() | thirdLineRect(); }
     // The page is named by its result.

@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QVariant>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <chrono>
 #include <functional>
@@ -26,6 +27,8 @@ class TimerHandle;
 class Screen : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
     Q_PROPERTY(QString title READ title CONSTANT FINAL)
     Q_PROPERTY(bool actionBarVisible READ actionBarVisible CONSTANT FINAL)
     Q_PROPERTY(QString pageName READ pageName CONSTANT FINAL)
@@ -44,10 +47,8 @@ class Screen : public QObject
 public:
     static constexpr qreal actionBarPoints = 56;
 
-    // How the screen scales what it places by hand, from the full screen size
-    // (Density: sizes in the points of ScaleFit::pointPixels, for the screens
-    // whose sizes are ours to choose).
-    enum class ScaleRule { None, GameHeight, InputWidth, ListWidth, Density };
+    // How the screen scales what it places by hand (see ScaleFit::Rule).
+    using ScaleRule = ScaleFit::Rule;
 
     struct Frame
     {
@@ -133,28 +134,3 @@ private:
     bool m_initialized = false;
     bool m_active = true;
 };
-
-namespace ScaleFit {
-
-// The shorter side, in dp, of the phone our own sizes are drawn for, and how
-// far they grow on larger screens.
-inline constexpr qreal phonePoints = 360;
-inline constexpr qreal largestGrowth = 2.0;
-
-// Pixels per point of the sizes that are ours: one dp on a phone, grown with
-// the screen's shorter side (a point is phonePoints-th of it) on larger
-// screens, so that a tablet's screens keep a phone's proportions instead of
-// standing small in the middle; never below one dp nor above largestGrowth
-// dp. The same upright and lying.
-qreal pointPixels(QSizeF screen, int densityClass);
-
-// Whether a screen has the shape the given positions were drawn for: a 16:9
-// phone held upright.
-bool givenShape(QSizeF screen, int densityClass);
-
-// The factor of a rule for a full screen of this size and density class.
-qreal ruleFactor(Screen::ScaleRule rule, QSizeF screen, int densityClass);
-// That factor, lowered just enough that what placedAt gives fits the screen.
-qreal fittedRuleFactor(Screen::ScaleRule rule, QSizeF screen, int densityClass, const Placement &placedAt);
-
-} // namespace ScaleFit

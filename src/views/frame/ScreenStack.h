@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <functional>
 #include <vector>
@@ -29,6 +30,8 @@ class Screen;
 class ScreenStack : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
     Q_PROPERTY(int depth READ depth NOTIFY depthChanged FINAL)
     Q_PROPERTY(Screen *top READ top NOTIFY depthChanged FINAL)
     // Every screen's page, in the catalogue's order: the window reads their

@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QUrl>
 #include <QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <array>
 #include <vector>
@@ -53,6 +54,8 @@ QRectF placed(qreal s, QSizeF screen);
 class HomeScreen : public Screen
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
     Q_PROPERTY(bool landscape READ landscape NOTIFY layoutChanged FINAL)
     // The buttons are tiles in a row, the icon above the caption.
     Q_PROPERTY(bool tiles READ tiles NOTIFY layoutChanged FINAL)

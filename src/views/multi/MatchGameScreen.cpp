@@ -43,7 +43,7 @@ void MatchGameScreen::setUpWord()
 {
     // No picker here: the word is the one the other player typed.
     selectWord();
-    if (board()->engine().my_array().size() <= WordBoardGeometry::maxWordLength)
+    if (board()->engine().letters().size() <= WordBoardGeometry::maxWordLength)
         board()->buildWordBoard();
 }
 
@@ -77,7 +77,7 @@ void MatchGameScreen::showResult()
 QVariantList MatchGameScreen::outcome(bool found) const
 {
     // The scores are in the store; only a screen reader's account of the word needs these.
-    return {board()->engine().my_str(), m_guessingPlayer, found};
+    return {board()->engine().word(), m_guessingPlayer, found};
 }
 
 QString MatchGameScreen::spokenPlayer() const

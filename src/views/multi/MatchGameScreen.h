@@ -3,12 +3,15 @@
 #include "BoardScreen.h"
 
 #include <QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // Two players: the word one player typed, played by the other on the board.
 // One game per screen; the match values live in the store and are only set.
 class MatchGameScreen : public BoardScreen
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
 public:
     MatchGameScreen(AppContext &context, QVariant value);
 

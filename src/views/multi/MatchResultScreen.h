@@ -6,6 +6,8 @@
 class MatchResultScreen : public ResultScreen
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
 public:
     MatchResultScreen(AppContext &context, QVariant value);
 

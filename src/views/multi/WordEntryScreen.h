@@ -5,6 +5,7 @@
 #include "WordBoardGeometry.h"
 
 #include <QValidator>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // Where the word entry screen puts its column below the action bar, at its
 // factor s (pixels per point of our own scale, lowered to fit): the player,
@@ -33,6 +34,8 @@ QRectF placed(qreal s, QSizeF content, qreal barHeight);
 class WordEntryScreen : public Screen
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
     Q_PROPERTY(QRectF playerRect READ playerRect NOTIFY layoutChanged FINAL)
     Q_PROPERTY(QRectF instructionRect READ instructionRect NOTIFY layoutChanged FINAL)
     Q_PROPERTY(QRectF hintRect READ hintRect NOTIFY layoutChanged FINAL)
@@ -85,7 +88,6 @@ public:
     qreal hintFont() const { return current().hintFont; }
     qreal fieldFont() const { return current().fieldFont; }
 
-    Q_INVOKABLE QString filterWord(const QString &text) const { return filtered(text); }
     Q_INVOKABLE void toggleWordShown();
     // The play button, and the Enter key in the input.
     Q_INVOKABLE void play();

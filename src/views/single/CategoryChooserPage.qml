@@ -40,15 +40,15 @@ ScreenPage {
 
             // The row look shared with the editor's lists.
             delegate: CategoryRowDelegate {
-                required property var modelData
+                required property categoryRow modelData
                 required property int index
                 objectName: "chooseGameInnerClass0"
                 unit: page.unit
                 picture: modelData.picture
-                title: modelData.highscoreName
-                description: modelData.highscoreNameDesc
-                onClicked: page.screen.selectRow(index)
-                Accessible.onPressAction: page.screen.selectRow(index)
+                title: modelData.title
+                description: modelData.description
+                onClicked: page.screen.choose(index)
+                Accessible.onPressAction: page.screen.choose(index)
             }
         }
     }

@@ -1,7 +1,6 @@
 #include "CategoryChooserScreen.h"
 
 #include "Categories.h"
-#include "CategoryRow.h"
 #include "RatingService.h"
 #include "ScreenStack.h"
 
@@ -16,9 +15,11 @@ void CategoryChooserScreen::initialize()
 
     m_rows.clear();
     for (const BuiltInCategory &c : Categories::builtIn())
-        m_rows.push_back({Categories::iconUrl(c.icon), c.title.toString(), c.description.toString(), c.key.toString()});
+        m_rows.append({QUrl(Categories::iconUrl(c.icon)), c.title.toString(), c.description.toString(),
+                       CategoryRow::Kind::BuiltIn, c.key.toString()});
     for (const QString &name : Categories::ownNames(store()))
-        m_rows.push_back({Categories::iconUrl(Categories::ownIcon), name, QStringLiteral("Categoría separada:") + name, {}});
+        m_rows.append({QUrl(Categories::iconUrl(Categories::ownIcon)), name, QStringLiteral("Categoría separada:") + name,
+                       CategoryRow::Kind::Own, name});
     emit rowsChanged();
 
     RatingService &rating = context().rating;
@@ -26,19 +27,11 @@ void CategoryChooserScreen::initialize()
         rating.showDialog();
 }
 
-QVariantList CategoryChooserScreen::rows() const
+void CategoryChooserScreen::choose(int index)
 {
-    QVariantList list;
-    for (const Row &r : m_rows)
-        list.append(categoryRow(r.picture, r.highscoreName, r.highscoreNameDesc));
-    return list;
-}
-
-void CategoryChooserScreen::selectRow(int index)
-{
-    if (index < 0 || size_t(index) >= m_rows.size())
+    if (index < 0 || index >= m_rows.size())
         return;
-    const Row &row = m_rows[size_t(index)];
+    const CategoryRow &row = m_rows.at(index);
 
     RatingService &rating = context().rating;
     if (rating.isSupported())
@@ -46,12 +39,12 @@ void CategoryChooserScreen::selectRow(int index)
 
     // Routed by the kind of row, not by its title alone: a user category
     // may carry the title of a built-in one, and each row opens its own.
-    if (!row.builtInKey.isEmpty()) {
-        stack().open(ScreenId::Game, row.builtInKey);
+    if (row.kind == CategoryRow::Kind::BuiltIn) {
+        stack().open(ScreenId::Game, row.key);
         return;
     }
-    if (Categories::ownNames(store()).contains(row.highscoreName))
-        stack().open(ScreenId::OwnCategory, row.highscoreName);
+    if (Categories::ownNames(store()).contains(row.key))
+        stack().open(ScreenId::OwnCategory, row.key);
 }
 
 void CategoryChooserScreen::actionBarBack()

@@ -6,6 +6,8 @@
 class GameScreen : public SinglePlayerScreen
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
 public:
     GameScreen(AppContext &context, QVariant value);
 };

@@ -7,6 +7,8 @@
 class OwnCategoryScreen : public SinglePlayerScreen
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
 public:
     OwnCategoryScreen(AppContext &context, QVariant value);
 };

@@ -7,6 +7,8 @@
 class RunResultScreen : public ResultScreen
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
 public:
     RunResultScreen(AppContext &context, QVariant value);
 

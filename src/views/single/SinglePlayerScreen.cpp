@@ -7,6 +7,7 @@
 #include "ScreenStack.h"
 #include "SoundPlayer.h"
 #include "StoreKeys.h"
+#include "WordBoardGeometry.h"
 
 SinglePlayerScreen::SinglePlayerScreen(AppContext &context, QVariant value, Frame frame, Variant variant)
     : BoardScreen(context, std::move(value), std::move(frame)),
@@ -43,7 +44,7 @@ void SinglePlayerScreen::initialize()
         store().set(m_wordListKey, stored);
     }
     store().save();
-    m_picker.setAllWordsCategory(words);
+    m_picker.setWords(words);
 
     // The stopwatch counts the whole run. It is read off the clock rather
     // than ticked every second, so a resting game wakes nothing.
@@ -56,7 +57,7 @@ void SinglePlayerScreen::initialize()
     // A category with no word to play begins no game, so counts none.
     if (m_picker.canDraw())
         countUp(StoreKeys::gamesPlayed);
-    m_picker.createZufallsZahl();
+    m_picker.draw();
 }
 
 void SinglePlayerScreen::created()
@@ -84,7 +85,7 @@ void SinglePlayerScreen::onGameWon()
         store().set(m_recordKey, qint64(m_wordsWon));
         store().save();
     }
-    m_picker.createZufallsZahl();
+    m_picker.draw();
 }
 
 void SinglePlayerScreen::onGameLost()
@@ -169,7 +170,7 @@ void SinglePlayerScreen::drawLater(std::chrono::milliseconds delay)
     m_deferredDraw = startSingleShot(delay, [this] {
         // The firing timer stays alive until its callback has returned.
         m_firedDraw = std::move(m_deferredDraw);
-        m_picker.preventErrore();
+        m_picker.drawDeferred();
     });
 }
 

@@ -4,6 +4,7 @@
 #include "WordPicker.h"
 
 #include <QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <memory>
 
@@ -16,6 +17,8 @@ class TimerHandle;
 class SinglePlayerScreen : public BoardScreen, private WordPicker::Host
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
 public:
     // What sets the two screens apart.
     struct Variant

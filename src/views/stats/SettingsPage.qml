@@ -21,11 +21,11 @@ ScreenPage {
         CheckBox {
             id: soundAnAus
             objectName: "soundAnAus"
-            readonly property int frame: page.screen.soundAnAusFrame
+            readonly property int frame: page.screen.soundFrame
 
             // The clip is there once the screen has set its frame.
             visible: frame > 0
-            readonly property rect r: page.screen.soundAnAusRect
+            readonly property rect r: page.screen.toggleRect
             x: r.x; y: r.y; width: r.width; height: r.height
             padding: 0
             spacing: 0

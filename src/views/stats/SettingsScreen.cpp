@@ -38,7 +38,7 @@ void SettingsScreen::showFrame(int frame)
     if (frame == m_frame)
         return;
     m_frame = frame;
-    emit soundAnAusFrameChanged();
+    emit soundFrameChanged();
 }
 
 QRectF SettingsScreen::toggleRect(qreal s, QSizeF screen, qreal barHeight)
@@ -47,7 +47,7 @@ QRectF SettingsScreen::toggleRect(qreal s, QSizeF screen, qreal barHeight)
     return QRectF(QPointF(screen.width() / 2 - toggle.width() / 2, barHeight + 70 * s), toggle);
 }
 
-QRectF SettingsScreen::soundAnAusRect() const
+QRectF SettingsScreen::shownToggleRect() const
 {
     return toggleRect(scaleFactor(), QSizeF(context().metrics.width(), context().metrics.height()), 0);
 }

@@ -7,11 +7,13 @@
 class SettingsScreen : public Screen
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
     // 0 until the screen is on display, then 1 (on) or 11 (off).
-    Q_PROPERTY(int soundAnAusFrame READ soundAnAusFrame NOTIFY soundAnAusFrameChanged FINAL)
-    Q_PROPERTY(bool soundOn READ soundOn NOTIFY soundAnAusFrameChanged FINAL)
-    // Where the switch stands in the content area below the action bar.
-    Q_PROPERTY(QRectF soundAnAusRect READ soundAnAusRect NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(int soundFrame READ soundFrame NOTIFY soundFrameChanged FINAL)
+    Q_PROPERTY(bool soundOn READ soundOn NOTIFY soundFrameChanged FINAL)
+    // Where the switch stands in the content area below the action bar (toggleRect).
+    Q_PROPERTY(QRectF toggleRect READ shownToggleRect NOTIFY layoutChanged FINAL)
 public:
     static constexpr int onFrame = 1;
     static constexpr int offFrame = 11;
@@ -20,19 +22,21 @@ public:
     void actionBarBack() override;
     void addedToDisplay() override;
 
-    int soundAnAusFrame() const { return m_frame; }
+    int soundFrame() const { return m_frame; }
     bool soundOn() const { return m_frame == onFrame; }
 
     // The toggle on a full screen at factor s: 300 x 150 times the factor,
-    // centred across, 70 times the factor below the action bar.
+    // centred across, 70 times the factor below the action bar. The one
+    // place of the rule: the fitting and the page both use it.
     static QRectF toggleRect(qreal s, QSizeF screen, qreal barHeight);
-    QRectF soundAnAusRect() const;
+    // The toggle as the page places it, below the bar, at the factor in force.
+    QRectF shownToggleRect() const;
 
     // A tap on the switch: flips the setting in memory; the next save point writes it.
     Q_INVOKABLE void toggleSound();
 
 signals:
-    void soundAnAusFrameChanged();
+    void soundFrameChanged();
     void layoutChanged();
 
 protected:

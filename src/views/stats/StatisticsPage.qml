@@ -11,7 +11,21 @@ ScreenPage {
     required property StatisticsScreen screen
     arrivalItem: columnchart1
 
-    readonly property var items: page.screen.items
+    readonly property list<statisticsColumn> items: page.screen.items
+    // The chart takes the columns' names and heights as lists of their own.
+    // On a narrow screen each name takes two lines, so none is cut short.
+    function columnNames(): list<string> {
+        const names = []
+        for (let i = 0; i < items.length; ++i)
+            names.push(wide ? items[i].name : "<center>" + items[i].name.replace(" ", "<br>") + "</center>")
+        return names
+    }
+    function columnCounts(): list<real> {
+        const heights = []
+        for (let i = 0; i < items.length; ++i)
+            heights.push(items[i].count)
+        return heights
+    }
     readonly property bool wide: width > 700 * unit
     readonly property real labelSize: (wide ? 20 : 18) * unit
     function faintChalk(alpha: real): color { return Qt.rgba(Theme.chalk.r, Theme.chalk.g, Theme.chalk.b, alpha) }
@@ -63,9 +77,7 @@ ScreenPage {
             labelsVisible: false
 
             axisX: BarCategoryAxis {
-                // On a narrow screen each name takes two lines, so none is cut short.
-                categories: page.items.map(item => page.wide ? item.winLostName
-                                                             : "<center>" + item.winLostName.replace(" ", "<br>") + "</center>")
+                categories: page.columnNames()
                 labelsColor: Theme.chalk
                 labelsFont { family: Theme.textFont; pixelSize: page.labelSize }
                 // The chart underestimates the two-line names; there is room for them whole.
@@ -85,7 +97,7 @@ ScreenPage {
 
             BarSet {
                 label: "Partidas"
-                values: page.items.map(item => item.winRounds)
+                values: page.columnCounts()
                 color: Qt.rgba(1.0, 0.835, 0.31, 0.85)
                 borderColor: Theme.chalk
                 borderWidth: 2 * page.unit

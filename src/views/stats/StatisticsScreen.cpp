@@ -5,20 +5,9 @@
 #include "ScreenStack.h"
 #include "StoreKeys.h"
 
-#include <QVariantMap>
-
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-
-namespace {
-
-QVariantMap item(const QString &name, qint64 count)
-{
-    return {{QStringLiteral("winLostName"), name}, {QStringLiteral("winRounds"), count}};
-}
-
-} // namespace
 
 namespace ChartAxis {
 
@@ -92,9 +81,9 @@ StatisticsScreen::StatisticsScreen(AppContext &context, QVariant value)
     const qint64 played = Counters::shown(store().get(StoreKeys::gamesPlayed));
     const qint64 won = Counters::shown(store().get(StoreKeys::gamesWon));
     const qint64 lost = Counters::shown(store().get(StoreKeys::gamesLost));
-    m_items = {item(QStringLiteral("Total partidas"), played),
-               item(QStringLiteral("Partidas ganó"), won),
-               item(QStringLiteral("Partidas perdido"), lost)};
+    m_items = {{QStringLiteral("Total partidas"), played},
+               {QStringLiteral("Partidas ganó"), won},
+               {QStringLiteral("Partidas perdido"), lost}};
 
     const ChartAxis::Scale scale = ChartAxis::scale(std::max({played, won, lost}));
     m_axisMax = double(scale.top());
@@ -110,11 +99,8 @@ StatisticsScreen::StatisticsScreen(AppContext &context, QVariant value)
 QString StatisticsScreen::summary() const
 {
     QStringList parts;
-    for (const QVariant &v : m_items) {
-        const QVariantMap m = v.toMap();
-        parts.append(m.value(QStringLiteral("winLostName")).toString() + QStringLiteral(": ")
-                     + QString::number(m.value(QStringLiteral("winRounds")).toLongLong()));
-    }
+    for (const StatisticsColumn &column : m_items)
+        parts.append(column.name + QStringLiteral(": ") + QString::number(column.count));
     return parts.join(QStringLiteral(", "));
 }
 

@@ -3,8 +3,28 @@
 #include "Screen.h"
 
 #include <QList>
+#include <QMetaType>
+#include <QString>
 #include <QStringList>
-#include <QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+// One column of the chart: what it counts and how many.
+struct StatisticsColumn
+{
+    Q_GADGET
+    QML_VALUE_TYPE(statisticsColumn)
+    Q_PROPERTY(QString name MEMBER name FINAL)
+    // QML reads the count as a number: the chart draws the columns in doubles.
+    Q_PROPERTY(double count READ shownCount FINAL)
+
+public:
+    QString name;
+    qint64 count = 0;
+
+    double shownCount() const { return double(count); }
+
+    friend bool operator==(const StatisticsColumn &, const StatisticsColumn &) = default;
+};
 
 // The value axis of the chart, in whole numbers up to the largest count the
 // store holds (2^63 - 1), and counts written short for the chart.
@@ -32,8 +52,10 @@ QString compact(quint64 n);
 class StatisticsScreen : public Screen
 {
     Q_OBJECT
-    // The chart's columns in order: maps of winLostName (text) and winRounds (number).
-    Q_PROPERTY(QVariantList items READ items CONSTANT FINAL)
+    QML_ELEMENT
+    QML_UNCREATABLE("made in C++")
+    // The chart's columns in order: played, won, lost.
+    Q_PROPERTY(QList<StatisticsColumn> items READ items CONSTANT FINAL)
     // What a screen reader says for the chart.
     Q_PROPERTY(QString summary READ summary CONSTANT FINAL)
     // A value axis that labels whole numbers only, with room above the tallest column.
@@ -48,7 +70,7 @@ public:
     StatisticsScreen(AppContext &context, QVariant value);
     void actionBarBack() override;
 
-    QVariantList items() const { return m_items; }
+    const QList<StatisticsColumn> &items() const { return m_items; }
     QString summary() const;
     double axisMax() const { return m_axisMax; }
     int axisTickCount() const { return m_axisTickCount; }
@@ -57,7 +79,7 @@ public:
     QList<qreal> columnHeights() const { return m_columnHeights; }
 
 private:
-    QVariantList m_items;
+    QList<StatisticsColumn> m_items;
     double m_axisMax = 0;
     int m_axisTickCount = 0;
     QStringList m_axisLabels;
