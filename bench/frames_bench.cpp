@@ -12,7 +12,7 @@
 #include "PersistentStore.h"
 #include "ScreenStack.h"
 #include "StoreKeys.h"
-#include "tolvinka_es.h"
+#include "GameApp.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -49,7 +49,7 @@ QChar base(const QString &letter)
 class Bench
 {
 public:
-    Bench(tolvinka_es &game, QQmlEngine &engine, QQuickWindow *window)
+    Bench(GameApp &game, QQmlEngine &engine, QQuickWindow *window)
         : m_game(game), m_engine(engine), m_window(window), m_recorder(window),
           m_stackView(findItem(window->contentItem(), QStringLiteral("screenStack")))
     {
@@ -107,7 +107,7 @@ private:
     void slide()
     {
         m_recorder.start();
-        QMetaObject::invokeMethod(m_game.stack()->top(), "selectRow", Q_ARG(int, 0));
+        QMetaObject::invokeMethod(m_game.stack()->top(), "choose", Q_ARG(int, 0));
         afterSlide([this] {
             after(100, [this] {
                 m_recorder.stop();
@@ -188,7 +188,7 @@ private:
         finish(1);
     }
 
-    tolvinka_es &m_game;
+    GameApp &m_game;
     QQmlEngine &m_engine;
     QQuickWindow *m_window;
     FrameRecorder m_recorder;
@@ -206,9 +206,9 @@ int main(int argc, char *argv[])
     const int height = argc > 2 ? QByteArray(argv[2]).toInt() : 960;
     loadGameFonts();
 
-    tolvinka_es::Options options; // a store in memory only
+    GameApp::Options options; // a store in memory only
     options.densityClass = width >= 1000 ? 480 : 240;
-    tolvinka_es game(options, tolvinka_es::systemServices(options));
+    GameApp game(options, GameApp::systemServices(options));
     game.metrics()->setSize(width, height);
 
     // A player with many categories of their own, so the chooser scrolls on

@@ -8,7 +8,7 @@
 #include "ScreenStack.h"
 #include "GameScreen.h"
 #include "Wakeups.h"
-#include "tolvinka_es.h"
+#include "GameApp.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -27,9 +27,9 @@ int main(int argc, char *argv[])
     const int seconds = argc > 2 ? QByteArray(argv[2]).toInt() : 30;
     loadGameFonts();
 
-    tolvinka_es::Options options; // a store in memory only
+    GameApp::Options options; // a store in memory only
     options.densityClass = 240;
-    tolvinka_es game(options, tolvinka_es::systemServices(options));
+    GameApp game(options, GameApp::systemServices(options));
     game.metrics()->setSize(540, 960);
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

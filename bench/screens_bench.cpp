@@ -21,7 +21,7 @@
 #include "Launcher.h"
 #include "Scheduler.h"
 #include "ScreenStack.h"
-#include "tolvinka_es.h"
+#include "GameApp.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -94,7 +94,7 @@ private:
 class Walk
 {
 public:
-    Walk(tolvinka_es &game, QQuickWindow *window)
+    Walk(GameApp &game, QQuickWindow *window)
         : m_game(game), m_window(window), m_stackView(findItem(window->contentItem(), QStringLiteral("screenStack")))
     {
         // Each step finds its control on the page on top, or plays what no
@@ -195,14 +195,14 @@ private:
         }
         Board *board = screen->board();
         QString word;
-        for (const QString &letter : board->engine().my_array())
+        for (const QString &letter : board->engine().letters())
             word += base(letter);
         const QStringList keys = board->keyLetters();
         int tenth = -1;
         for (int i = 0; i < keys.size() && tenth < 0; ++i) {
             if (!board->isKeyShown(i) || word.contains(base(keys.at(i))))
                 continue;
-            if (board->engine().countMistakes() < HangmanEngine::maxMistakes - 1)
+            if (board->engine().mistakes() < HangmanEngine::maxMistakes - 1)
                 board->tapKey(i);
             else
                 tenth = i;
@@ -222,7 +222,7 @@ private:
         return false;
     }
 
-    tolvinka_es &m_game;
+    GameApp &m_game;
     QQuickWindow *m_window;
     QQuickItem *m_stackView;
     std::vector<std::function<bool()>> m_steps;
@@ -238,11 +238,11 @@ int main(int argc, char *argv[])
     const int height = argc > 2 ? QByteArray(argv[2]).toInt() : 960;
     loadGameFonts();
 
-    tolvinka_es::Options options; // a store in memory only
+    GameApp::Options options; // a store in memory only
     options.densityClass = width >= 1000 ? 480 : 240;
-    tolvinka_es::Services services = tolvinka_es::systemServices(options);
+    GameApp::Services services = GameApp::systemServices(options);
     services.scheduler = std::make_unique<TimedScheduler>(std::move(services.scheduler));
-    tolvinka_es game(options, std::move(services));
+    GameApp game(options, std::move(services));
     game.metrics()->setSize(width, height);
 
     QQmlApplicationEngine engine;

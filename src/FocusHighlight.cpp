@@ -1,7 +1,7 @@
 #include "FocusHighlight.h"
 
 #include "AppContext.h"
-#include "tolvinka_es.h"
+#include "GameApp.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -18,7 +18,7 @@ FocusHighlight::~FocusHighlight() = default;
 
 FocusHighlight *FocusHighlight::create(QQmlEngine *, QJSEngine *)
 {
-    tolvinka_es *app = tolvinka_es::instance();
+    GameApp *app = GameApp::instance();
     return new FocusHighlight(app ? app->metrics() : nullptr);
 }
 

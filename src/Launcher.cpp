@@ -9,7 +9,7 @@
 #include "ScreenCatalog.h"
 #include "ScreenStack.h"
 #include "Termination.h"
-#include "tolvinka_es.h"
+#include "GameApp.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -107,7 +107,7 @@ int runGame(QApplication &app)
     // window, which lays out no text (the first page does, after the join).
     std::jthread fonts(loadGameFonts);
 
-    tolvinka_es::Options options;
+    GameApp::Options options;
     // A screenshot shows a first start, and never touches the player's own
     // files; the self-test plays with a store that never reaches the disk.
     std::optional<QTemporaryDir> shotDir;
@@ -160,7 +160,7 @@ int runGame(QApplication &app)
     options.animated = !line->selfTest;
     options.socialPage = QUrl(QString::fromUtf8(Config::socialPage));
 
-    tolvinka_es game(options, tolvinka_es::systemServices(options));
+    GameApp game(options, GameApp::systemServices(options));
     game.metrics()->setSize(line->windowSize.width(), line->windowSize.height());
     // Meanwhile the window is made, which takes far longer.
     game.prepareFirstScreen(app.devicePixelRatio());

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "WordBoardGeometry.h"
+
 #include <chrono>
 
 class PersistentStore;
@@ -55,8 +57,11 @@ public:
     // Position of the first element exactly equal to word, or -1.
     static int indexIn(const QString &word, const QStringList &list);
 
-    // Whether the board can show word: one letter at least, maxWordLength at most.
-    static bool fitsBoard(const QString &word) { return !word.isEmpty() && word.size() <= maxWordLength; }
+    // Whether the board can show word: one letter at least, as many as it has slots at most.
+    static bool fitsBoard(const QString &word)
+    {
+        return !word.isEmpty() && word.size() <= WordBoardGeometry::maxWordLength;
+    }
 
     // The form in which words are played and recorded.
     static QString played(const QString &word);

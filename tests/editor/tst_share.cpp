@@ -34,9 +34,9 @@ bool openList(GameHarness &h, const QString &title)
 {
     if (!openEditor(h))
         return false;
-    const QVariantList rows = h.top<CategoryEditorScreen>()->rows();
+    const CategoryRows rows = h.top<CategoryEditorScreen>()->rows();
     for (int i = 0; i < rows.size(); ++i)
-        if (rows.at(i).toMap().value(QStringLiteral("highscoreName")).toString() == title)
+        if (rows.at(i).title == title)
             return tapRow(h, i) && h.top<WordListScreen>();
     return false;
 }
@@ -85,9 +85,9 @@ bool drop(GameHarness &h, const QList<QUrl> &files)
 QStringList wordsOf(WordListScreen *screen)
 {
     QStringList words;
-    const QVariantList rows = screen->rows();
+    const QList<WordRow> rows = screen->rows();
     for (int i = 1; i < rows.size(); ++i)
-        words << rows.at(i).toMap().value(QStringLiteral("deutsch")).toString();
+        words << rows.at(i).text;
     return words;
 }
 
@@ -183,7 +183,7 @@ void tst_share::importThroughTheEditor()
     h.pressBack();
     auto *editor = h.top<CategoryEditorScreen>();
     QVERIFY(editor);
-    QCOMPARE(editor->rows().at(10).toMap().value(QStringLiteral("highscoreName")).toString(), QStringLiteral("Verbos"));
+    QCOMPARE(editor->rows().at(10).title, QStringLiteral("Verbos"));
     QVERIFY(h.stack().depth() <= ScreenStack::maxDepth);
 
     // Saved: the next start finds it.

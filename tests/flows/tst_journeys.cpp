@@ -351,7 +351,7 @@ private:
             QVERIFY(!h.item("soundAnAus")->property("checked").toBool());
             QVERIFY(h.tap("soundAnAus"));
             // This time the app goes to the background before it ends.
-            h.app().theDeactivateHandler();
+            h.app().saveOnDeactivate();
         }
         {
             GameHarness h(onOurData());

@@ -188,7 +188,7 @@ private slots:
         GameHarness h;
         SettingsScreen *screen = openSettings(h);
         QVERIFY(screen);
-        h.app().theDeactivateHandler();
+        h.app().saveOnDeactivate();
         h.store().flush();
         QCOMPARE(storedOnDisk(h.dataDir()).value(StoreKeys::soundOn.toString()).toString(), QStringLiteral("ja"));
 
@@ -196,7 +196,7 @@ private slots:
         h.store().flush();
         QCOMPARE(storedOnDisk(h.dataDir()).value(StoreKeys::soundOn.toString()).toString(), QStringLiteral("ja"));
 
-        h.app().theDeactivateHandler();
+        h.app().saveOnDeactivate();
         h.store().flush();
         QCOMPARE(storedOnDisk(h.dataDir()).value(StoreKeys::soundOn.toString()).toString(), QStringLiteral("nein"));
         const PersistentStore nextRun(h.dataDir());

@@ -68,7 +68,7 @@ private:
         QVERIFY(h.top<HomeScreen>());
         QVERIFY(h.store().has(StoreKeys::soundOn));
         QVERIFY(h.store().get(StoreKeys::wordList(u"Tiere")).list());
-        h.app().theDeactivateHandler();
+        h.app().saveOnDeactivate();
         h.store().flush();
     }
 

@@ -32,13 +32,13 @@ GameHarness::GameHarness(Setup setup) : m_setup(std::move(setup))
         }
     }
 
-    tolvinka_es::Options options;
+    GameApp::Options options;
     options.dataDir = m_dataDir;
     options.densityClass = m_setup.densityClass;
     options.animated = m_setup.animated;
     options.socialPage = QUrl(QStringLiteral("https://social.test/ahorcado"));
 
-    tolvinka_es::Services services;
+    GameApp::Services services;
     services.store = std::make_unique<PersistentStore>(m_dataDir);
     auto scheduler = std::make_unique<ManualScheduler>();
     m_scheduler = scheduler.get();
@@ -68,7 +68,7 @@ GameHarness::GameHarness(Setup setup) : m_setup(std::move(setup))
     m_sharing = sharing.get();
     services.sharing = std::move(sharing);
 
-    m_app = std::make_unique<tolvinka_es>(options, std::move(services));
+    m_app = std::make_unique<GameApp>(options, std::move(services));
     QObject::connect(m_app->stack(), &ScreenStack::depthChanged, m_app.get(), [this] {
         const ScreenStack &s = stack();
         m_deepestStack = std::max(m_deepestStack, s.depth());

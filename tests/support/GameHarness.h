@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PlatformDoubles.h"
-#include "tolvinka_es.h"
+#include "GameApp.h"
 
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -37,7 +37,7 @@ public:
     // Builds the app and the window; start() then opens the home screen.
     void start();
 
-    tolvinka_es &app() { return *m_app; }
+    GameApp &app() { return *m_app; }
     PersistentStore &store() { return m_app->store(); }
     ScreenStack &stack() { return *m_app->stack(); }
     ManualScheduler &scheduler() { return *m_scheduler; }
@@ -107,7 +107,7 @@ private:
     RecordingBrowser *m_browser = nullptr;
     RecordingKeepAwake *m_keepAwake = nullptr;
     RecordingSharing *m_sharing = nullptr;
-    std::unique_ptr<tolvinka_es> m_app;
+    std::unique_ptr<GameApp> m_app;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QPointer<QQuickWindow> m_window;
     int m_deepestStack = 0;

@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(h.store().get(StoreKeys::wordList(u"Laender")).list()->size(), 164);
         h.store().flush();
         QVERIFY(!QFile::exists(h.store().filePath()));
-        h.app().theDeactivateHandler();
+        h.app().saveOnDeactivate();
         h.store().flush();
         QVERIFY(PersistentStore(h.dataDir()).get(StoreKeys::wordList(u"Musiker")).list());
     }

@@ -27,7 +27,7 @@ class QQmlEngine;
 // The application: owns the store, the screen stack and the platform
 // services, opens the home screen, keeps the screen awake, sets up the rating
 // service and saves the store whenever the game goes to the background.
-class tolvinka_es : public QObject
+class GameApp : public QObject
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(App)
@@ -63,12 +63,12 @@ public:
     // The real services over the given data directory.
     static Services systemServices(const Options &options);
 
-    tolvinka_es(Options options, Services services, QObject *parent = nullptr);
-    ~tolvinka_es() override;
+    GameApp(Options options, Services services, QObject *parent = nullptr);
+    ~GameApp() override;
 
-    static tolvinka_es *instance() { return s_instance; }
+    static GameApp *instance() { return s_instance; }
     // The QML singleton; also gives the engine the game's drawings.
-    static tolvinka_es *create(QQmlEngine *, QJSEngine *);
+    static GameApp *create(QQmlEngine *, QJSEngine *);
 
     // Draws the home screen's pictures on a thread of their own, for the
     // screen as it now is, so that they are ready when the page is made.
@@ -78,7 +78,7 @@ public:
     void start();
 
     // Sent to the background: save.
-    void theDeactivateHandler();
+    void saveOnDeactivate();
     // The game ends, however it ends: what was only set reaches the disk,
     // the seeded lists too if no screen came to seed them.
     void saveBeforeLeaving();
@@ -98,7 +98,7 @@ public:
 private:
     void configureRating();
 
-    static tolvinka_es *s_instance;
+    static GameApp *s_instance;
     Options m_options;
     Services m_services;
     std::unique_ptr<ScreenStack> m_stack;

@@ -1,4 +1,4 @@
-#include "tolvinka_es.h"
+#include "GameApp.h"
 
 #include "Browser.h"
 #include "Config.h"
@@ -22,9 +22,9 @@
 
 #include <exception>
 
-tolvinka_es *tolvinka_es::s_instance = nullptr;
+GameApp *GameApp::s_instance = nullptr;
 
-tolvinka_es::Services tolvinka_es::systemServices(const Options &options)
+GameApp::Services GameApp::systemServices(const Options &options)
 {
     Services s;
     s.store = std::make_unique<PersistentStore>(options.dataDir);
@@ -46,7 +46,7 @@ tolvinka_es::Services tolvinka_es::systemServices(const Options &options)
     return s;
 }
 
-tolvinka_es::tolvinka_es(Options options, Services services, QObject *parent)
+GameApp::GameApp(Options options, Services services, QObject *parent)
     : QObject(parent), m_options(std::move(options)), m_services(std::move(services)),
       m_stack(std::make_unique<ScreenStack>()), m_metrics(std::make_unique<ScreenMetrics>())
 {
@@ -62,12 +62,12 @@ tolvinka_es::tolvinka_es(Options options, Services services, QObject *parent)
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
             if (state != Qt::ApplicationActive)
-                theDeactivateHandler();
+                saveOnDeactivate();
         });
     }
     // Closing the window or a termination signal ends the app like going to
     // the background does on a phone: nothing set is lost.
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &tolvinka_es::saveBeforeLeaving);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &GameApp::saveBeforeLeaving);
 #if QT_CONFIG(sessionmanager)
     // The desktop session is ending: the game may not be asked again.
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
@@ -75,7 +75,7 @@ tolvinka_es::tolvinka_es(Options options, Services services, QObject *parent)
 #endif
 }
 
-tolvinka_es::~tolvinka_es()
+GameApp::~GameApp()
 {
     m_imports.reset();
     m_stack.reset(); // screens go before the services they use
@@ -84,7 +84,7 @@ tolvinka_es::~tolvinka_es()
     s_instance = nullptr;
 }
 
-tolvinka_es *tolvinka_es::create(QQmlEngine *engine, QJSEngine *)
+GameApp *GameApp::create(QQmlEngine *engine, QJSEngine *)
 {
     QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);
     s_instance->m_engine = engine;
@@ -94,7 +94,7 @@ tolvinka_es *tolvinka_es::create(QQmlEngine *engine, QJSEngine *)
     return s_instance;
 }
 
-QObject *tolvinka_es::makeSoundEffects()
+QObject *GameApp::makeSoundEffects()
 {
     if (!m_engine)
         return nullptr;
@@ -113,12 +113,12 @@ QObject *tolvinka_es::makeSoundEffects()
     return effects;
 }
 
-void tolvinka_es::prepareFirstScreen(qreal devicePixelRatio)
+void GameApp::prepareFirstScreen(qreal devicePixelRatio)
 {
     m_drawings.prepare(HomeScreen::pictures(*m_metrics, devicePixelRatio));
 }
 
-void tolvinka_es::start()
+void GameApp::start()
 {
     m_stack->open(ScreenId::Home);
 
@@ -127,7 +127,7 @@ void tolvinka_es::start()
     configureRating();
 }
 
-void tolvinka_es::configureRating()
+void GameApp::configureRating()
 {
     // One guarded block: a failure ends it at that step and start-up goes on.
     try {
@@ -146,20 +146,20 @@ void tolvinka_es::configureRating()
     }
 }
 
-void tolvinka_es::theDeactivateHandler()
+void GameApp::saveOnDeactivate()
 {
     m_services.store->save();
 }
 
-void tolvinka_es::saveBeforeLeaving()
+void GameApp::saveBeforeLeaving()
 {
     setWords(*m_services.store); // fills only what is missing
-    theDeactivateHandler();
+    saveOnDeactivate();
     m_services.store->flush();
 }
 
-ScreenStack *tolvinka_es::stack() const { return m_stack.get(); }
-RatingService *tolvinka_es::rating() const { return m_services.rating.get(); }
-ScreenMetrics *tolvinka_es::metrics() const { return m_metrics.get(); }
-PersistentStore &tolvinka_es::store() const { return *m_services.store; }
-AppContext &tolvinka_es::context() const { return *m_context; }
+ScreenStack *GameApp::stack() const { return m_stack.get(); }
+RatingService *GameApp::rating() const { return m_services.rating.get(); }
+ScreenMetrics *GameApp::metrics() const { return m_metrics.get(); }
+PersistentStore &GameApp::store() const { return *m_services.store; }
+AppContext &GameApp::context() const { return *m_context; }
