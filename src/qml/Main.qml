@@ -63,17 +63,16 @@ ApplicationWindow {
             window.readPages[name] = component
         window.readAheadLoading = null
         ++window.readAheadNext
-        readAheadStep.start()
-    }
-    Timer {
-        id: readAheadStep
-        interval: 0
-        onTriggered: window.readAhead()
+        App.stack.askReadAhead()
     }
     Connections {
         target: window
         enabled: window.readAheadNext === 0 && window.readAheadLoading === null
-        function onFrameSwapped() { readAheadStep.start() }
+        function onFrameSwapped() { App.stack.askReadAhead() }
+    }
+    Connections {
+        target: App.stack
+        function onReadAheadDue() { window.readAhead() }
     }
 
     StackView {
@@ -101,7 +100,7 @@ ApplicationWindow {
             if (!busy && window.waiting.length > 0)
                 carryOn.start()
             if (!busy && window.readAheadNext > 0)
-                readAheadStep.start()
+                App.stack.askReadAhead()
         }
     }
 

@@ -147,6 +147,11 @@ void ScreenStack::replace(ScreenId id, QVariant value)
     request(Operation::Replace, catalogEntry(id).factory, std::move(value));
 }
 
+void ScreenStack::askReadAhead()
+{
+    QMetaObject::invokeMethod(this, &ScreenStack::readAheadDue, Qt::QueuedConnection);
+}
+
 QStringList ScreenStack::pageNames() const
 {
     QStringList names;

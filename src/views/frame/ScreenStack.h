@@ -68,6 +68,10 @@ public:
     Screen *at(int index) const { return m_screens.at(size_t(index)); }
     bool hasPendingRequests() const { return !m_queue.empty(); }
     QStringList pageNames() const;
+    // Asks for readAheadDue in a turn of the event loop of its own. Not a
+    // QML Timer: one started while a frame is being drawn upsets the
+    // window's animation driver.
+    Q_INVOKABLE void askReadAhead();
 
     // With a window attached, a removed screen lives until its page is gone
     // (it may still be sliding away); the page then calls release().
@@ -89,6 +93,7 @@ signals:
     void opened(Screen *screen, int below);
     void replaced(Screen *screen, int below);
     void wentBack();
+    void readAheadDue();
 
 private:
     enum class Operation { Open, Replace, Back };
