@@ -115,6 +115,17 @@ class tst_quit : public QObject
         return env;
     }
 
+    // A session bus of the test's own, named in env for the games it starts.
+    static bool startPrivateBus(QProcess &daemon, QProcessEnvironment &env)
+    {
+        daemon.start(QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")),
+                     {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+        if (!daemon.waitForReadyRead(10000))
+            return false;
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(daemon.readLine().trimmed()));
+        return true;
+    }
+
 private slots:
     // Every signal a desktop or a terminal ends a program with saves as
     // going to the background does, on a first start too.
@@ -224,12 +235,9 @@ private slots:
         QProcessEnvironment env = withoutBus();
         QProcess daemon;
         if (bus) {
-            const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-            if (program.isEmpty())
+            if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
                 QSKIP("dbus-daemon is not installed");
-            daemon.start(program, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-            QVERIFY(daemon.waitForReadyRead(10000));
-            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(daemon.readLine().trimmed()));
+            QVERIFY(startPrivateBus(daemon, env));
         }
 
         QTemporaryDir dir;
@@ -285,12 +293,9 @@ private slots:
         QProcessEnvironment env = withoutBus();
         QProcess daemon;
         if (way == u"bus") {
-            const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-            if (program.isEmpty())
+            if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
                 QSKIP("dbus-daemon is not installed");
-            daemon.start(program, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-            QVERIFY(daemon.waitForReadyRead(10000));
-            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(daemon.readLine().trimmed()));
+            QVERIFY(startPrivateBus(daemon, env));
         }
         QTemporaryDir dir, files;
         QFile list(files.filePath(QStringLiteral("vocabulario.txt")));
