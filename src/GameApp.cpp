@@ -118,6 +118,23 @@ void GameApp::prepareFirstScreen(qreal devicePixelRatio)
     m_drawings.prepare(HomeScreen::pictures(*m_metrics, devicePixelRatio));
 }
 
+QString GameApp::unsavedNotice() const
+{
+    if (m_options.saving || m_unsavedNoticeRead)
+        return {};
+    return QStringLiteral("No se puede guardar en la carpeta de datos (%1). Puedes jugar, pero no se guardará "
+                          "nada de lo que hagas. Revisa los permisos y el espacio libre de esa carpeta.")
+        .arg(QDir::toNativeSeparators(m_options.dataDir));
+}
+
+void GameApp::dismissUnsavedNotice()
+{
+    if (m_unsavedNoticeRead)
+        return;
+    m_unsavedNoticeRead = true;
+    emit unsavedNoticeChanged();
+}
+
 void GameApp::start()
 {
     m_stack->open(ScreenId::Home);

@@ -37,6 +37,9 @@ class GameApp : public QObject
     Q_PROPERTY(ScreenMetrics *metrics READ metrics CONSTANT FINAL)
     Q_PROPERTY(bool animated READ animated CONSTANT FINAL)
     Q_PROPERTY(WordImport *imports READ imports CONSTANT FINAL)
+    // What the player is told when the game plays without saving; empty
+    // otherwise, and once they have read it.
+    Q_PROPERTY(QString unsavedNotice READ unsavedNotice NOTIFY unsavedNoticeChanged FINAL)
 public:
     // The services a phone gives; tests hand in their doubles.
     struct Services
@@ -54,7 +57,7 @@ public:
     struct Options
     {
         QString dataDir;     // empty: memory only
-        bool saving = true;  // false: read from dataDir, but never write to it
+        bool saving = true;  // false: read from dataDir, but never write to it (and tell the player)
         int densityClass = 160;
         bool animated = true; // slide transitions; tests turn them off
         QUrl socialPage;
@@ -90,10 +93,15 @@ public:
     AppContext &context() const;
     bool animated() const { return m_options.animated; }
     WordImport *imports() const { return m_imports.get(); }
+    QString unsavedNotice() const;
+    Q_INVOKABLE void dismissUnsavedNotice();
     Drawings &drawings() { return m_drawings; }
     // The object that plays the sounds (SoundEffects.qml), made in the
     // engine the singleton was given; null before there is one.
     QObject *makeSoundEffects();
+
+signals:
+    void unsavedNoticeChanged();
 
 private:
     void configureRating();
@@ -107,4 +115,5 @@ private:
     std::unique_ptr<WordImport> m_imports;
     Drawings m_drawings;
     QPointer<QQmlEngine> m_engine;
+    bool m_unsavedNoticeRead = false;
 };

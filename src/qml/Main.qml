@@ -84,7 +84,9 @@ ApplicationWindow {
         focus: true
         // The rating prompt owns the screen while it is open: no tap and no
         // key reaches a screen, not even one opened under the prompt.
-        enabled: !App.rating.dialogVisible
+        // Not while a dialog holds the screens: it has the focus, and the page
+        // under it takes it back when it closes.
+        enabled: !App.rating.dialogVisible && App.imports.failure.length === 0 && App.unsavedNotice.length === 0
         onEnabledChanged: if (enabled) forceActiveFocus()
 
         readonly property int slide: 260
@@ -186,6 +188,14 @@ ApplicationWindow {
         active: App.imports.failure.length > 0
         anchors.fill: parent
         source: "ImportFailure.qml"
+    }
+
+    // Said once at the start, over the first screen, when the game plays
+    // without saving.
+    Loader {
+        active: App.unsavedNotice.length > 0 && stackView.depth > 0
+        anchors.fill: parent
+        source: "UnsavedNotice.qml"
     }
 
     // Made only when the rating service asks, and named by its file, so that

@@ -54,19 +54,6 @@ void choose(QObject *dialog, const QString &file)
     QMetaObject::invokeMethod(dialog, "accepted");
 }
 
-// An item anywhere in the window, a popup's included.
-QQuickItem *inWindow(GameHarness &h, const QString &name)
-{
-    QList<QQuickItem *> queue{h.window()->contentItem()};
-    while (!queue.isEmpty()) {
-        QQuickItem *i = queue.takeFirst();
-        if (i->objectName() == name && i->isVisible())
-            return i;
-        queue.append(i->childItems());
-    }
-    return nullptr;
-}
-
 // A file dragged from a file manager and let go over the window.
 bool drop(GameHarness &h, const QList<QUrl> &files)
 {
@@ -248,14 +235,14 @@ void tst_share::refusedFileChangesNothing()
     QVERIFY(drop(h, {QUrl::fromLocalFile(file)}));
 
     QCOMPARE(h.app().imports()->failure(), message);
-    QQuickItem *text = inWindow(h, QStringLiteral("importFailureMessage"));
+    QQuickItem *text = h.inWindow(QStringLiteral("importFailureMessage"));
     QVERIFY(text);
     QCOMPARE(text->property("text").toString(), message);
     QCOMPARE(h.focused(), text);
     QCOMPARE(h.spokenFocus(), QStringLiteral("No se pudo importar: ") + message);
     QCOMPARE(h.stack().top(), top);
-    QVERIFY(h.press(inWindow(h, QStringLiteral("importFailureOk"))));
-    QVERIFY(!inWindow(h, QStringLiteral("importFailureMessage")));
+    QVERIFY(h.press(h.inWindow(QStringLiteral("importFailureOk"))));
+    QVERIFY(!h.inWindow(QStringLiteral("importFailureMessage")));
     QCOMPARE(h.stack().top(), top);
 
     QCOMPARE(h.store().serialize(), inMemory);

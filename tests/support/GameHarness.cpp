@@ -36,6 +36,7 @@ GameHarness::GameHarness(Setup setup) : m_setup(std::move(setup))
     options.dataDir = m_dataDir;
     options.densityClass = m_setup.densityClass;
     options.animated = m_setup.animated;
+    options.saving = m_setup.saving;
     options.socialPage = QUrl(QStringLiteral("https://social.test/ahorcado"));
 
     GameApp::Services services;
@@ -158,6 +159,20 @@ QQuickItem *GameHarness::item(const QString &objectName) const
 {
     const QList<QQuickItem *> all = items(objectName);
     return all.isEmpty() ? nullptr : all.first();
+}
+
+QQuickItem *GameHarness::inWindow(const QString &objectName) const
+{
+    if (!m_window)
+        return nullptr;
+    QList<QQuickItem *> queue{m_window->contentItem()};
+    while (!queue.isEmpty()) {
+        QQuickItem *i = queue.takeFirst();
+        if (i->objectName() == objectName && i->isVisible())
+            return i;
+        queue.append(i->childItems());
+    }
+    return nullptr;
 }
 
 bool GameHarness::tap(QQuickItem *item)

@@ -28,6 +28,7 @@ public:
         bool memoryOnly = false;    // a store that never touches the disk
         bool realRating = false;    // the real rating service over the data dir
         bool animated = false;      // the pages' slides; off, every move is immediate
+        bool saving = true;         // false: as when the data folder cannot be had
     };
 
     GameHarness();
@@ -69,6 +70,8 @@ public:
     // How many pages the window's stack holds, shown or beneath.
     int pageCount() const;
     QQuickItem *item(const QString &objectName) const;
+    // A shown item anywhere in the window, a popup's included.
+    QQuickItem *inWindow(const QString &objectName) const;
     QList<QQuickItem *> items(const QString &objectName) const;
 
     // A tap in the middle of the item, as a finger would; fails the test if

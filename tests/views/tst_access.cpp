@@ -79,19 +79,6 @@ bool reach(GameHarness &h, const QString &screen)
     return false;
 }
 
-// An item anywhere in the window, a popup's included.
-QQuickItem *inWindow(GameHarness &h, const QString &name)
-{
-    QList<QQuickItem *> queue{h.window()->contentItem()};
-    while (!queue.isEmpty()) {
-        QQuickItem *i = queue.takeFirst();
-        if (i->objectName() == name)
-            return i;
-        queue.append(i->childItems());
-    }
-    return nullptr;
-}
-
 // The focus ring in an item, if it has one.
 QQuickItem *ringOf(QQuickItem *item)
 {
@@ -350,7 +337,7 @@ void tst_access::ratingPrompt()
         QCOMPARE(order, (QStringList{"rateButton", "declineButton", "laterButton", "ratingMessage"}));
 
         QSignalSpy spy(&h.rating(), chosen);
-        QVERIFY(h.press(inWindow(h, name)));
+        QVERIFY(h.press(h.inWindow(name)));
         QCOMPARE(spy.count(), 1);
         QVERIFY(!h.rating().dialogVisible());
         QCOMPARE(h.focused()->objectName(), QStringLiteral("chooseGameInnerClass0"));

@@ -8,6 +8,7 @@
 #include "ScreenStack.h"
 #include "SoundPlayer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QQmlEngine>
 #include <QTest>
@@ -53,6 +54,30 @@ private slots:
         QVERIFY(made);
         QVERIFY(canPlay);
         QVERIFY(toldOutput);
+    }
+
+    // A game that cannot have its data folder plays, and says at once, over
+    // the home screen, that nothing will be kept; read, it stays away.
+    void playingWithoutSavingSaysSo()
+    {
+        GameHarness::Setup setup;
+        setup.saving = false;
+        GameHarness h(setup);
+        h.start();
+        QQuickItem *message = h.inWindow(QStringLiteral("unsavedNoticeMessage"));
+        QVERIFY(message);
+        QVERIFY(message->property("text").toString().contains(QDir::toNativeSeparators(h.dataDir())));
+        QCOMPARE(h.focused(), message);
+        QVERIFY(h.spokenFocus().startsWith(QStringLiteral("No se guardará nada: ")));
+        QVERIFY(h.top<HomeScreen>());
+        QVERIFY(h.press(h.inWindow(QStringLiteral("unsavedNoticeOk"))));
+        QVERIFY(!h.inWindow(QStringLiteral("unsavedNoticeMessage")));
+        QVERIFY(h.app().unsavedNotice().isEmpty());
+
+        // A game that saves says nothing of the kind.
+        GameHarness saving;
+        saving.start();
+        QVERIFY(!saving.inWindow(QStringLiteral("unsavedNoticeMessage")));
     }
 
     void startUp()

@@ -26,7 +26,7 @@ Page {
     // The page's own actions at the action bar's right end (BarAction buttons).
     property list<Item> barActions
     function arrive() {
-        // Not while the rating prompt holds the screens: it has the focus.
+        // Not while a dialog (the rating prompt, a notice) holds the screens: it has the focus.
         if (page.arrivalItem && page.enabled)
             page.arrivalItem.forceActiveFocus()
     }

@@ -1,0 +1,92 @@
+import QtQuick
+import QtQuick.Controls
+import Ahorcado
+
+// One thing the player must read, over whatever screen they are on (a list
+// that was not taken in, a game that cannot save). "Aceptar" or the back key
+// closes it. Its parts are named after name: name, name + "Message", name + "Ok".
+Dialog {
+    id: dialog
+    required property string name
+    required property string message
+    signal dismissed()
+
+    objectName: name
+    modal: true
+    visible: true
+    focus: true
+    readonly property real dp: App.metrics.unit
+    anchors.centerIn: parent
+    // As wide as the screen allows, from the screen's own size: the item the
+    // dialog is made in may have no size yet, and a width that passes through
+    // nothing makes a message of a few lines lay out over and over.
+    width: Math.min(App.metrics.width - 24 * dp, 420 * dp)
+    closePolicy: Popup.NoAutoClose
+
+    onOpened: dialog.contentItem.forceActiveFocus()
+
+    Shortcut {
+        sequences: ["Esc", "Back"]
+        onActivated: dialog.dismissed()
+    }
+
+    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.5) }
+
+    background: Rectangle { color: Theme.chromeColor; radius: 8 * dialog.dp; border.color: Theme.chalk; border.width: 2 * dialog.dp }
+    header: Label {
+        text: dialog.title
+        color: Theme.label
+        font.family: Theme.displayFont
+        font.pixelSize: 26 * dialog.dp
+        wrapMode: Text.WordWrap
+        padding: 16 * dialog.dp
+    }
+
+    contentItem: Label {
+        objectName: dialog.name + "Message"
+        text: dialog.message
+        color: Theme.label
+        font.family: Theme.textFont
+        font.pixelSize: (Theme.bodySize + 2) * dialog.dp
+        wrapMode: Text.Wrap
+        topPadding: 4 * dialog.dp
+        leftPadding: 16 * dialog.dp
+        rightPadding: 16 * dialog.dp
+        bottomPadding: 16 * dialog.dp
+        activeFocusOnTab: true
+        Accessible.role: Accessible.StaticText
+        Accessible.name: dialog.title + ": " + dialog.message
+        Accessible.focusable: true
+        FocusRing { inside: true }
+    }
+
+    footer: Item {
+        implicitHeight: 48 * dialog.dp + 12 * dialog.dp
+        GameButton {
+            id: ok
+            objectName: dialog.name + "Ok"
+            anchors.right: parent.right
+            anchors.rightMargin: 16 * dialog.dp
+            anchors.top: parent.top
+            text: "Aceptar"
+            font.family: Theme.textFont
+            font.pixelSize: Theme.bodySize * dialog.dp
+            implicitWidth: Math.max(96 * dialog.dp, contentItem.implicitWidth + 32 * dialog.dp)
+            implicitHeight: 48 * dialog.dp
+            background: SolidButtonSkin {
+                chromeColor: Theme.background
+                border.color: Theme.chalk
+                border.width: 2 * dialog.dp
+            }
+            contentItem: Label {
+                text: ok.text
+                font: ok.font
+                color: Theme.label
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                Accessible.ignored: true
+            }
+            onClicked: dialog.dismissed()
+        }
+    }
+}

@@ -1,0 +1,11 @@
+import QtQuick
+import Ahorcado
+
+// The game could not take its data folder for itself (another copy may hold
+// it, or it cannot be written): it plays, but nothing will be kept.
+NoticeDialog {
+    name: "unsavedNotice"
+    title: "No se guardará nada"
+    message: App.unsavedNotice
+    onDismissed: App.dismissUnsavedNotice()
+}
