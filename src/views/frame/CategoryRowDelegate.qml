@@ -18,14 +18,6 @@ ItemDelegate {
     readonly property font myFontStyle: Qt.font({ family: Theme.textFont, pixelSize: 15 * unit })
 
     width: ListView.view ? ListView.view.width : implicitWidth
-    // The software renderer draws each row's text and pictures again in every
-    // frame a list scrolls or slides; as a layer the row is drawn once and then
-    // moved as one picture (about 1 MB a row on a large phone). Graphics cards
-    // keep what they drew, so there the row is drawn as it is.
-    // A layer drawn once does not follow a change inside it (the software
-    // renderer draws it again only when the row is resized), so the row with
-    // the focus, whose ring comes and goes, is drawn as it is.
-    layer.enabled: GraphicsInfo.api === GraphicsInfo.Software && !row.activeFocus
     implicitHeight: Math.max((description.length > 0 ? 78 : 62) * unit, implicitContentHeight + topPadding + bottomPadding)
     leftPadding: 16 * unit
     rightPadding: 10 * unit
@@ -131,6 +123,19 @@ ItemDelegate {
             color: Theme.chalk
             opacity: 0.16
         }
+    }
+
+    // The software renderer draws each row's text and pictures again in every
+    // frame a list scrolls or slides; there the face (icon, texts, the arrow)
+    // is drawn once into a picture as large as the row and then moved as one
+    // (about 1 MB a row on a large phone). The background, which follows a
+    // press and the focus, and the focus ring stay outside the picture and are
+    // drawn as they are, so a press or a focus change never waits for it.
+    DrawnPicture {
+        item: row.contentItem
+        width: Math.ceil(row.width)
+        height: Math.ceil(row.height)
+        sourceRect: Qt.rect(-row.contentItem.x, -row.contentItem.y, width, height)
     }
 
     Accessible.role: Accessible.ListItem

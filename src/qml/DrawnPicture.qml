@@ -1,0 +1,44 @@
+import QtQuick
+
+// On the software renderer, an item that changes seldom (a list row's face)
+// drawn once into a picture and then shown as that picture, so a slide or a
+// scroll moves the picture instead of drawing the item again in every frame.
+// Graphics cards keep what they drew anyway: there the item is drawn as it is
+// and this shows nothing.
+//
+// The software renderer shows a picture one frame after the frame that draws
+// it (it copies the picture for showing before it draws it), so a picture just
+// made would show nothing in its first frame, and a layer that followed a
+// change inside it (a press, the focus) would show the change a frame late.
+// So what changes stays outside, and until the picture has been drawn the item
+// itself stays in sight with the picture all but hidden over it (not wholly:
+// a picture wholly hidden is never drawn); from then on the picture stands in
+// for the item.
+ShaderEffectSource {
+    id: picture
+    // The item drawn; the picture lies over it, in the same place.
+    property Item item
+    readonly property bool used: GraphicsInfo.api === GraphicsInfo.Software
+    property bool drawn: false
+
+    visible: used && item !== null
+    sourceItem: used ? item : null
+    hideSource: drawn
+    opacity: drawn ? 1 : 0.01
+    // A box of whole pixels, so the picture is never stretched by a fraction of one.
+    width: Math.ceil(item ? item.width : 0)
+    height: Math.ceil(item ? item.height : 0)
+    sourceRect: Qt.rect(0, 0, width, height)
+    Accessible.ignored: true
+
+    // Drawn once the window has shown two frames since the picture was made:
+    // the first may have been under way already, the second was made with it.
+    property int framesShown: 0
+    Connections {
+        target: picture.visible && !picture.drawn ? picture.Window.window : null
+        function onFrameSwapped() {
+            if (++picture.framesShown >= 2)
+                picture.drawn = true
+        }
+    }
+}

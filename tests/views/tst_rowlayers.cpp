@@ -1,0 +1,171 @@
+// The lists' rows as the window really shows them, frame by frame: on the
+// software renderer a row is drawn once into a picture, and no frame may show
+// a row in sight without its face (its title, icon and arrow), neither the
+// first frame of a list nor the frames after a press or a change of focus.
+#include "GameHarness.h"
+
+#include "CategoryChooserScreen.h"
+#include "CategoryEditorScreen.h"
+#include "ScreenStack.h"
+
+#include <QPixmap>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// What the window put on the screen in its latest frame (on the offscreen
+// platform, its backing store), after asking for one more frame.
+QImage nextFrame(GameHarness &h)
+{
+    QSignalSpy swapped(h.window(), &QQuickWindow::frameSwapped);
+    h.window()->update();
+    if (!swapped.wait(2000))
+        return {};
+    return h.window()->screen()->grabWindow(h.window()->winId()).toImage();
+}
+
+// The rows of the top page's list that lie wholly in sight, in the window's
+// coordinates.
+QList<QRect> rowsInSight(GameHarness &h)
+{
+    QList<QRect> rows;
+    QQuickItem *list = h.item(QStringLiteral("myList"));
+    if (!list)
+        return rows;
+    const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+    auto *content = list->property("contentItem").value<QQuickItem *>();
+    for (QQuickItem *row : content->childItems()) {
+        if (!row->isVisible() || !row->objectName().endsWith(QLatin1String("InnerClass0")))
+            continue;
+        const QRectF r = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+        if (shown.contains(r))
+            rows << r.toAlignedRect().intersected(QRect(QPoint(0, 0), h.window()->size()));
+    }
+    return rows;
+}
+
+// A row shows its face when light chalk (its title, its arrow) stands on it;
+// the board, a pressed row's tint and the focus ring are darker or coloured.
+bool faceShown(const QImage &frame, const QRect &row)
+{
+    for (int y = row.top(); y <= row.bottom(); ++y)
+        for (int x = row.left(); x <= row.right(); ++x) {
+            const QRgb p = frame.pixel(x, y);
+            if (qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200)
+                return true;
+        }
+    return false;
+}
+
+// Every frame the window shows while it lives, as it showed it.
+class FrameRecorder
+{
+public:
+    explicit FrameRecorder(QQuickWindow *window)
+    {
+        m_connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [this, window] {
+            m_frames << window->screen()->grabWindow(window->winId()).toImage();
+        }, Qt::DirectConnection);
+    }
+    ~FrameRecorder() { QObject::disconnect(m_connection); }
+    const QList<QImage> &frames() const { return m_frames; }
+
+private:
+    QMetaObject::Connection m_connection;
+    QList<QImage> m_frames;
+};
+
+} // namespace
+
+class tst_rowlayers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyRowInEveryFrame_data()
+    {
+        QTest::addColumn<QString>("list");  // "chooser", "editor" or "words"
+        QTest::addColumn<QString>("step");  // what happens on it: "open", "press", "tab"
+        QTest::newRow("chooser, its first frames") << "chooser" << "open";
+        QTest::newRow("editor, its first frames") << "editor" << "open";
+        QTest::newRow("word list, its first frames") << "words" << "open";
+        QTest::newRow("editor, a row pressed") << "editor" << "press";
+        QTest::newRow("chooser, a row pressed") << "chooser" << "press";
+        QTest::newRow("editor, the focus leaves the list") << "editor" << "tab";
+        QTest::newRow("word list, the focus leaves the list") << "words" << "tab";
+    }
+    void everyRowInEveryFrame()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, step);
+
+        GameHarness h;
+        h.start();
+        QVERIFY(!nextFrame(h).isNull());
+        FrameRecorder recorder(h.window());
+        qsizetype before = 0; // the first frame after the step
+        if (list == QLatin1String("words")) {
+            h.stack().replace<CategoryEditorScreen>();
+            h.settle();
+            QVERIFY(!nextFrame(h).isNull());
+            before = recorder.frames().size();
+            QVERIFY(h.tap(QStringLiteral("editKategorienInnerClass0")));
+        } else {
+            before = recorder.frames().size();
+            if (list == QLatin1String("chooser"))
+                h.stack().replace<CategoryChooserScreen>();
+            else
+                h.stack().replace<CategoryEditorScreen>();
+        }
+        h.settle();
+
+        QPoint pressedAt;
+        if (step != QLatin1String("open")) {
+            // The list has stood for a while before the player acts on it.
+            for (int i = 0; i < 3; ++i)
+                QVERIFY(!nextFrame(h).isNull());
+            before = recorder.frames().size();
+            if (step == QLatin1String("press")) {
+                const QRect third = rowsInSight(h).value(2);
+                QVERIFY(!third.isEmpty());
+                pressedAt = third.center();
+                QTest::mousePress(h.window(), Qt::LeftButton, Qt::NoModifier, pressedAt);
+            } else {
+                QVERIFY(h.focused() && h.focused()->objectName().endsWith(QLatin1String("InnerClass0")));
+                h.key(Qt::Key_Tab);
+                QVERIFY(h.focused() && !h.focused()->objectName().endsWith(QLatin1String("InnerClass0")));
+            }
+            h.settle();
+        }
+        for (int frame = 0; frame < 3; ++frame)
+            QVERIFY(!nextFrame(h).isNull());
+
+        // Once shown, each row in sight is moved as its picture on this renderer.
+        QQuickItem *view = h.item(QStringLiteral("myList"));
+        for (QQuickItem *row : view->property("contentItem").value<QQuickItem *>()->childItems()) {
+            if (!row->isVisible() || !row->objectName().endsWith(QLatin1String("InnerClass0")))
+                continue;
+            int pictures = 0;
+            for (QQuickItem *part : row->childItems())
+                pictures += part->property("drawn").toBool() && part->property("hideSource").toBool();
+            QCOMPARE(pictures, 1);
+        }
+
+        // From the first frame after the step on.
+        const QList<QRect> rows = rowsInSight(h);
+        QVERIFY(rows.size() >= 4);
+        for (qsizetype frame = before; frame < recorder.frames().size(); ++frame)
+            for (int r = 0; r < rows.size(); ++r)
+                QVERIFY2(faceShown(recorder.frames().at(frame), rows.at(r)),
+                         qPrintable(QStringLiteral("row %1 missing in frame %2").arg(r).arg(frame - before)));
+        if (!pressedAt.isNull())
+            QTest::mouseRelease(h.window(), Qt::LeftButton, Qt::NoModifier, pressedAt);
+    }
+};
+
+QTEST_MAIN(tst_rowlayers)
+#include "tst_rowlayers.moc"
