@@ -60,19 +60,21 @@ private slots:
     // the home screen, that nothing will be kept; read, it stays away.
     void playingWithoutSavingSaysSo()
     {
-        GameHarness::Setup setup;
-        setup.saving = false;
-        GameHarness h(setup);
-        h.start();
-        QQuickItem *message = h.inWindow(QStringLiteral("unsavedNoticeMessage"));
-        QVERIFY(message);
-        QVERIFY(message->property("text").toString().contains(QDir::toNativeSeparators(h.dataDir())));
-        QCOMPARE(h.focused(), message);
-        QVERIFY(h.spokenFocus().startsWith(QStringLiteral("No se guardará nada: ")));
-        QVERIFY(h.top<HomeScreen>());
-        QVERIFY(h.press(h.inWindow(QStringLiteral("unsavedNoticeOk"))));
-        QVERIFY(!h.inWindow(QStringLiteral("unsavedNoticeMessage")));
-        QVERIFY(h.app().unsavedNotice().isEmpty());
+        {
+            GameHarness::Setup setup;
+            setup.saving = false;
+            GameHarness h(setup);
+            h.start();
+            QQuickItem *message = h.inWindow(QStringLiteral("unsavedNoticeMessage"));
+            QVERIFY(message);
+            QVERIFY(message->property("text").toString().contains(QDir::toNativeSeparators(h.dataDir())));
+            QCOMPARE(h.focused(), message);
+            QVERIFY(h.spokenFocus().startsWith(QStringLiteral("No se guardará nada: ")));
+            QVERIFY(h.top<HomeScreen>());
+            QVERIFY(h.press(h.inWindow(QStringLiteral("unsavedNoticeOk"))));
+            QVERIFY(!h.inWindow(QStringLiteral("unsavedNoticeMessage")));
+            QVERIFY(h.app().unsavedNotice().isEmpty());
+        }
 
         // A game that saves says nothing of the kind.
         GameHarness saving;
