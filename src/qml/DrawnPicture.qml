@@ -13,19 +13,16 @@ import QtQuick
 // So what changes stays outside, and until the picture has been drawn the item
 // itself stays in sight with the picture all but hidden over it (not wholly:
 // a picture wholly hidden is never drawn); from then on the picture stands in
-// for the item. The picture is begun only after the item's first frame, so
-// that frame (the first of a new page, which a tap waits for) draws the item
-// once rather than twice.
+// for the item.
 ShaderEffectSource {
     id: picture
     // The item drawn; the picture lies over it, in the same place.
     property Item item
     readonly property bool used: GraphicsInfo.api === GraphicsInfo.Software
-    property bool begun: false
     property bool drawn: false
 
-    visible: used && item !== null && begun
-    sourceItem: used && begun ? item : null
+    visible: used && item !== null
+    sourceItem: used ? item : null
     hideSource: drawn
     opacity: drawn ? 1 : 0.01
     // A box of whole pixels, so the picture is never stretched by a fraction of one.
@@ -38,11 +35,9 @@ ShaderEffectSource {
     // the first may have been under way already, the second was made with it.
     property int framesShown: 0
     Connections {
-        target: picture.used && picture.item !== null && !picture.drawn ? picture.Window.window : null
+        target: picture.visible && !picture.drawn ? picture.Window.window : null
         function onFrameSwapped() {
-            if (!picture.begun)
-                picture.begun = true
-            else if (++picture.framesShown >= 2)
+            if (++picture.framesShown >= 2)
                 picture.drawn = true
         }
     }

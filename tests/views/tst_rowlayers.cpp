@@ -165,8 +165,7 @@ private slots:
             }
             h.settle();
         }
-        // A picture is begun after its row's first frame and stands in two frames later.
-        for (int frame = 0; frame < 4; ++frame)
+        for (int frame = 0; frame < 3; ++frame)
             QVERIFY(!nextFrame(h).isNull());
 
         // Once shown, each row in sight is moved as its picture on this renderer.
