@@ -35,10 +35,9 @@ ApplicationWindow {
     // A page read ahead is made from its component; one not read yet, from
     // its file, as before.
     // Each page is read whole in a turn of the event loop of its own, never
-    // in the background: a page made from its file while the same type (or
-    // one it is built from) was still being read on the loader's thread
-    // crashed now and then, and a page opened at such a moment would wait
-    // for the read to end instead of being there at once.
+    // in the background: with Qt 6.4 a page made while a type was still being
+    // finished on the loader's thread crashed now and then. A read takes a
+    // few milliseconds at most.
     property var readPages: ({})
     property int readAheadNext: 0
     function pageSource(screen: Screen): var {
