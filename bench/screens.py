@@ -152,7 +152,11 @@ def dump(x, width, height, path, ys, before):
 
 def walk(x, command, env, width, height):
     """Runs one process through its moves: [(move, ms)]; ms is None if no frame came."""
-    process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
+    # SCREENS_LOG=FILE: the processes' own output (e.g. QSG_RENDER_TIMING's) is
+    # appended there; a pipe nobody reads would stop a talkative process.
+    log = os.environ.get("SCREENS_LOG")
+    errors = open(log, "ab") if log else subprocess.PIPE
+    process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=errors, env=env)
     results = []
     try:
         for raw in process.stdout:
@@ -163,6 +167,9 @@ def walk(x, command, env, width, height):
                 x.watch(int(words[1]))
             elif words[0] == "tap":
                 name, delay = words[1], int(words[2]) / 1000.0
+                if log:
+                    errors.write(("## %s %s\n" % (command[0], name)).encode())
+                    errors.flush()
                 numbers = [int(w) for w in words[3:]]
                 tx, ty, tw, th = numbers[:4]
                 ignored = [tuple(numbers[i:i + 4]) for i in range(4, len(numbers), 4)]
@@ -210,13 +217,16 @@ def walk(x, command, env, width, height):
                 break
     finally:
         x.unwatch()
+        if log:
+            errors.close()
         try:
             process.wait(timeout=10)
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
     if process.returncode not in (0, None) or not results:
-        raise SystemExit("%s failed (%s): %s" % (command[0], process.returncode, process.stderr.read().decode()))
+        raise SystemExit("%s failed (%s): %s" % (command[0], process.returncode,
+                                                 process.stderr.read().decode() if process.stderr else "see " + log))
     return results
 
 

@@ -34,40 +34,32 @@ ApplicationWindow {
     // gallows, the action bar, the chart), between the tap and its first frame.
     // A page read ahead is made from its component; one not read yet, from
     // its file, as before.
+    // Each page is read whole in a turn of the event loop of its own, never
+    // in the background: with Qt 6.4 a page made while a type was still being
+    // finished on the loader's thread crashed now and then. A read takes a
+    // few milliseconds at most.
     property var readPages: ({})
     property int readAheadNext: 0
-    property Component readAheadLoading: null
     function pageSource(screen: Screen): var {
         const component = window.readPages[screen.pageName]
         return component !== undefined ? component : window.pageUrl(screen)
     }
     function readAhead() {
-        if (window.readAheadLoading !== null || stackView.busy)
+        if (stackView.busy)
             return
         const names = App.stack.pageNames
         if (window.readAheadNext >= names.length)
             return
         const name = names[window.readAheadNext]
-        // Owned by the window: a read still under way ends with it.
-        const component = Qt.createComponent(Qt.resolvedUrl(name + ".qml"), Component.Asynchronous, window)
-        window.readAheadLoading = component
-        if (component.status === Component.Loading)
-            component.statusChanged.connect(() => window.pageRead(name, component))
-        else
-            window.pageRead(name, component)
-    }
-    function pageRead(name: string, component: Component) {
-        if (component.status === Component.Loading)
-            return
+        ++window.readAheadNext
+        const component = Qt.createComponent(Qt.resolvedUrl(name + ".qml"), Component.PreferSynchronous, window)
         if (component.status === Component.Ready)
             window.readPages[name] = component
-        window.readAheadLoading = null
-        ++window.readAheadNext
         App.stack.askReadAhead()
     }
     Connections {
         target: window
-        enabled: window.readAheadNext === 0 && window.readAheadLoading === null
+        enabled: window.readAheadNext === 0
         function onFrameSwapped() { App.stack.askReadAhead() }
     }
     Connections {

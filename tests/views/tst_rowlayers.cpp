@@ -1,11 +1,14 @@
-// The lists' rows as the window really shows them, frame by frame: on the
-// software renderer a row is drawn once into a picture, and no frame may show
-// a row in sight without its face (its title, icon and arrow), neither the
-// first frame of a list nor the frames after a press or a change of focus.
+// The lists' rows and the game's letter keys as the window really shows them,
+// frame by frame: on the software renderer a row or a key is drawn once into a
+// picture, and no frame may show a row in sight without its face (its title,
+// icon and arrow) or a key without its letter, neither the first frame of a
+// page nor the frames after a press or a change of focus; a press shows in
+// the first frame after it.
 #include "GameHarness.h"
 
 #include "CategoryChooserScreen.h"
 #include "CategoryEditorScreen.h"
+#include "ScreenId.h"
 #include "ScreenStack.h"
 
 #include <QPixmap>
@@ -59,6 +62,27 @@ bool faceShown(const QImage &frame, const QRect &row)
                 return true;
         }
     return false;
+}
+
+// How bright the window shows a point, the three channels summed.
+int brightness(const QImage &frame, QPoint at)
+{
+    const QRgb p = frame.pixel(at);
+    return qRed(p) + qGreen(p) + qBlue(p);
+}
+
+// The game's letter keys in sight, in the window's coordinates.
+QList<QRect> keysInSight(GameHarness &h)
+{
+    QList<QRect> keys;
+    QQuickItem *board = h.item(QStringLiteral("_uiContainer"));
+    if (!board)
+        return keys;
+    for (QQuickItem *key : board->childItems()) {
+        if (key->isVisible() && !key->property("letter").toString().isEmpty())
+            keys << key->mapRectToScene(QRectF(0, 0, key->width(), key->height())).toAlignedRect();
+    }
+    return keys;
 }
 
 // Every frame the window shows while it lives, as it showed it.
@@ -164,6 +188,54 @@ private slots:
                          qPrintable(QStringLiteral("row %1 missing in frame %2").arg(r).arg(frame - before)));
         if (!pressedAt.isNull())
             QTest::mouseRelease(h.window(), Qt::LeftButton, Qt::NoModifier, pressedAt);
+    }
+
+    void everyKeyInEveryFrame_data()
+    {
+        QTest::addColumn<bool>("press");
+        QTest::newRow("the game's first frames") << false;
+        QTest::newRow("a key pressed") << true;
+    }
+    void everyKeyInEveryFrame()
+    {
+        QFETCH(bool, press);
+
+        GameHarness h;
+        h.start();
+        QVERIFY(!nextFrame(h).isNull());
+        FrameRecorder recorder(h.window());
+        qsizetype before = recorder.frames().size();
+        h.stack().open(ScreenId::Game, QStringLiteral("Laender"));
+        h.settle();
+        const QList<QRect> keys = keysInSight(h);
+        QCOMPARE(keys.size(), 33);
+
+        // A point of the key's face clear of its letter and its edge.
+        const QRect pressed = keys.at(10);
+        const QPoint face(pressed.left() + pressed.width() / 5, pressed.center().y());
+        int idle = 0;
+        if (press) {
+            for (int i = 0; i < 3; ++i)
+                QVERIFY(!nextFrame(h).isNull());
+            idle = brightness(recorder.frames().constLast(), face);
+            before = recorder.frames().size();
+            QTest::mousePress(h.window(), Qt::LeftButton, Qt::NoModifier, pressed.center());
+            h.settle();
+        }
+        for (int frame = 0; frame < 3; ++frame)
+            QVERIFY(!nextFrame(h).isNull());
+
+        QVERIFY(recorder.frames().size() > before);
+        for (qsizetype frame = before; frame < recorder.frames().size(); ++frame) {
+            for (int k = 0; k < keys.size(); ++k)
+                QVERIFY2(faceShown(recorder.frames().at(frame), keys.at(k)),
+                         qPrintable(QStringLiteral("key %1 missing in frame %2").arg(k).arg(frame - before)));
+            if (press)
+                QVERIFY2(brightness(recorder.frames().at(frame), face) > idle + 20,
+                         qPrintable(QStringLiteral("the press not shown in frame %1").arg(frame - before)));
+        }
+        if (press)
+            QTest::mouseRelease(h.window(), Qt::LeftButton, Qt::NoModifier, pressed.center());
     }
 };
 

@@ -63,23 +63,38 @@ Item {
                 + " Q " + n(l) + " " + n(t) + " " + n(l + c) + " " + n(t)
     }
 
+    // The key's face: a faint wash of chalk. Under the finger a second wash
+    // lies beneath it, drawn as it is (never in the picture), so a press shows
+    // in the very next frame; the two together are as bright as one wash of
+    // 0.28, and the edge and the letter still lie over both.
+    readonly property color wash: Qt.rgba(0.96, 0.96, 0.93, 0.09)
+    readonly property color pressWash: Qt.rgba(0.96, 0.96, 0.93, 1 - 0.72 / 0.91)
+    Shape {
+        visible: tap.pressed
+        width: key.width
+        height: key.height
+        ShapePath {
+            strokeColor: "transparent"
+            fillColor: key.pressWash
+            PathSvg { path: key.outlines.edge }
+        }
+    }
+
     // The software renderer strokes every path and draws the turned letter
     // anew in each frame the key moves (a page slide): there the key is drawn
-    // once into a layer and moved as a picture, in a box of whole pixels so
-    // the picture is never stretched by a fraction of one. Graphics cards
-    // keep the paths' geometry anyway, so they draw the key directly.
+    // once into a picture and moved as that picture. Graphics cards keep the
+    // paths' geometry anyway, so they draw the key directly.
     Item {
-        width: Math.ceil(key.width)
-        height: Math.ceil(key.height)
-        layer.enabled: GraphicsInfo.api === GraphicsInfo.Software
+        id: drawing
+        width: key.width
+        height: key.height
 
         Shape {
             width: key.width
             height: key.height
-            // The key's face: a faint wash of chalk, brighter under the finger.
             ShapePath {
                 strokeColor: "transparent"
-                fillColor: tap.pressed ? Qt.rgba(0.96, 0.96, 0.93, 0.28) : Qt.rgba(0.96, 0.96, 0.93, 0.09)
+                fillColor: key.wash
                 PathSvg { path: key.outlines.edge }
             }
             // Its edge, laid twice with a small offset like a chalk line.
@@ -115,6 +130,9 @@ Item {
             rotation: key.jitter(7) * 3
             Accessible.ignored: true
         }
+    }
+    DrawnPicture {
+        item: drawing
     }
 
     TapHandler {
