@@ -12,14 +12,16 @@
 FrameRecorder::FrameRecorder(QQuickWindow *window) : m_window(window)
 {
     // Direct: on a threaded render loop the signal comes from the render thread.
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
-        std::lock_guard lock(m_lock);
-        if (!m_recording)
-            return;
-        const qint64 now = m_clock.nsecsElapsed();
-        m_intervals.push_back(double(now - m_last) / 1e6);
-        m_last = now;
-    }, Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [this] {
+            std::lock_guard lock(m_lock);
+            if (!m_recording)
+                return;
+            const qint64 now = m_clock.nsecsElapsed();
+            m_intervals.push_back(double(now - m_last) / 1e6);
+            m_last = now;
+        },
+        Qt::DirectConnection);
 }
 
 void FrameRecorder::start()
@@ -86,7 +88,8 @@ QQuickItem *startPacer(QQmlEngine &engine, QQuickWindow *window)
             color: "#808080"
             NumberAnimation on opacity { from: 0.5; to: 0.6; duration: 1000; loops: Animation.Infinite }
         }
-    )", QUrl());
+    )",
+                      QUrl());
     auto *item = qobject_cast<QQuickItem *>(component.create());
     if (!item) {
         std::fprintf(stderr, "pacer: %s\n", qPrintable(component.errorString()));

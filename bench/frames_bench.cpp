@@ -7,12 +7,12 @@
 #include "Board.h"
 #include "BoardScreen.h"
 #include "FrameRecorder.h"
+#include "GameApp.h"
 #include "HangmanEngine.h"
 #include "Launcher.h"
 #include "PersistentStore.h"
 #include "ScreenStack.h"
 #include "StoreKeys.h"
-#include "GameApp.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -3,12 +3,12 @@
 // the game.
 //
 // usage: bench_idle home|game SECONDS
+#include "GameApp.h"
+#include "GameScreen.h"
 #include "Launcher.h"
 #include "ProcessClock.h"
 #include "ScreenStack.h"
-#include "GameScreen.h"
 #include "Wakeups.h"
-#include "GameApp.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -18,7 +18,6 @@
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(AhorcadoPlugin)
-
 
 int main(int argc, char *argv[])
 {

@@ -8,13 +8,13 @@
 #include "GameHarness.h"
 #include "PlayerSteps.h"
 
-#include "ScreenStack.h"
-#include "RunResultScreen.h"
 #include "CategoryChooserScreen.h"
 #include "CategoryEditorScreen.h"
-#include "WordListScreen.h"
 #include "GameScreen.h"
 #include "HomeScreen.h"
+#include "RunResultScreen.h"
+#include "ScreenStack.h"
+#include "WordListScreen.h"
 
 #include <QApplication>
 #include <QFile>

@@ -17,11 +17,11 @@
 #include "Board.h"
 #include "BoardScreen.h"
 #include "FrameRecorder.h"
+#include "GameApp.h"
 #include "HangmanEngine.h"
 #include "Launcher.h"
 #include "Scheduler.h"
 #include "ScreenStack.h"
-#include "GameApp.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -58,8 +58,7 @@ QChar base(const QString &letter)
 QString rectText(QQuickItem *item)
 {
     const QPointF at = item->mapToGlobal(QPointF(0, 0));
-    return QStringLiteral(" %1 %2 %3 %4").arg(qRound(at.x())).arg(qRound(at.y()))
-        .arg(qRound(item->width())).arg(qRound(item->height()));
+    return QStringLiteral(" %1 %2 %3 %4").arg(qRound(at.x())).arg(qRound(at.y())).arg(qRound(item->width())).arg(qRound(item->height()));
 }
 
 // The game's timers, with the moment the wait after a lost game ends printed:
@@ -174,7 +173,7 @@ private:
             finish(1);
         }
         QString line = QStringLiteral("tap %1 %2").arg(QLatin1String(name)).arg(delay) + rectText(control)
-            + rectText(control);
+                       + rectText(control);
         // A text field with the focus blinks its cursor.
         QQuickItem *focus = m_window->activeFocusItem();
         if (focus && focus != control && focus->inherits("QQuickTextInput"))

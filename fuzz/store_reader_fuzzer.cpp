@@ -14,12 +14,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#define CHECK(condition)                                                                                  \
-    do {                                                                                                  \
-        if (!(condition)) {                                                                               \
-            std::fprintf(stderr, "check failed: %s (line %d)\n", #condition, __LINE__);                     \
-            std::abort();                                                                                 \
-        }                                                                                                 \
+#define CHECK(condition)                                                                \
+    do {                                                                                \
+        if (!(condition)) {                                                             \
+            std::fprintf(stderr, "check failed: %s (line %d)\n", #condition, __LINE__); \
+            std::abort();                                                               \
+        }                                                                               \
     } while (false)
 
 namespace {

@@ -9,7 +9,7 @@
 // What the command line of the game asks for.
 struct CommandLine
 {
-    QString dataDir;                 // empty: the platform's app data location
+    QString dataDir; // empty: the platform's app data location
     QSize windowSize{540, 960};
     std::optional<int> densityClass; // empty: from the screen
     bool selfTest = false;

@@ -14,11 +14,11 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QSessionManager>
 #include <QJSEngine>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QSessionManager>
 
 #include <exception>
 

@@ -56,8 +56,8 @@ public:
 
     struct Options
     {
-        QString dataDir;     // empty: memory only
-        bool saving = true;  // false: read from dataDir, but never write to it (and tell the player)
+        QString dataDir;    // empty: memory only
+        bool saving = true; // false: read from dataDir, but never write to it (and tell the player)
         int densityClass = 160;
         bool animated = true; // slide transitions; tests turn them off
         QUrl socialPage;

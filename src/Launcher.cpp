@@ -3,13 +3,13 @@
 #include "CommandLine.h"
 #include "Config.h"
 #include "DataFile.h"
+#include "GameApp.h"
 #include "GameLock.h"
 #include "PersistentStore.h"
 #include "ProcessClock.h"
 #include "ScreenCatalog.h"
 #include "ScreenStack.h"
 #include "Termination.h"
-#include "GameApp.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -119,8 +119,8 @@ int runGame(QApplication &app)
             return 2;
         }
     }
-    options.dataDir = line->selfTest ? QString()
-                      : shotDir ? shotDir->path()
+    options.dataDir = line->selfTest             ? QString()
+                      : shotDir                  ? shotDir->path()
                       : !line->dataDir.isEmpty() ? line->dataDir
                                                  : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 
@@ -140,9 +140,9 @@ int runGame(QApplication &app)
             if (outcome == GameLock::Outcome::HeldByRunningGame || raised) {
                 std::fprintf(stderr, "ahorcado: the game is already running with the data directory %s%s\n",
                              qPrintable(QDir::toNativeSeparators(options.dataDir)),
-                             !raised            ? (file.isEmpty() ? "" : "; the word list could not be handed to it")
+                             !raised          ? (file.isEmpty() ? "" : "; the word list could not be handed to it")
                              : file.isEmpty() ? "; it has been brought to the front"
-                                                : "; it has been handed the word list");
+                                              : "; it has been handed the word list");
                 return raised ? 0 : 1;
             }
             // Whether another copy runs cannot be known: play, but write
@@ -200,10 +200,12 @@ int runGame(QApplication &app)
             window->update();
         });
         auto synced = std::make_shared<bool>(false);
-        QObject::connect(window, &QQuickWindow::afterSynchronizing, window, [homeReady, synced] {
-            if (*homeReady)
-                *synced = true;
-        }, Qt::DirectConnection);
+        QObject::connect(
+            window, &QQuickWindow::afterSynchronizing, window, [homeReady, synced] {
+                if (*homeReady)
+                    *synced = true;
+            },
+            Qt::DirectConnection);
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [window, shot, report, done, synced] {
             if (*done || !*synced)
                 return;
@@ -220,7 +222,8 @@ int runGame(QApplication &app)
                 }
             }
             std::fflush(stdout);
-            QMetaObject::invokeMethod(qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
         });
     }
     if (line->selfTest)

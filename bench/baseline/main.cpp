@@ -13,7 +13,6 @@
 #include <functional>
 #include <memory>
 
-
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -32,7 +31,8 @@ int main(int argc, char *argv[])
             done = true;
             std::printf("first-frame-ms %.1f\n", msSinceProcessStart());
             std::fflush(stdout);
-            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         });
     }
     // --idle-seconds N: CPU time used over N quiet seconds after start-up.
@@ -103,8 +103,7 @@ int main(int argc, char *argv[])
             if (!control)
                 finish(1);
             const QPointF at = control->mapToGlobal(QPointF(0, 0));
-            const QString rect = QStringLiteral(" %1 %2 %3 %4").arg(qRound(at.x())).arg(qRound(at.y()))
-                .arg(qRound(control->width())).arg(qRound(control->height()));
+            const QString rect = QStringLiteral(" %1 %2 %3 %4").arg(qRound(at.x())).arg(qRound(at.y())).arg(qRound(control->width())).arg(qRound(control->height()));
             std::printf("tap stock-%s 0%s%s\n", name, qPrintable(rect), qPrintable(rect));
             std::fflush(stdout);
             PropertyWatch::when(stack, "busy", true, [] {

@@ -35,8 +35,8 @@ struct Text
 // The word row: slots side by side with a letter over each.
 struct WordRow
 {
-    QRectF area;           // ten slots wide, from the letters' top to the slots' bottom
-    qreal pitch = 0;       // a slot's width
+    QRectF area;     // ten slots wide, from the letters' top to the slots' bottom
+    qreal pitch = 0; // a slot's width
     qreal slotY = 0;
     qreal slotHeight = 0;
     qreal letterY = 0;
@@ -57,9 +57,9 @@ struct WordRow
 struct Parts
 {
     Middle middle = Middle::Given;
-    qreal scale = 0;    // the factor the texts and the head are set at
-    QRectF backButton;  // the drawing
-    QRectF backTarget;  // the rectangle that takes the tap, round the drawing
+    qreal scale = 0;   // the factor the texts and the head are set at
+    QRectF backButton; // the drawing
+    QRectF backTarget; // the rectangle that takes the tap, round the drawing
     Text category;
     Text round;
     Text record;

@@ -35,11 +35,11 @@ enum class Arrangement {
 struct Plan
 {
     Arrangement arrangement = Arrangement::Given;
-    qreal scale = 1;                    // the board's factor
-    BoardComposition::Parts board;      // on the screen
-    KeyboardLayout::Geometry keyboard;  // the keys in their container, at their own factor
-    QPointF keyboardOrigin;             // the container on the screen
-    BoardComposition::Text message;     // where the keys stand
+    qreal scale = 1;                   // the board's factor
+    BoardComposition::Parts board;     // on the screen
+    KeyboardLayout::Geometry keyboard; // the keys in their container, at their own factor
+    QPointF keyboardOrigin;            // the container on the screen
+    BoardComposition::Text message;    // where the keys stand
     // The containers' y on the screen.
     qreal letterContainerY = 0;
     qreal gallowsContainerY = 0;

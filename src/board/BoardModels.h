@@ -18,7 +18,10 @@ class KeyModel : public QAbstractListModel
     QML_ELEMENT
     QML_UNCREATABLE("made in C++")
 public:
-    enum Role { LetterRole = Qt::UserRole + 1, ClipNameRole, RectRole, ShownRole };
+    enum Role { LetterRole = Qt::UserRole + 1,
+                ClipNameRole,
+                RectRole,
+                ShownRole };
 
     explicit KeyModel(const Board &board, QObject *parent = nullptr);
 
@@ -45,7 +48,9 @@ class LetterModel : public QAbstractListModel
     QML_ELEMENT
     QML_UNCREATABLE("made in C++")
 public:
-    enum Role { TextRole = Qt::UserRole + 1, RectRole, ShownRole };
+    enum Role { TextRole = Qt::UserRole + 1,
+                RectRole,
+                ShownRole };
 
     explicit LetterModel(const Board &board, QObject *parent = nullptr);
 

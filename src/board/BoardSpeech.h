@@ -22,13 +22,15 @@ QString newWord(const QStringList &shown);
 // One guess, as it has played out.
 struct Guess
 {
-    enum class Outcome { InPlay, Won, Lost };
+    enum class Outcome { InPlay,
+                         Won,
+                         Lost };
 
-    QString letter;          // as its key shows it: "G", "Ñ"
+    QString letter; // as its key shows it: "G", "Ñ"
     bool hit = false;
-    int misses = 0;          // of the game, this guess counted
+    int misses = 0; // of the game, this guess counted
     Outcome outcome = Outcome::InPlay;
-    QString finishedWord;    // the whole word, when the guess won or lost it
+    QString finishedWord; // the whole word, when the guess won or lost it
     // The board after the guess, as its places show: the word in play, or the
     // next word when a won one was followed at once. Empty: no word to tell.
     QStringList board;

@@ -33,12 +33,12 @@ int indexOfLetter(const QString &text);
 
 struct Geometry
 {
-    qreal scale = 1;              // the screen's factor, full height / 1300
-    qreal horizontalScale = 1;    // of a key
+    qreal scale = 1;           // the screen's factor, full height / 1300
+    qreal horizontalScale = 1; // of a key
     qreal verticalScale = 1;
-    QList<QRectF> keys;           // in the keyboard container, key order
-    qreal containerY = 0;         // on the screen
-    qreal containerWidth = 0;     // the right edge of row 1
+    QList<QRectF> keys;       // in the keyboard container, key order
+    qreal containerY = 0;     // on the screen
+    qreal containerWidth = 0; // the right edge of row 1
 
     friend bool operator==(const Geometry &, const Geometry &) = default;
 };

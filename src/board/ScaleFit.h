@@ -16,7 +16,11 @@ namespace ScaleFit {
 // on the settings and input screens, width / 1080 on the list screens, and
 // Density for the screens whose sizes are ours to choose (in the points of
 // pointPixels).
-enum class Rule { None, GameHeight, InputWidth, ListWidth, Density };
+enum class Rule { None,
+                  GameHeight,
+                  InputWidth,
+                  ListWidth,
+                  Density };
 
 // The full screen height the game and result screens were drawn for.
 inline constexpr qreal gameHeight = 1300;

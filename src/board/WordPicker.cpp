@@ -97,8 +97,8 @@ bool WordPicker::canEverAccept() const
     const QStringList used = stored ? *stored : QStringList{marker.toString()};
     const QSet<QString> usedSet(used.begin(), used.end());
 
-    bool freeWord = false;   // a word that the next draws can accept
-    bool otherWord = false;  // a word that a reset back to the first element frees
+    bool freeWord = false;  // a word that the next draws can accept
+    bool otherWord = false; // a word that a reset back to the first element frees
     for (const QString &w : m_words) {
         const QString word = played(w);
         if (!fitsBoard(word))

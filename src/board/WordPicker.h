@@ -72,7 +72,9 @@ public:
     bool stopped() const { return m_stopped; }
 
 private:
-    enum class Outcome { Accepted, DrawAgain, Deferred };
+    enum class Outcome { Accepted,
+                         DrawAgain,
+                         Deferred };
 
     Outcome selectWord(int index);
     bool canEverAccept() const;

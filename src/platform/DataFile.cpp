@@ -25,7 +25,7 @@ ReadResult readRegular(const QString &path, qint64 maxBytes)
     // O_NONBLOCK: opening a FIFO must not wait for a writer that never comes.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        result.status = errno == ENOENT ? ReadStatus::Missing
+        result.status = errno == ENOENT  ? ReadStatus::Missing
                         : errno == ENXIO ? ReadStatus::NotRegular // a socket
                                          : ReadStatus::Failed;
         return result;

@@ -235,7 +235,8 @@ bool BringToFront::handOver(const QString &directory, const QString &file)
 
 #include "GameLock.moc"
 #else
-void BringToFront::serve(const QString &, QObject *, std::function<void()>, std::function<void(const QString &)>) {}
+void BringToFront::serve(const QString &, QObject *, std::function<void()>, std::function<void(const QString &)>)
+{}
 bool BringToFront::ask(const QString &) { return false; }
 bool BringToFront::handOver(const QString &, const QString &) { return false; }
 #endif

@@ -72,7 +72,8 @@ namespace {
 int storedCount(const QJsonValue &value)
 {
     const double n = value.toDouble(0);
-    return n >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : n >= 1 ? int(n) : 0;
+    return n >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : n >= 1 ? int(n)
+                                                                                           : 0;
 }
 
 int plusOne(int n)

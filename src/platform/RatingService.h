@@ -21,7 +21,9 @@ class RatingService : public QObject
     Q_PROPERTY(QString declineLabel READ declineLabel NOTIFY textsChanged FINAL)
     Q_PROPERTY(QString laterLabel READ laterLabel NOTIFY textsChanged FINAL)
 public:
-    enum class Choice { Rate, Decline, Later };
+    enum class Choice { Rate,
+                        Decline,
+                        Later };
     Q_ENUM(Choice)
 
     using QObject::QObject;

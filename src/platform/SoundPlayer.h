@@ -6,7 +6,8 @@
 #include <functional>
 #include <memory>
 
-enum class Sound { Win, Lose };
+enum class Sound { Win,
+                   Lose };
 
 // Plays the game's short sounds once from their start.
 class SoundPlayer

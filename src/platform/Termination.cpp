@@ -90,12 +90,14 @@ void runLastStep()
     auto shared = std::make_shared<Shared>();
     shared->step = std::move(step);
     if (auto *app = QCoreApplication::instance()) {
-        QMetaObject::invokeMethod(app, [shared] {
-            if (shared->claimed.test_and_set())
-                return;
-            shared->step();
-            shared->done.release();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [shared] {
+                if (shared->claimed.test_and_set())
+                    return;
+                shared->step();
+                shared->done.release();
+            },
+            Qt::QueuedConnection);
         if (shared->done.tryAcquire(1, 2000))
             return;
     }

@@ -12,8 +12,16 @@ void setWords(PersistentStore &store)
     // Each list is tested on its own: a present list, even an empty one the
     // player emptied or the game shortened, is never filled up again.
     static constexpr QStringView seedingOrder[] = {
-        u"Chemie", u"Sportler", u"Comics", u"Musiker", u"Laender",
-        u"Tiere", u"Promis", u"Marken", u"Nahrung", u"Staedte",
+        u"Chemie",
+        u"Sportler",
+        u"Comics",
+        u"Musiker",
+        u"Laender",
+        u"Tiere",
+        u"Promis",
+        u"Marken",
+        u"Nahrung",
+        u"Staedte",
     };
     for (QStringView key : seedingOrder) {
         const QString listKey = StoreKeys::wordList(key);

@@ -33,7 +33,11 @@ public:
         return m_w;
     }
     void advance(char *to) { m_w = to; }
-    void put(char c) { *room(1) = c; ++m_w; }
+    void put(char c)
+    {
+        *room(1) = c;
+        ++m_w;
+    }
     void put(const char *bytes, qsizetype n)
     {
         std::memcpy(room(n), bytes, size_t(n));
@@ -94,11 +98,26 @@ void appendString(Output &out, const QString &text)
                 continue;
             }
             switch (c) {
-            case u'"': *w++ = '\\'; *w++ = '"'; break;
-            case u'\\': *w++ = '\\'; *w++ = '\\'; break;
-            case u'\n': *w++ = '\\'; *w++ = 'n'; break;
-            case u'\t': *w++ = '\\'; *w++ = 't'; break;
-            case u'\r': *w++ = '\\'; *w++ = 'r'; break;
+            case u'"':
+                *w++ = '\\';
+                *w++ = '"';
+                break;
+            case u'\\':
+                *w++ = '\\';
+                *w++ = '\\';
+                break;
+            case u'\n':
+                *w++ = '\\';
+                *w++ = 'n';
+                break;
+            case u'\t':
+                *w++ = '\\';
+                *w++ = 't';
+                break;
+            case u'\r':
+                *w++ = '\\';
+                *w++ = 'r';
+                break;
             default: escapeUnit(c);
             }
         } else if (c < 0x800) {

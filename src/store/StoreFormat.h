@@ -33,8 +33,8 @@ using Snapshot = std::vector<std::pair<QString, SnapshotValue>>;
 // more memory than a phone gives an app.
 struct Limits
 {
-    qint64 bytes = 64 * 1024 * 1024; // the file
-    qint64 entries = 2'000'000;      // keys, and the words of the lists
+    qint64 bytes = 64 * 1024 * 1024;   // the file
+    qint64 entries = 2'000'000;        // keys, and the words of the lists
     qint64 memory = 256 * 1024 * 1024; // what the values take once read, as Cost estimates it
 };
 

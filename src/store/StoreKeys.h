@@ -37,8 +37,17 @@ inline QString usedWords(QStringView categoryOrName) { return usedWordsPrefix.to
 
 // The fixed keys, for code that must keep user names from colliding with them.
 inline constexpr QStringView fixedKeys[] = {
-    soundOn, ownCategoryNames, gamesPlayed, gamesWon, gamesLost, matchGames,
-    matchWonPlayer1, matchWonPlayer2, matchTurn, editSelectionList, editSelectionName,
+    soundOn,
+    ownCategoryNames,
+    gamesPlayed,
+    gamesWon,
+    gamesLost,
+    matchGames,
+    matchWonPlayer1,
+    matchWonPlayer2,
+    matchTurn,
+    editSelectionList,
+    editSelectionName,
 };
 inline constexpr QStringView prefixes[] = {wordListPrefix, recordPrefix, usedWordsPrefix};
 

@@ -1,7 +1,7 @@
 #include "WordListFile.h"
 
-#include "CategoryNames.h"
 #include "Categories.h"
+#include "CategoryNames.h"
 #include "PersistentStore.h"
 #include "StoreKeys.h"
 #include "WordRule.h"

@@ -30,7 +30,7 @@ QString fileName(QStringView title);
 enum class Failure {
     None,
     Missing,
-    NotText,     // a directory, FIFO or device; or bytes no text holds
+    NotText, // a directory, FIFO or device; or bytes no text holds
     Unreadable,
     TooLarge,    // more than maxBytes
     Encoding,    // neither UTF-8 nor UTF-16 with a byte-order mark
@@ -40,7 +40,11 @@ enum class Failure {
 };
 
 // Why words were left out, in the order the summary names them.
-enum class Reason { TooLong, Blank, Sign, Repeated, OverLimit };
+enum class Reason { TooLong,
+                    Blank,
+                    Sign,
+                    Repeated,
+                    OverLimit };
 inline constexpr int reasonCount = 5;
 
 struct Reading

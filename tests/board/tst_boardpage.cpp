@@ -1,6 +1,4 @@
 #include "BoardScreen.h"
-#include "TestBoard.h"
-#include "TestContext.h"
 #include "Browser.h"
 #include "Launcher.h"
 #include "PersistentStore.h"
@@ -8,6 +6,8 @@
 #include "RatingService.h"
 #include "Scheduler.h"
 #include "ScreenStack.h"
+#include "TestBoard.h"
+#include "TestContext.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

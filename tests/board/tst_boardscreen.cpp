@@ -1,6 +1,4 @@
 #include "BoardScreen.h"
-#include "TestBoard.h"
-#include "TestContext.h"
 #include "Browser.h"
 #include "PersistentStore.h"
 #include "RandomSource.h"
@@ -8,6 +6,8 @@
 #include "Scheduler.h"
 #include "ScreenStack.h"
 #include "StoreKeys.h"
+#include "TestBoard.h"
+#include "TestContext.h"
 
 #include <QTest>
 
@@ -97,8 +97,10 @@ void tst_boardscreen::showAnswer_data()
 {
     QTest::addColumn<QString>("taps");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("first letter never guessed") << "OBDEFGHIJKL" << "casa";
-    QTest::newRow("first letter guessed") << "CBDEFGHIJKL" << "Casa";
+    QTest::newRow("first letter never guessed") << "OBDEFGHIJKL"
+                                                << "casa";
+    QTest::newRow("first letter guessed") << "CBDEFGHIJKL"
+                                          << "Casa";
 }
 
 void tst_boardscreen::showAnswer()

@@ -30,30 +30,58 @@ private slots:
 void tst_engine::game_data()
 {
     QTest::addColumn<QString>("word");
-    QTest::addColumn<QString>("taps");      // letters as keys hand them over
+    QTest::addColumn<QString>("taps"); // letters as keys hand them over
     QTest::addColumn<QString>("calls");
     QTest::addColumn<int>("revealed");
     QTest::addColumn<int>("misses");
 
-    QTest::newRow("casa: one tap, two positions") << "casa" << "A" << "r1 r3" << 2 << 0;
-    QTest::newRow("casa: third tap wins") << "casa" << "CAS" << "r0 r1 r3 r2 W" << 4 << 0;
-    QTest::newRow("mamá: A is not Á") << "mamá" << "A" << "r1" << 1 << 0;
-    QTest::newRow("mamá: Á is not A") << "mamá" << "Á" << "r3" << 1 << 0;
-    QTest::newRow("mamá: all three letters") << "mamá" << "MAÁ" << "r0 r2 r1 r3 W" << 4 << 0;
+    QTest::newRow("casa: one tap, two positions") << "casa"
+                                                  << "A"
+                                                  << "r1 r3" << 2 << 0;
+    QTest::newRow("casa: third tap wins") << "casa"
+                                          << "CAS"
+                                          << "r0 r1 r3 r2 W" << 4 << 0;
+    QTest::newRow("mamá: A is not Á") << "mamá"
+                                      << "A"
+                                      << "r1" << 1 << 0;
+    QTest::newRow("mamá: Á is not A") << "mamá"
+                                      << "Á"
+                                      << "r3" << 1 << 0;
+    QTest::newRow("mamá: all three letters") << "mamá"
+                                             << "MAÁ"
+                                             << "r0 r2 r1 r3 W" << 4 << 0;
     QTest::newRow("mamá typed as a plus accent") << QString::fromUtf16(u"mama\u0301") << "MAÁ"
                                                  << "r0 r2 r1 r3 W" << 4 << 0;
-    QTest::newRow("MESA plays as mesa") << "MESA" << "MESA" << "r0 r1 r2 r3 W" << 4 << 0;
-    QTest::newRow("U is not Ü") << "pingüino" << "U" << "i1" << 0 << 1;
-    QTest::newRow("nine misses keep playing") << "casa" << "BDEFGHIJK"
+    QTest::newRow("MESA plays as mesa") << "MESA"
+                                        << "MESA"
+                                        << "r0 r1 r2 r3 W" << 4 << 0;
+    QTest::newRow("U is not Ü") << "pingüino"
+                                << "U"
+                                << "i1" << 0 << 1;
+    QTest::newRow("nine misses keep playing") << "casa"
+                                              << "BDEFGHIJK"
                                               << "i1 i2 i3 i4 i5 i6 i7 i8 i9" << 0 << 9;
-    QTest::newRow("tenth miss loses in the same tap") << "casa" << "BDEFGHIJKL"
+    QTest::newRow("tenth miss loses in the same tap") << "casa"
+                                                      << "BDEFGHIJKL"
                                                       << "i1 i2 i3 i4 i5 i6 i7 i8 i9 i10 L" << 0 << 10;
-    QTest::newRow("a miss between hits") << "casa" << "CBAS" << "r0 i1 r1 r3 r2 W" << 4 << 1;
-    QTest::newRow("one letter, won by it") << "a" << "A" << "r0 W" << 1 << 0;
-    QTest::newRow("nothing after a win") << "a" << "AB" << "r0 W" << 1 << 0;
-    QTest::newRow("nothing after a loss") << "sol" << "ABCDEFGHIJK" << "i1 i2 i3 i4 i5 i6 i7 i8 i9 i10 L" << 0 << 10;
-    QTest::newRow("a space can never be found") << "la casa" << "LACS" << "r0 r1 r4 r6 r3 r5" << 6 << 0;
-    QTest::newRow("ç has no key") << "ça" << "AC" << "r1 i1" << 1 << 1;
+    QTest::newRow("a miss between hits") << "casa"
+                                         << "CBAS"
+                                         << "r0 i1 r1 r3 r2 W" << 4 << 1;
+    QTest::newRow("one letter, won by it") << "a"
+                                           << "A"
+                                           << "r0 W" << 1 << 0;
+    QTest::newRow("nothing after a win") << "a"
+                                         << "AB"
+                                         << "r0 W" << 1 << 0;
+    QTest::newRow("nothing after a loss") << "sol"
+                                          << "ABCDEFGHIJK"
+                                          << "i1 i2 i3 i4 i5 i6 i7 i8 i9 i10 L" << 0 << 10;
+    QTest::newRow("a space can never be found") << "la casa"
+                                                << "LACS"
+                                                << "r0 r1 r4 r6 r3 r5" << 6 << 0;
+    QTest::newRow("ç has no key") << "ça"
+                                  << "AC"
+                                  << "r1 i1" << 1 << 1;
 }
 
 void tst_engine::game()

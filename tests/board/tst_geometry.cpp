@@ -32,7 +32,7 @@ void tst_geometry::keyboard_data()
 {
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("density");
-    QTest::addColumn<qreal>("across");  // key scale as a multiple of s
+    QTest::addColumn<qreal>("across"); // key scale as a multiple of s
     QTest::addColumn<qreal>("down");
 
     QTest::newRow("1300 at 320") << 1300 << 320 << 2.0 << 1.55;
@@ -100,9 +100,15 @@ void tst_geometry::keyboardFitsDevices()
 void tst_geometry::keys()
 {
     const std::pair<int, const char16_t *> expected[] = {
-        {0, u"A buchstabeA"}, {5, u"F buchstabeF"}, {25, u"Z buchstabeZ"},
-        {26, u"Á buchstabeAStrichRechts"}, {27, u"É buchstabeEStrichRechts"}, {28, u"Ü buchstabeUE"},
-        {29, u"Í buchstabeIStrichRechts"}, {30, u"Ñ buchstabeNWelle"}, {31, u"Ó buchstabeOStrichRechts"},
+        {0, u"A buchstabeA"},
+        {5, u"F buchstabeF"},
+        {25, u"Z buchstabeZ"},
+        {26, u"Á buchstabeAStrichRechts"},
+        {27, u"É buchstabeEStrichRechts"},
+        {28, u"Ü buchstabeUE"},
+        {29, u"Í buchstabeIStrichRechts"},
+        {30, u"Ñ buchstabeNWelle"},
+        {31, u"Ó buchstabeOStrichRechts"},
         {32, u"Ú buchstabeUStrichRechts"},
     };
     for (const auto &[index, text] : expected)

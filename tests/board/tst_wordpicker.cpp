@@ -85,7 +85,7 @@ void tst_WordPicker::draw_data()
     QTest::addColumn<QStringList>("used"); // empty: no list stored yet
     QTest::addColumn<int>("bound");
     QTest::addColumn<QList<double>>("draws");
-    QTest::addColumn<QString>("board");    // the word put in play, or none
+    QTest::addColumn<QString>("board"); // the word put in play, or none
     QTest::addColumn<QStringList>("usedAfter");
     QTest::addColumn<bool>("deferred");
 
@@ -95,37 +95,37 @@ void tst_WordPicker::draw_data()
     const QStringList fifteen = numbered(15);
 
     QTest::newRow("first draw creates the list") << three << QStringList() << 3 << QList<double>{0.0}
-        << "casa" << QStringList{nix, "casa"} << false;
+                                                 << "casa" << QStringList{nix, "casa"} << false;
     QTest::newRow("index N takes the last word") << three << QStringList() << 3 << QList<double>{0.9}
-        << "gato" << QStringList{nix, "gato"} << false;
+                                                 << "gato" << QStringList{nix, "gato"} << false;
     QTest::newRow("a half rounds up") << four << QStringList() << 3 << QList<double>{0.125}
-        << "dos" << QStringList{nix, "dos"} << false;
+                                      << "dos" << QStringList{nix, "dos"} << false;
     QTest::newRow("below a half rounds down") << four << QStringList() << 3 << QList<double>{0.124}
-        << "uno" << QStringList{nix, "uno"} << false;
+                                              << "uno" << QStringList{nix, "uno"} << false;
     QTest::newRow("capitals are recorded in lower case") << QStringList{"ÁRBOL", "Mesa"} << QStringList() << 3
-        << QList<double>{0.0} << "árbol" << QStringList{nix, "árbol"} << false;
+                                                         << QList<double>{0.0} << "árbol" << QStringList{nix, "árbol"} << false;
     QTest::newRow("a used word in capitals is used") << QStringList{"ÁRBOL", "Mesa"} << QStringList{nix, "árbol"} << 1
-        << QList<double>{0.0} << QString() << QStringList{nix} << true;
+                                                     << QList<double>{0.0} << QString() << QStringList{nix} << true;
 
     // 40 words: with 27 entries a used word is drawn again at once, with 28 it resets.
     const QStringList used27 = QStringList{nix} + lowered(numbered(26));
     const QStringList used28 = QStringList{nix} + lowered(numbered(27));
     QTest::newRow("40 words, 27 entries: drawn again at once") << forty << used27 << 3 << QList<double>{0.0, 0.75}
-        << "palabra30" << used27 + QStringList{"palabra30"} << false;
+                                                               << "palabra30" << used27 + QStringList{"palabra30"} << false;
     QTest::newRow("40 words, 28 entries: reset and wait") << forty << used28 << 3 << QList<double>{0.0, 0.75}
-        << QString() << QStringList{nix} << true;
+                                                          << QString() << QStringList{nix} << true;
 
     // Small lists reset whenever a used word comes up; the bound decides the cut.
     const QStringList used3{nix, "palabra0", "palabra1"};
     QTest::newRow("15 words, 3 entries, bound 3: kept") << fifteen << used3 << 3 << QList<double>{0.0}
-        << QString() << used3 << true;
+                                                        << QString() << used3 << true;
     QTest::newRow("15 words, 3 entries, bound 1: cut") << fifteen << used3 << 1 << QList<double>{0.0}
-        << QString() << QStringList{nix} << true;
+                                                       << QString() << QStringList{nix} << true;
     QTest::newRow("two words all recorded, bound 1: cut") << QStringList{"Sol", "Mar"} << QStringList{nix, "sol", "mar"} << 1
-        << QList<double>{0.9} << QString() << QStringList{nix} << true;
+                                                          << QList<double>{0.9} << QString() << QStringList{nix} << true;
 
     QTest::newRow("a word reading nix is never played") << QStringList{"Nix", "Casa"} << QStringList() << 3
-        << QList<double>{0.0, 0.9} << QString() << QStringList{nix} << true;
+                                                        << QList<double>{0.0, 0.9} << QString() << QStringList{nix} << true;
 }
 
 void tst_WordPicker::draw()
@@ -160,9 +160,9 @@ void tst_WordPicker::deferredDrawPlaysTheWordLater_data()
     QTest::addColumn<QStringList>("played"); // word of each game, "-" for a deferral
 
     QTest::newRow("one-word user category") << QStringList{"Ejemplo"} << 1 << QList<double>{0.3}
-        << QStringList{"ejemplo", "-", "ejemplo", "-", "ejemplo"};
+                                            << QStringList{"ejemplo", "-", "ejemplo", "-", "ejemplo"};
     QTest::newRow("nix is skipped") << QStringList{"Nix", "Casa"} << 3 << QList<double>{0.0, 0.9}
-        << QStringList{"-", "casa"};
+                                    << QStringList{"-", "casa"};
 }
 
 void tst_WordPicker::deferredDrawPlaysTheWordLater()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GameHarness.h"
 #include "CategoryEditorScreen.h"
+#include "GameHarness.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

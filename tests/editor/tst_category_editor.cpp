@@ -1,17 +1,17 @@
-#include "EditorSteps.h"
 #include "CategoryChooserScreen.h"
+#include "CategoryEditorScreen.h"
+#include "CategoryNames.h"
+#include "EditorSteps.h"
+#include "HomeScreen.h"
+#include "NewCategoryScreen.h"
 #include "NewWordScreen.h"
 #include "OwnCategoryScreen.h"
 #include "PlayerSteps.h"
 #include "Seeding.h"
 #include "StoreFormat.h"
-#include "WordChangeScreen.h"
-#include "CategoryNames.h"
 #include "StoreKeys.h"
-#include "NewCategoryScreen.h"
-#include "CategoryEditorScreen.h"
+#include "WordChangeScreen.h"
 #include "WordListScreen.h"
-#include "HomeScreen.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -215,23 +215,40 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("stored"); // empty: nothing stored
         QTest::addColumn<bool>("notice");
-        QTest::newRow("new") << "Mis Cosas" << "Mis Cosas" << false;
-        QTest::newRow("spaces around") << "  Mis Cosas " << "Mis Cosas" << false;
-        QTest::newRow("inner run of spaces") << "Mis   Cosas" << "Mis Cosas" << false;
-        QTest::newRow("blanks only") << "   " << "" << false;
-        QTest::newRow("a category key") << "Tiere" << "Tiere" << false;
-        QTest::newRow("own name in capitals") << "VIEJOS AMIGOS" << "" << true;
-        QTest::newRow("own name, other spacing") << " Viejos  amigos" << "" << true;
-        QTest::newRow("own name, accented capital") << "árboles" << "" << true;
-        QTest::newRow("built-in title") << "aNIMALES" << "" << true;
-        QTest::newRow("built-in title, trailing space") << "Animales " << "" << true;
-        QTest::newRow("the last row's title") << "categoría separada" << "" << true;
-        QTest::newRow("a fixed key") << "SOUNDAN" << "" << true;
-        QTest::newRow("a fixed key, spaces around") << " soundAn  " << "" << true;
-        QTest::newRow("an edit selection key") << "ausgewaehlteEditKategorie" << "" << true;
-        QTest::newRow("a word list key") << "WoerterTiere" << "" << true;
-        QTest::newRow("a record key") << "aktuellerrekord" << "" << true;
-        QTest::newRow("a used-word key") << "Succeeded Mis Cosas" << "" << true;
+        QTest::newRow("new") << "Mis Cosas"
+                             << "Mis Cosas" << false;
+        QTest::newRow("spaces around") << "  Mis Cosas "
+                                       << "Mis Cosas" << false;
+        QTest::newRow("inner run of spaces") << "Mis   Cosas"
+                                             << "Mis Cosas" << false;
+        QTest::newRow("blanks only") << "   "
+                                     << "" << false;
+        QTest::newRow("a category key") << "Tiere"
+                                        << "Tiere" << false;
+        QTest::newRow("own name in capitals") << "VIEJOS AMIGOS"
+                                              << "" << true;
+        QTest::newRow("own name, other spacing") << " Viejos  amigos"
+                                                 << "" << true;
+        QTest::newRow("own name, accented capital") << "árboles"
+                                                    << "" << true;
+        QTest::newRow("built-in title") << "aNIMALES"
+                                        << "" << true;
+        QTest::newRow("built-in title, trailing space") << "Animales "
+                                                        << "" << true;
+        QTest::newRow("the last row's title") << "categoría separada"
+                                              << "" << true;
+        QTest::newRow("a fixed key") << "SOUNDAN"
+                                     << "" << true;
+        QTest::newRow("a fixed key, spaces around") << " soundAn  "
+                                                    << "" << true;
+        QTest::newRow("an edit selection key") << "ausgewaehlteEditKategorie"
+                                               << "" << true;
+        QTest::newRow("a word list key") << "WoerterTiere"
+                                         << "" << true;
+        QTest::newRow("a record key") << "aktuellerrekord"
+                                      << "" << true;
+        QTest::newRow("a used-word key") << "Succeeded Mis Cosas"
+                                         << "" << true;
     }
     void newCategory()
     {
@@ -306,10 +323,13 @@ private slots:
         QTest::addColumn<bool>("pasted");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("typed") << false << "Mi casa-2!" << "Mi casa";
-        QTest::newRow("pasted") << true << "Mi casa-2 ñandú\t" << "Mi casa ñandú";
+        QTest::newRow("typed") << false << "Mi casa-2!"
+                               << "Mi casa";
+        QTest::newRow("pasted") << true << "Mi casa-2 ñandú\t"
+                                << "Mi casa ñandú";
         QTest::newRow("pasted, decomposed accent") << true << QString::fromUtf8("Cafe\xCC\x81") << "Café";
-        QTest::newRow("pasted, too long") << true << "Una categoria de mas de treinta letras" << "Una categoria de mas de treint";
+        QTest::newRow("pasted, too long") << true << "Una categoria de mas de treinta letras"
+                                          << "Una categoria de mas de treint";
     }
     void nameTakesOnlyItsLetters()
     {

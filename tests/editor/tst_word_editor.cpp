@@ -1,7 +1,7 @@
-#include "EditorSteps.h"
-#include "StoreKeys.h"
-#include "NewWordScreen.h"
 #include "CategoryEditorScreen.h"
+#include "EditorSteps.h"
+#include "NewWordScreen.h"
+#include "StoreKeys.h"
 #include "WordChangeScreen.h"
 #include "WordListScreen.h"
 
@@ -192,10 +192,14 @@ private slots:
         QTest::addColumn<bool>("pasted");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("typed") << false << false << "Mi casa-2" << "Micasa";
-        QTest::newRow("typed, too long") << false << false << "Electricidad" << "Electricid";
-        QTest::newRow("pasted") << false << true << " Ñandú, 3 " << "Ñandú";
-        QTest::newRow("pasted, too long") << true << true << "Murciélagos y más" << "Murciélago";
+        QTest::newRow("typed") << false << false << "Mi casa-2"
+                               << "Micasa";
+        QTest::newRow("typed, too long") << false << false << "Electricidad"
+                                         << "Electricid";
+        QTest::newRow("pasted") << false << true << " Ñandú, 3 "
+                                << "Ñandú";
+        QTest::newRow("pasted, too long") << true << true << "Murciélagos y más"
+                                          << "Murciélago";
     }
     void wordTakesOnlyItsLetters()
     {

@@ -5,23 +5,23 @@
 #include "GameHarness.h"
 #include "PlayerSteps.h"
 
+#include "CategoryChooserScreen.h"
+#include "CategoryEditorScreen.h"
+#include "GameScreen.h"
+#include "HomeScreen.h"
+#include "NewWordScreen.h"
 #include "PersistentStore.h"
+#include "RunResultScreen.h"
 #include "Screen.h"
 #include "ScreenStack.h"
 #include "StoreKeys.h"
-#include "RunResultScreen.h"
-#include "NewWordScreen.h"
-#include "CategoryChooserScreen.h"
-#include "CategoryEditorScreen.h"
 #include "WordChangeScreen.h"
 #include "WordListScreen.h"
-#include "GameScreen.h"
-#include "HomeScreen.h"
 
 #include <QKeySequence>
-#include <QSet>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <cmath>

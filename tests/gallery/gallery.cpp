@@ -5,12 +5,12 @@
 //
 // usage: ahorcado_gallery OUTPUT_DIR
 #include "BoardScreen.h"
+#include "CategoryChooserScreen.h"
 #include "GameHarness.h"
+#include "GameScreen.h"
+#include "MatchGameScreen.h"
 #include "ScreenCatalog.h"
 #include "StoreKeys.h"
-#include "CategoryChooserScreen.h"
-#include "MatchGameScreen.h"
-#include "GameScreen.h"
 
 #include <QApplication>
 #include <QDir>

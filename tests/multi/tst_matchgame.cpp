@@ -2,11 +2,11 @@
 // board and the result screen, in turns.
 #include "GameHarness.h"
 
-#include "MatchResultScreen.h"
+#include "HomeScreen.h"
 #include "MatchGameScreen.h"
+#include "MatchResultScreen.h"
 #include "PersistentStore.h"
 #include "StoreKeys.h"
-#include "HomeScreen.h"
 #include "WordEntryScreen.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 // The score screen of a two-player match, driven through its real page.
 #include "GameHarness.h"
 
+#include "HomeScreen.h"
 #include "MatchResultScreen.h"
 #include "PersistentStore.h"
 #include "StoreKeys.h"
-#include "HomeScreen.h"
 #include "WordEntryScreen.h"
 
 #include <QRegularExpression>

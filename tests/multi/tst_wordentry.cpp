@@ -1,10 +1,10 @@
 // The word entry screen of a two-player match, driven through its real page.
 #include "GameHarness.h"
 
+#include "HomeScreen.h"
 #include "MatchGameScreen.h"
 #include "PersistentStore.h"
 #include "StoreKeys.h"
-#include "HomeScreen.h"
 #include "WordEntryScreen.h"
 
 #include <QClipboard>

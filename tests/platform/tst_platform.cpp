@@ -219,7 +219,7 @@ private slots:
         rating.significantEvent();
         QVERIFY(rating.conditionsMet()); // counted in memory
         const QFileInfo after(file);
-        QVERIFY(kind == u"fifo" ? !after.isFile() && !after.isDir() && !after.isSymLink()
+        QVERIFY(kind == u"fifo"   ? !after.isFile() && !after.isDir() && !after.isSymLink()
                 : kind == u"zero" ? after.isSymLink() && after.symLinkTarget() == QStringLiteral("/dev/zero")
                                   : after.isDir());
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).size(), 1);

@@ -1,8 +1,8 @@
-#include "GameHarness.h"
-#include "StoreKeys.h"
 #include "CategoryChooserScreen.h"
+#include "GameHarness.h"
 #include "GameScreen.h"
 #include "OwnCategoryScreen.h"
+#include "StoreKeys.h"
 
 #include <QAccessible>
 #include <QSignalSpy>

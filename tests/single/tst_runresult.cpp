@@ -1,8 +1,8 @@
-#include "GameHarness.h"
-#include "StoreKeys.h"
-#include "RunResultScreen.h"
 #include "CategoryChooserScreen.h"
+#include "GameHarness.h"
 #include "HomeScreen.h"
+#include "RunResultScreen.h"
+#include "StoreKeys.h"
 
 #include <QAccessible>
 #include <QTest>

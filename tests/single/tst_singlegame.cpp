@@ -1,10 +1,10 @@
-#include "GameHarness.h"
-#include "KeyboardLayout.h"
-#include "StoreKeys.h"
-#include "RunResultScreen.h"
 #include "CategoryChooserScreen.h"
+#include "GameHarness.h"
 #include "GameScreen.h"
+#include "KeyboardLayout.h"
 #include "OwnCategoryScreen.h"
+#include "RunResultScreen.h"
+#include "StoreKeys.h"
 
 #include <QPointer>
 #include <QTest>
@@ -201,10 +201,18 @@ private slots:
         QTest::addColumn<QString>("wordListKey");
         QTest::addColumn<QString>("title");
 
-        QTest::newRow("user Tiere") << true << "Tiere" << "Tiere" << "Animales";
-        QTest::newRow("user Chemie") << true << "Chemie" << "Chemie" << "Chemie";
-        QTest::newRow("user Mis cosas") << true << "Mis cosas" << "Mis cosas" << "Mis cosas";
-        QTest::newRow("built-in Chemie") << false << "Chemie" << "WoerterChemie" << "Química";
+        QTest::newRow("user Tiere") << true << "Tiere"
+                                    << "Tiere"
+                                    << "Animales";
+        QTest::newRow("user Chemie") << true << "Chemie"
+                                     << "Chemie"
+                                     << "Chemie";
+        QTest::newRow("user Mis cosas") << true << "Mis cosas"
+                                        << "Mis cosas"
+                                        << "Mis cosas";
+        QTest::newRow("built-in Chemie") << false << "Chemie"
+                                         << "WoerterChemie"
+                                         << "Química";
     }
     void categoryKeys()
     {
@@ -267,7 +275,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<QStringList>("used");
-        QTest::addColumn<int>("wins"); // before the category runs dry
+        QTest::addColumn<int>("wins");     // before the category runs dry
         QTest::addColumn<bool>("backKey"); // leaving by the device's key, not the button
 
         QTest::newRow("no words") << QStringList() << QStringList() << 0 << false;

@@ -1,6 +1,6 @@
-#include "SettingsScreen.h"
 #include "GameHarness.h"
 #include "PersistentStore.h"
+#include "SettingsScreen.h"
 #include "StoreKeys.h"
 
 #include <QAccessible>
@@ -127,7 +127,7 @@ private slots:
                 h.key(Qt::Key_Enter);
             else
                 QVERIFY(GameHarness::doAccessibleAction(clip, way == u"press" ? QAccessibleActionInterface::pressAction()
-                                                                            : QAccessibleActionInterface::toggleAction()));
+                                                                              : QAccessibleActionInterface::toggleAction()));
             h.settle();
         };
         bool on = true;

@@ -7,8 +7,8 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
-#include <QRegularExpression>
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 
@@ -161,7 +161,9 @@ private slots:
         QCOMPARE(spoken->role(), QAccessible::Chart);
         QCOMPARE(spoken->text(QAccessible::Name),
                  QStringLiteral("Total partidas: %1, Partidas ganó: %2, Partidas perdido: %3")
-                     .arg(shown.at(0)).arg(shown.at(1)).arg(shown.at(2)));
+                     .arg(shown.at(0))
+                     .arg(shown.at(1))
+                     .arg(shown.at(2)));
 
         // Whole-number ticks only, with room above the tallest column for its label.
         const double top = screen->axisMax();
@@ -185,8 +187,7 @@ private slots:
         QTest::addColumn<QList<qint64>>("counts");
         const std::pair<QSize, int> devices[] = {
             {{480, 800}, 240}, {{800, 480}, 240}, {{2340, 1080}, 480}, {{1080, 1200}, 480}, {{2560, 1600}, 320}};
-        const QList<qint64> counts[] = {{24, 15, 8}, {1, 1, 0}, {100, 0, 99}, {49, 48, 1},
-                                        {std::numeric_limits<qint64>::max(), 3000000000, 0}};
+        const QList<qint64> counts[] = {{24, 15, 8}, {1, 1, 0}, {100, 0, 99}, {49, 48, 1}, {std::numeric_limits<qint64>::max(), 3000000000, 0}};
         for (const auto &[size, density] : devices)
             for (const QList<qint64> &c : counts)
                 QTest::addRow("%dx%d@%d %lld-%lld-%lld", size.width(), size.height(), density, c[0], c[1], c[2])
@@ -226,7 +227,11 @@ private slots:
                                               Q_ARG(QPointF, QPointF(i, double(counts[i]))), Q_ARG(QAbstractSeries *, series)));
             QVERIFY2(shown.top() >= plot.top() && shown.bottom() <= top.y() + 0.5,
                      qPrintable(QStringLiteral("value %1 at %2..%3, plot from %4, column top %5")
-                                    .arg(i).arg(shown.top()).arg(shown.bottom()).arg(plot.top()).arg(top.y())));
+                                    .arg(i)
+                                    .arg(shown.top())
+                                    .arg(shown.bottom())
+                                    .arg(plot.top())
+                                    .arg(top.y())));
             QVERIFY(shown.left() >= plot.left() - 1 && shown.right() <= plot.right() + 1);
         }
         QRectF below;

@@ -80,18 +80,30 @@ private slots:
         QTest::addColumn<int>("verdict");
         const int accepted = int(CategoryNames::Verdict::Accepted), blank = int(CategoryNames::Verdict::Blank),
                   taken = int(CategoryNames::Verdict::Taken), gameKey = int(CategoryNames::Verdict::GameKey);
-        QTest::newRow("plain") << "Mis Cosas" << "Mis Cosas" << accepted;
-        QTest::newRow("empty") << "" << "" << blank;
-        QTest::newRow("blanks only") << " \t \u00a0 " << "" << blank;
-        QTest::newRow("around and inside") << "\t Mis \u00a0  Cosas\n" << "Mis Cosas" << accepted;
-        QTest::newRow("own name, other spacing") << "viejos   AMIGOS " << "viejos AMIGOS" << taken;
-        QTest::newRow("own name stored with odd spacing") << "Raros" << "Raros" << taken;
-        QTest::newRow("built-in title, trailing space") << "Animales " << "Animales" << taken;
-        QTest::newRow("built-in title, other case") << "  química" << "química" << taken;
-        QTest::newRow("the last row") << "Categoría  separada" << "Categoría separada" << taken;
-        QTest::newRow("a fixed key") << "ownCategoryNames " << "ownCategoryNames" << gameKey;
-        QTest::newRow("a prefix") << " succeeded x" << "succeeded x" << gameKey;
-        QTest::newRow("a category key") << "Tiere" << "Tiere" << accepted;
+        QTest::newRow("plain") << "Mis Cosas"
+                               << "Mis Cosas" << accepted;
+        QTest::newRow("empty") << ""
+                               << "" << blank;
+        QTest::newRow("blanks only") << " \t \u00a0 "
+                                     << "" << blank;
+        QTest::newRow("around and inside") << "\t Mis \u00a0  Cosas\n"
+                                           << "Mis Cosas" << accepted;
+        QTest::newRow("own name, other spacing") << "viejos   AMIGOS "
+                                                 << "viejos AMIGOS" << taken;
+        QTest::newRow("own name stored with odd spacing") << "Raros"
+                                                          << "Raros" << taken;
+        QTest::newRow("built-in title, trailing space") << "Animales "
+                                                        << "Animales" << taken;
+        QTest::newRow("built-in title, other case") << "  química"
+                                                    << "química" << taken;
+        QTest::newRow("the last row") << "Categoría  separada"
+                                      << "Categoría separada" << taken;
+        QTest::newRow("a fixed key") << "ownCategoryNames "
+                                     << "ownCategoryNames" << gameKey;
+        QTest::newRow("a prefix") << " succeeded x"
+                                  << "succeeded x" << gameKey;
+        QTest::newRow("a category key") << "Tiere"
+                                        << "Tiere" << accepted;
     }
     void ownCategoryName()
     {

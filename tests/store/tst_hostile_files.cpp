@@ -1,9 +1,9 @@
 #include "GameHarness.h"
+#include "HomeScreen.h"
 #include "PersistentStore.h"
 #include "Seeding.h"
 #include "StoreFormat.h"
 #include "StoreKeys.h"
-#include "HomeScreen.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +25,9 @@ class tst_hostile_files : public QObject
     Q_OBJECT
 
 public:
-    enum class Outcome { Loads, SetAside, LeftAlone };
+    enum class Outcome { Loads,
+                         SetAside,
+                         LeftAlone };
     Q_ENUM(Outcome)
 
 private:
@@ -81,7 +83,8 @@ private slots:
 
         const QByteArray seeded = seededStore();
         QTest::newRow("seeded store") << "file" << seeded << Outcome::Loads;
-        QTest::newRow("byte-order mark") << "file" << "\xef\xbb\xbf" + seeded << Outcome::Loads;
+        QTest::newRow("byte-order mark") << "file"
+                                         << "\xef\xbb\xbf" + seeded << Outcome::Loads;
         QTest::newRow("U+FEFF before a key")
             << "file" << QByteArray("{\"\xef\xbb\xbfsoundAn\": \"nein\", \"soundAn\": \"ja\"}") << Outcome::Loads;
         QTest::newRow("number beyond a double")
@@ -107,7 +110,8 @@ private slots:
         QTest::newRow("truncated") << "file" << seeded.left(seeded.size() / 2) << Outcome::SetAside;
         QTest::newRow("empty") << "file" << QByteArray() << Outcome::SetAside;
         QTest::newRow("nested 100k deep")
-            << "file" << "{\"x\": " + QByteArray(100000, '[') + QByteArray(100000, ']') + "}" << Outcome::SetAside;
+            << "file"
+            << "{\"x\": " + QByteArray(100000, '[') + QByteArray(100000, ']') + "}" << Outcome::SetAside;
         QTest::newRow("over 64 MiB") << "file" << QByteArray() << Outcome::SetAside;
 
         QTest::newRow("FIFO") << "fifo" << QByteArray() << Outcome::LeftAlone;

@@ -525,6 +525,5 @@ private slots:
     }
 };
 
-
 QTEST_GUILESS_MAIN(tst_store)
 #include "tst_store.moc"

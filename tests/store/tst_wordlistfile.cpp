@@ -106,7 +106,8 @@ void tst_wordlistfile::read_data()
                                          << "frutas de invierno" << QStringList{"pera"} << "";
     row("title with signs") << QByteArray("# Ahorcado: Semana 3: verbos!\ncomer\n") << "x" << 0 << "Semana verbos"
                             << QStringList{"comer"} << "";
-    row("title cut to the name length") << QByteArray("# Ahorcado: ") + QByteArray(40, 'a') + "\npera\n" << "x" << 0
+    row("title cut to the name length") << QByteArray("# Ahorcado: ") + QByteArray(40, 'a') + "\npera\n"
+                                        << "x" << 0
                                         << QString(Categories::maxNameLength, u'a') << QStringList{"pera"} << "";
     row("no name at all") << QByteArray("pera\n") << "2024" << int(Failure::NoName) << "" << QStringList{"pera"} << "";
 
@@ -183,18 +184,24 @@ void tst_wordlistfile::limits()
 void tst_wordlistfile::exportedText()
 {
     QCOMPARE(WordListFile::exported(u"Países", {QStringLiteral("España"), QStringLiteral("Perú"), QStringLiteral("Chad")}),
-             QByteArray("# Ahorcado: Pa\xC3\xADses\nEspa\xC3\xB1" "a\nPer\xC3\xBA\nChad\n"));
-    QCOMPARE(WordListFile::exported(u"Vacía", {}), QByteArray("# Ahorcado: Vac\xC3\xAD" "a\n"));
+             QByteArray("# Ahorcado: Pa\xC3\xADses\nEspa\xC3\xB1"
+                        "a\nPer\xC3\xBA\nChad\n"));
+    QCOMPARE(WordListFile::exported(u"Vacía", {}), QByteArray("# Ahorcado: Vac\xC3\xAD"
+                                                              "a\n"));
 }
 
 void tst_wordlistfile::fileNames_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("file");
-    QTest::newRow("built-in") << "Países" << "Países.txt";
-    QTest::newRow("with a suffix") << "Frutas (2)" << "Frutas (2).txt";
-    QTest::newRow("a path") << "../a/b" << "a b.txt";
-    QTest::newRow("nothing left") << "/" << "palabras.txt";
+    QTest::newRow("built-in") << "Países"
+                              << "Países.txt";
+    QTest::newRow("with a suffix") << "Frutas (2)"
+                                   << "Frutas (2).txt";
+    QTest::newRow("a path") << "../a/b"
+                            << "a b.txt";
+    QTest::newRow("nothing left") << "/"
+                                  << "palabras.txt";
 }
 
 void tst_wordlistfile::fileNames()
@@ -289,16 +296,26 @@ void tst_wordlistfile::refusedFilesLeaveTheStore_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << "missing" << "No se encuentra el archivo.";
-    QTest::newRow("directory") << "directory" << "El archivo no es de texto.";
-    QTest::newRow("fifo") << "fifo" << "El archivo no es de texto.";
-    QTest::newRow("device") << "device" << "El archivo no es de texto.";
-    QTest::newRow("unreadable") << "unreadable" << "No se puede leer el archivo.";
-    QTest::newRow("too large") << "large" << "El archivo es demasiado grande: más de 1 MB.";
-    QTest::newRow("latin-1") << "latin1" << "El archivo no está en UTF-8 ni en UTF-16.";
-    QTest::newRow("binary") << "binary" << "El archivo no es de texto.";
-    QTest::newRow("no word") << "nowords" << "Ninguna palabra válida; 2 descartadas: más de 10 letras, signos.";
-    QTest::newRow("key as name") << "key" << "El nombre «ausgewaehlteEditKategorie» no se puede usar.";
+    QTest::newRow("missing") << "missing"
+                             << "No se encuentra el archivo.";
+    QTest::newRow("directory") << "directory"
+                               << "El archivo no es de texto.";
+    QTest::newRow("fifo") << "fifo"
+                          << "El archivo no es de texto.";
+    QTest::newRow("device") << "device"
+                            << "El archivo no es de texto.";
+    QTest::newRow("unreadable") << "unreadable"
+                                << "No se puede leer el archivo.";
+    QTest::newRow("too large") << "large"
+                               << "El archivo es demasiado grande: más de 1 MB.";
+    QTest::newRow("latin-1") << "latin1"
+                             << "El archivo no está en UTF-8 ni en UTF-16.";
+    QTest::newRow("binary") << "binary"
+                            << "El archivo no es de texto.";
+    QTest::newRow("no word") << "nowords"
+                             << "Ninguna palabra válida; 2 descartadas: más de 10 letras, signos.";
+    QTest::newRow("key as name") << "key"
+                                 << "El nombre «ausgewaehlteEditKategorie» no se puede usar.";
 }
 
 void tst_wordlistfile::refusedFilesLeaveTheStore()
@@ -328,7 +345,9 @@ void tst_wordlistfile::refusedFilesLeaveTheStore()
     else if (kind == u"latin1")
         QVERIFY(write("ni\xF1o\n"));
     else if (kind == u"binary")
-        QVERIFY(write(QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0", 10)));
+        QVERIFY(write(QByteArray("\x7F"
+                                 "ELF\x02\x01\x01\0\0\0",
+                                 10)));
     else if (kind == u"nowords")
         QVERIFY(write("murcielagos\n3 osos\n"));
     else if (kind == u"key")

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PlatformDoubles.h"
 #include "GameApp.h"
+#include "PlatformDoubles.h"
 
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -22,13 +22,13 @@ public:
     // Each member has its own initializer, so a test names only what it changes.
     struct Setup
     {
-        QString dataDir{};          // empty: a fresh temporary directory
+        QString dataDir{}; // empty: a fresh temporary directory
         QSize size{540, 960};
         int densityClass = 320;
-        bool memoryOnly = false;    // a store that never touches the disk
-        bool realRating = false;    // the real rating service over the data dir
-        bool animated = false;      // the pages' slides; off, every move is immediate
-        bool saving = true;         // false: as when the data folder cannot be had
+        bool memoryOnly = false; // a store that never touches the disk
+        bool realRating = false; // the real rating service over the data dir
+        bool animated = false;   // the pages' slides; off, every move is immediate
+        bool saving = true;      // false: as when the data folder cannot be had
     };
 
     GameHarness();

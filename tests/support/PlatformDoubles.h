@@ -54,7 +54,11 @@ class FixedRandomSource final : public RandomSource
 {
 public:
     explicit FixedRandomSource(QList<double> values = {0.0}) : m_values(std::move(values)) {}
-    void setValues(QList<double> values) { m_values = std::move(values); m_next = 0; }
+    void setValues(QList<double> values)
+    {
+        m_values = std::move(values);
+        m_next = 0;
+    }
     double next() override;
 
 private:
@@ -83,7 +87,11 @@ public:
     void setAutomaticPrompt(bool on) override { calls << QStringLiteral("auto:%1").arg(on); }
     void launched() override { calls << QStringLiteral("launched"); }
     bool isSupported() const override { return supported; }
-    void significantEvent() override { ++significantEvents; calls << QStringLiteral("event"); }
+    void significantEvent() override
+    {
+        ++significantEvents;
+        calls << QStringLiteral("event");
+    }
     bool conditionsMet() const override { return met; }
 
     QStringList calls;

@@ -126,29 +126,43 @@ void addScreens()
         return k;
     }();
 
-    QTest::newRow("home") << "tolvinka_esHomeView" << "Ahorcado"
+    QTest::newRow("home") << "tolvinka_esHomeView"
+                          << "Ahorcado"
                           << QStringList{"playButton", "twoPlayerButton", "statisticsButton", "categoriesButton",
                                          "settingsButton", "fb"};
-    QTest::newRow("chooser") << "chooseGame" << "Seleccione una categoría"
+    QTest::newRow("chooser") << "chooseGame"
+                             << "Seleccione una categoría"
                              << QStringList{"chooseGameInnerClass0", "Back"};
-    QTest::newRow("game") << "gameView" << "Animales, palabra de \\d+ letras"
+    QTest::newRow("game") << "gameView"
+                          << "Animales, palabra de \\d+ letras"
                           << (QStringList{"status"} + keys + QStringList{"backBtn"});
-    QTest::newRow("run result") << "VerlorenView" << "Resultado: 0 palabras acertadas"
+    QTest::newRow("run result") << "VerlorenView"
+                                << "Resultado: 0 palabras acertadas"
                                 << QStringList{"result", "neueRunde", "menueBtn"};
-    QTest::newRow("word entry") << "zweispielerView" << "Introduce palabras"
+    QTest::newRow("word entry") << "zweispielerView"
+                                << "Introduce palabras"
                                 << QStringList{"txti1", "showWordButton", "button1", "Back"};
-    QTest::newRow("match game") << "MultiplayerView" << "Jugador 2, palabra de 4 letras"
+    QTest::newRow("match game") << "MultiplayerView"
+                                << "Jugador 2, palabra de 4 letras"
                                 << (QStringList{"status"} + keys + QStringList{"backBtn"});
-    QTest::newRow("match result") << "ErgebnisMultiplayerView" << "Resultado de la partida 1"
+    QTest::newRow("match result") << "ErgebnisMultiplayerView"
+                                  << "Resultado de la partida 1"
                                   << QStringList{"result", "neueRunde", "menueBtn"};
-    QTest::newRow("category editor") << "editKategorien" << "Categorías"
+    QTest::newRow("category editor") << "editKategorien"
+                                     << "Categorías"
                                      << QStringList{"editKategorienInnerClass0", "Back", "importar"};
-    QTest::newRow("new category") << "addNewCategory" << "Nueva categoría" << QStringList{"neueKategorie", "save", "Back"};
-    QTest::newRow("word list") << "editWords" << "Palabras" << QStringList{"editWordsInnerClass0", "Back", "compartir"};
-    QTest::newRow("new word") << "addNewWord" << "Agregar palabra" << QStringList{"neuesWort", "save", "Back"};
-    QTest::newRow("word change") << "editTheWord" << "Editar palabra" << QStringList{"deutschesWort", "save", "Back"};
-    QTest::newRow("statistics") << "StatistikView" << "Estadística" << QStringList{"columnchart1", "Back"};
-    QTest::newRow("settings") << "Einstellungen" << "Configuración" << QStringList{"soundAnAus", "Back"};
+    QTest::newRow("new category") << "addNewCategory"
+                                  << "Nueva categoría" << QStringList{"neueKategorie", "save", "Back"};
+    QTest::newRow("word list") << "editWords"
+                               << "Palabras" << QStringList{"editWordsInnerClass0", "Back", "compartir"};
+    QTest::newRow("new word") << "addNewWord"
+                              << "Agregar palabra" << QStringList{"neuesWort", "save", "Back"};
+    QTest::newRow("word change") << "editTheWord"
+                                 << "Editar palabra" << QStringList{"deutschesWort", "save", "Back"};
+    QTest::newRow("statistics") << "StatistikView"
+                                << "Estadística" << QStringList{"columnchart1", "Back"};
+    QTest::newRow("settings") << "Einstellungen"
+                              << "Configuración" << QStringList{"soundAnAus", "Back"};
 }
 
 } // namespace
@@ -206,40 +220,108 @@ void tst_access::pressEveryControl_data()
     // effect named.
     QTest::addColumn<QString>("effect");
 
-    QTest::newRow("home: play") << "tolvinka_esHomeView" << "playButton" << "=chooseGame";
-    QTest::newRow("home: two players") << "tolvinka_esHomeView" << "twoPlayerButton" << "=zweispielerView";
-    QTest::newRow("home: statistics") << "tolvinka_esHomeView" << "statisticsButton" << "=StatistikView";
-    QTest::newRow("home: categories") << "tolvinka_esHomeView" << "categoriesButton" << "=editKategorien";
-    QTest::newRow("home: settings") << "tolvinka_esHomeView" << "settingsButton" << "=Einstellungen";
-    QTest::newRow("home: social page") << "tolvinka_esHomeView" << "fb" << "browser";
-    QTest::newRow("chooser: back") << "chooseGame" << "Back" << "=tolvinka_esHomeView";
-    QTest::newRow("chooser: a row") << "chooseGame" << "chooseGameInnerClass0" << "=gameView";
-    QTest::newRow("game: back") << "gameView" << "backBtn" << "=chooseGame";
-    QTest::newRow("game: a key") << "gameView" << "buchstabeE" << "played";
-    QTest::newRow("run result: new round") << "VerlorenView" << "neueRunde" << "=chooseGame";
-    QTest::newRow("run result: menu") << "VerlorenView" << "menueBtn" << "=tolvinka_esHomeView";
-    QTest::newRow("word entry: back") << "zweispielerView" << "Back" << "=tolvinka_esHomeView";
-    QTest::newRow("word entry: show") << "zweispielerView" << "showWordButton" << "shown";
-    QTest::newRow("word entry: play") << "zweispielerView" << "button1" << "=MultiplayerView";
-    QTest::newRow("match game: back") << "MultiplayerView" << "backBtn" << "=tolvinka_esHomeView";
-    QTest::newRow("match game: a key") << "MultiplayerView" << "buchstabeE" << "played";
-    QTest::newRow("match result: new round") << "ErgebnisMultiplayerView" << "neueRunde" << "=zweispielerView";
-    QTest::newRow("match result: menu") << "ErgebnisMultiplayerView" << "menueBtn" << "=tolvinka_esHomeView";
-    QTest::newRow("category editor: back") << "editKategorien" << "Back" << "=tolvinka_esHomeView";
-    QTest::newRow("category editor: a row") << "editKategorien" << "editKategorienInnerClass0" << "=editWords";
-    QTest::newRow("category editor: import") << "editKategorien" << "importar" << "dialog importDialog";
-    QTest::newRow("new category: back") << "addNewCategory" << "Back" << "=editKategorien";
-    QTest::newRow("new category: save") << "addNewCategory" << "save" << "=editKategorien";
-    QTest::newRow("word list: back") << "editWords" << "Back" << "=editKategorien";
-    QTest::newRow("word list: a row") << "editWords" << "editWordsInnerClass0" << "=addNewWord";
-    QTest::newRow("word list: share") << "editWords" << "compartir" << "dialog saveDialog";
-    QTest::newRow("new word: back") << "addNewWord" << "Back" << "=editWords";
-    QTest::newRow("new word: save") << "addNewWord" << "save" << "=editWords";
-    QTest::newRow("word change: back") << "editTheWord" << "Back" << "=editWords";
-    QTest::newRow("word change: save") << "editTheWord" << "save" << "=editWords";
-    QTest::newRow("statistics: back") << "StatistikView" << "Back" << "=tolvinka_esHomeView";
-    QTest::newRow("settings: back") << "Einstellungen" << "Back" << "=tolvinka_esHomeView";
-    QTest::newRow("settings: sound") << "Einstellungen" << "soundAnAus" << "sound off";
+    QTest::newRow("home: play") << "tolvinka_esHomeView"
+                                << "playButton"
+                                << "=chooseGame";
+    QTest::newRow("home: two players") << "tolvinka_esHomeView"
+                                       << "twoPlayerButton"
+                                       << "=zweispielerView";
+    QTest::newRow("home: statistics") << "tolvinka_esHomeView"
+                                      << "statisticsButton"
+                                      << "=StatistikView";
+    QTest::newRow("home: categories") << "tolvinka_esHomeView"
+                                      << "categoriesButton"
+                                      << "=editKategorien";
+    QTest::newRow("home: settings") << "tolvinka_esHomeView"
+                                    << "settingsButton"
+                                    << "=Einstellungen";
+    QTest::newRow("home: social page") << "tolvinka_esHomeView"
+                                       << "fb"
+                                       << "browser";
+    QTest::newRow("chooser: back") << "chooseGame"
+                                   << "Back"
+                                   << "=tolvinka_esHomeView";
+    QTest::newRow("chooser: a row") << "chooseGame"
+                                    << "chooseGameInnerClass0"
+                                    << "=gameView";
+    QTest::newRow("game: back") << "gameView"
+                                << "backBtn"
+                                << "=chooseGame";
+    QTest::newRow("game: a key") << "gameView"
+                                 << "buchstabeE"
+                                 << "played";
+    QTest::newRow("run result: new round") << "VerlorenView"
+                                           << "neueRunde"
+                                           << "=chooseGame";
+    QTest::newRow("run result: menu") << "VerlorenView"
+                                      << "menueBtn"
+                                      << "=tolvinka_esHomeView";
+    QTest::newRow("word entry: back") << "zweispielerView"
+                                      << "Back"
+                                      << "=tolvinka_esHomeView";
+    QTest::newRow("word entry: show") << "zweispielerView"
+                                      << "showWordButton"
+                                      << "shown";
+    QTest::newRow("word entry: play") << "zweispielerView"
+                                      << "button1"
+                                      << "=MultiplayerView";
+    QTest::newRow("match game: back") << "MultiplayerView"
+                                      << "backBtn"
+                                      << "=tolvinka_esHomeView";
+    QTest::newRow("match game: a key") << "MultiplayerView"
+                                       << "buchstabeE"
+                                       << "played";
+    QTest::newRow("match result: new round") << "ErgebnisMultiplayerView"
+                                             << "neueRunde"
+                                             << "=zweispielerView";
+    QTest::newRow("match result: menu") << "ErgebnisMultiplayerView"
+                                        << "menueBtn"
+                                        << "=tolvinka_esHomeView";
+    QTest::newRow("category editor: back") << "editKategorien"
+                                           << "Back"
+                                           << "=tolvinka_esHomeView";
+    QTest::newRow("category editor: a row") << "editKategorien"
+                                            << "editKategorienInnerClass0"
+                                            << "=editWords";
+    QTest::newRow("category editor: import") << "editKategorien"
+                                             << "importar"
+                                             << "dialog importDialog";
+    QTest::newRow("new category: back") << "addNewCategory"
+                                        << "Back"
+                                        << "=editKategorien";
+    QTest::newRow("new category: save") << "addNewCategory"
+                                        << "save"
+                                        << "=editKategorien";
+    QTest::newRow("word list: back") << "editWords"
+                                     << "Back"
+                                     << "=editKategorien";
+    QTest::newRow("word list: a row") << "editWords"
+                                      << "editWordsInnerClass0"
+                                      << "=addNewWord";
+    QTest::newRow("word list: share") << "editWords"
+                                      << "compartir"
+                                      << "dialog saveDialog";
+    QTest::newRow("new word: back") << "addNewWord"
+                                    << "Back"
+                                    << "=editWords";
+    QTest::newRow("new word: save") << "addNewWord"
+                                    << "save"
+                                    << "=editWords";
+    QTest::newRow("word change: back") << "editTheWord"
+                                       << "Back"
+                                       << "=editWords";
+    QTest::newRow("word change: save") << "editTheWord"
+                                       << "save"
+                                       << "=editWords";
+    QTest::newRow("statistics: back") << "StatistikView"
+                                      << "Back"
+                                      << "=tolvinka_esHomeView";
+    QTest::newRow("settings: back") << "Einstellungen"
+                                    << "Back"
+                                    << "=tolvinka_esHomeView";
+    QTest::newRow("settings: sound") << "Einstellungen"
+                                     << "soundAnAus"
+                                     << "sound off";
 }
 
 // A screen reader's press does what a tap does, once.
@@ -259,8 +341,7 @@ void tst_access::pressEveryControl()
     else if (h.item(QStringLiteral("deutschesWort"))) {
         h.key(Qt::Key_Backspace); // the word may fill the field
         h.type(QStringLiteral("x"));
-    }
-    else if (h.item(QStringLiteral("txti1")))
+    } else if (h.item(QStringLiteral("txti1")))
         h.type(QStringLiteral("casa"));
     Screen *before = h.stack().top();
     QSignalSpy opened(&h.stack(), &ScreenStack::opened);
@@ -348,9 +429,12 @@ void tst_access::listRowsByArrows_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("rowName");
-    QTest::newRow("chooser") << "chooseGame" << "chooseGameInnerClass0";
-    QTest::newRow("category editor") << "editKategorien" << "editKategorienInnerClass0";
-    QTest::newRow("word list") << "editWords" << "editWordsInnerClass0";
+    QTest::newRow("chooser") << "chooseGame"
+                             << "chooseGameInnerClass0";
+    QTest::newRow("category editor") << "editKategorien"
+                                     << "editKategorienInnerClass0";
+    QTest::newRow("word list") << "editWords"
+                               << "editWordsInnerClass0";
 }
 
 // Down and Up go from row to row, the list keeping the row in sight, and
@@ -455,8 +539,7 @@ void tst_access::ringShowsWhereTheKeysAre()
     // itself is drawn in those two tones.
     const qreal across = ring->property("band").toReal() + 2 * ring->property("edge").toReal();
     const QRectF r = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height()));
-    const QList<QPointF> onBand{{r.center().x(), r.top() + across / 2}, {r.center().x(), r.bottom() - across / 2},
-                                {r.left() + across / 2, r.center().y()}, {r.right() - across / 2, r.center().y()}};
+    const QList<QPointF> onBand{{r.center().x(), r.top() + across / 2}, {r.center().x(), r.bottom() - across / 2}, {r.left() + across / 2, r.center().y()}, {r.right() - across / 2, r.center().y()}};
     int sampled = 0;
     for (const QPointF &p : onBand) {
         const QPoint at = (p * ratio).toPoint();
@@ -475,9 +558,15 @@ void tst_access::hintTextsCanBeRead_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("secret word") << "zweispielerView" << "txti1" << "Palabra secreta";
-    QTest::newRow("new category") << "addNewCategory" << "neueKategorie" << "Nueva categoría";
-    QTest::newRow("new word") << "addNewWord" << "neuesWort" << "Nueva palabra";
+    QTest::newRow("secret word") << "zweispielerView"
+                                 << "txti1"
+                                 << "Palabra secreta";
+    QTest::newRow("new category") << "addNewCategory"
+                                  << "neueKategorie"
+                                  << "Nueva categoría";
+    QTest::newRow("new word") << "addNewWord"
+                              << "neuesWort"
+                              << "Nueva palabra";
 }
 
 // A field's hint text is 4.5:1 or more against the field on the board; the

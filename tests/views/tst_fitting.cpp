@@ -1,15 +1,15 @@
 #include "BoardLayout.h"
-#include "EditorInput.h"
-#include "SettingsScreen.h"
-#include "MatchResultScreen.h"
-#include "ResultScreen.h"
-#include "Screen.h"
-#include "TestContext.h"
-#include "RunResultScreen.h"
-#include "NewCategoryScreen.h"
 #include "CategoryChooserScreen.h"
+#include "EditorInput.h"
 #include "GameScreen.h"
 #include "HomeScreen.h"
+#include "MatchResultScreen.h"
+#include "NewCategoryScreen.h"
+#include "ResultScreen.h"
+#include "RunResultScreen.h"
+#include "Screen.h"
+#include "SettingsScreen.h"
+#include "TestContext.h"
 #include "WordEntryScreen.h"
 
 #include <QTest>
@@ -66,7 +66,9 @@ const QList<Kind> &kinds()
     return all;
 }
 
-enum Expect { Exact, Lowered, Fitted };
+enum Expect { Exact,
+              Lowered,
+              Fitted };
 
 // Phones small to tall, split in two, foldables and tablets, upright and lying.
 void addShapes()
@@ -74,9 +76,18 @@ void addShapes()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("density");
     const std::pair<QSize, int> devices[] = {
-        {{480, 800}, 240},   {{540, 960}, 240},   {{540, 960}, 320},  {{720, 1280}, 320}, {{720, 1600}, 320},
-        {{1080, 2340}, 480}, {{1440, 3200}, 560}, {{1080, 1200}, 480}, {{1768, 2208}, 420}, {{800, 1280}, 160},
-        {{1536, 2048}, 320}, {{1600, 2560}, 320},
+        {{480, 800}, 240},
+        {{540, 960}, 240},
+        {{540, 960}, 320},
+        {{720, 1280}, 320},
+        {{720, 1600}, 320},
+        {{1080, 2340}, 480},
+        {{1440, 3200}, 560},
+        {{1080, 1200}, 480},
+        {{1768, 2208}, 420},
+        {{800, 1280}, 160},
+        {{1536, 2048}, 320},
+        {{1600, 2560}, 320},
     };
     for (const auto &[size, density] : devices)
         for (const QSize shape : {size, size.transposed()})
@@ -164,9 +175,15 @@ void tst_fitting::screens_data()
         bool tall;    // taller than the game's geometry: it is lowered upright
     };
     const Device devices[] = {
-        {{480, 800}, 240, false, false},   {{540, 960}, 240, true, false},    {{720, 1280}, 320, false, false},
-        {{720, 1600}, 320, false, true},   {{1080, 2340}, 480, false, true},  {{1440, 3200}, 560, false, true},
-        {{800, 1280}, 160, true, false},   {{1200, 1920}, 240, true, false},  {{1536, 2048}, 320, true, false},
+        {{480, 800}, 240, false, false},
+        {{540, 960}, 240, true, false},
+        {{720, 1280}, 320, false, false},
+        {{720, 1600}, 320, false, true},
+        {{1080, 2340}, 480, false, true},
+        {{1440, 3200}, 560, false, true},
+        {{800, 1280}, 160, true, false},
+        {{1200, 1920}, 240, true, false},
+        {{1536, 2048}, 320, true, false},
         {{1768, 2208}, 420, true, false},
     };
     for (int k = 0; k < kinds().size(); ++k) {
@@ -324,7 +341,7 @@ void tst_fitting::homeComposition()
 
     QVERIFY(ScaleFit::fits(HomeLayout::placed(s, size), size));
     const qreal ratio = qMax(size.width(), size.height()) / qreal(qMin(size.width(), size.height()));
-    const HomeLayout::Mode mode = ratio < 1.3                      ? HomeLayout::Mode::Beside
+    const HomeLayout::Mode mode = ratio < 1.3                    ? HomeLayout::Mode::Beside
                                   : size.width() > size.height() ? HomeLayout::Mode::Row
                                                                  : HomeLayout::Mode::Column;
     QCOMPARE(l.mode, mode);

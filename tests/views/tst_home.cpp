@@ -1,12 +1,12 @@
-#include "GameHarness.h"
-#include "PlayerSteps.h"
-#include "StoreKeys.h"
 #include "CategoryChooserScreen.h"
+#include "GameHarness.h"
 #include "HomeScreen.h"
-#include "WordEntryScreen.h"
+#include "PlayerSteps.h"
 #include "ScreenCatalog.h"
 #include "ScreenStack.h"
 #include "SoundPlayer.h"
+#include "StoreKeys.h"
+#include "WordEntryScreen.h"
 
 #include <QDir>
 #include <QFile>

@@ -32,14 +32,21 @@ void tst_LetterFilter::filtered_data()
     QTest::addColumn<int>("maxLength");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("plain") << Blank::Refused << word << "Casa" << "Casa";
-    QTest::newRow("spanish letters") << Blank::Refused << word << "ÁáÉéÍíÑñÓóÚúÜü" << "ÁáÉéÍíÑñÓó";
-    QTest::newRow("space digit hyphen") << Blank::Refused << word << "ca sa-12" << "casa";
-    QTest::newRow("other accents") << Blank::Refused << word << "çàöÀ" << "";
+    QTest::newRow("plain") << Blank::Refused << word << "Casa"
+                           << "Casa";
+    QTest::newRow("spanish letters") << Blank::Refused << word << "ÁáÉéÍíÑñÓóÚúÜü"
+                                     << "ÁáÉéÍíÑñÓó";
+    QTest::newRow("space digit hyphen") << Blank::Refused << word << "ca sa-12"
+                                        << "casa";
+    QTest::newRow("other accents") << Blank::Refused << word << "çàöÀ"
+                                   << "";
     QTest::newRow("decomposed accent") << Blank::Refused << word << QString::fromUtf8("n\u0303and\u00fa") << "ñandú";
-    QTest::newRow("cut at ten") << Blank::Refused << word << "abcdefghijkl" << "abcdefghij";
-    QTest::newRow("cut counts kept letters") << Blank::Refused << word << "a b c d e f g h i j k" << "abcdefghij";
-    QTest::newRow("name keeps blanks") << Blank::Allowed << name << "Mi casa-2 ñandú\t" << "Mi casa ñandú";
+    QTest::newRow("cut at ten") << Blank::Refused << word << "abcdefghijkl"
+                                << "abcdefghij";
+    QTest::newRow("cut counts kept letters") << Blank::Refused << word << "a b c d e f g h i j k"
+                                             << "abcdefghij";
+    QTest::newRow("name keeps blanks") << Blank::Allowed << name << "Mi casa-2 ñandú\t"
+                                       << "Mi casa ñandú";
     QTest::newRow("name, decomposed accent") << Blank::Allowed << name << QString::fromUtf8("Cafe\xCC\x81") << "Café";
     QTest::newRow("name cut at thirty") << Blank::Allowed << name << "Una categoria de mas de treinta letras"
                                         << "Una categoria de mas de treint";

@@ -482,7 +482,7 @@ private slots:
     {
         QTemporaryDir dir;
         auto nearlyFull = [] {
-            ::signal(SIGXFSZ, SIG_IGN); // fail the write, as ENOSPC does, rather than end the game
+            ::signal(SIGXFSZ, SIG_IGN);               // fail the write, as ENOSPC does, rather than end the game
             const struct rlimit limit = {4096, 4096}; // room for the rating prompt's counts, not for the store
             ::setrlimit(RLIMIT_FSIZE, &limit);
         };
@@ -525,8 +525,7 @@ private slots:
         QProcess first;
         first.setProcessEnvironment(withoutBus());
         QVERIFY(startGame(first, dir.path()));
-        QStringList expected = kept + QStringList{"game.lock", "rating.json", "rating.json.DirXyz", "store.json",
-                                                  "store.json.FifoXy", "store.json.LinkXy"};
+        QStringList expected = kept + QStringList{"game.lock", "rating.json", "rating.json.DirXyz", "store.json", "store.json.FifoXy", "store.json.LinkXy"};
         expected.sort();
         QCOMPARE(entries(dir.path()), expected);
 

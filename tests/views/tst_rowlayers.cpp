@@ -91,9 +91,11 @@ class FrameRecorder
 public:
     explicit FrameRecorder(QQuickWindow *window)
     {
-        m_connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [this, window] {
-            m_frames << window->screen()->grabWindow(window->winId()).toImage();
-        }, Qt::DirectConnection);
+        m_connection = QObject::connect(
+            window, &QQuickWindow::frameSwapped, window, [this, window] {
+                m_frames << window->screen()->grabWindow(window->winId()).toImage();
+            },
+            Qt::DirectConnection);
     }
     ~FrameRecorder() { QObject::disconnect(m_connection); }
     const QList<QImage> &frames() const { return m_frames; }
@@ -112,15 +114,22 @@ class tst_rowlayers : public QObject
 private slots:
     void everyRowInEveryFrame_data()
     {
-        QTest::addColumn<QString>("list");  // "chooser", "editor" or "words"
-        QTest::addColumn<QString>("step");  // what happens on it: "open", "press", "tab"
-        QTest::newRow("chooser, its first frames") << "chooser" << "open";
-        QTest::newRow("editor, its first frames") << "editor" << "open";
-        QTest::newRow("word list, its first frames") << "words" << "open";
-        QTest::newRow("editor, a row pressed") << "editor" << "press";
-        QTest::newRow("chooser, a row pressed") << "chooser" << "press";
-        QTest::newRow("editor, the focus leaves the list") << "editor" << "tab";
-        QTest::newRow("word list, the focus leaves the list") << "words" << "tab";
+        QTest::addColumn<QString>("list"); // "chooser", "editor" or "words"
+        QTest::addColumn<QString>("step"); // what happens on it: "open", "press", "tab"
+        QTest::newRow("chooser, its first frames") << "chooser"
+                                                   << "open";
+        QTest::newRow("editor, its first frames") << "editor"
+                                                  << "open";
+        QTest::newRow("word list, its first frames") << "words"
+                                                     << "open";
+        QTest::newRow("editor, a row pressed") << "editor"
+                                               << "press";
+        QTest::newRow("chooser, a row pressed") << "chooser"
+                                                << "press";
+        QTest::newRow("editor, the focus leaves the list") << "editor"
+                                                           << "tab";
+        QTest::newRow("word list, the focus leaves the list") << "words"
+                                                              << "tab";
     }
     void everyRowInEveryFrame()
     {

@@ -1,23 +1,23 @@
 #include "BoardScreen.h"
-#include "MatchGameScreen.h"
-#include "MatchResultScreen.h"
-#include "GameHarness.h"
-#include "KeyboardLayout.h"
-#include "StoreKeys.h"
-#include "RunResultScreen.h"
-#include "NewCategoryScreen.h"
 #include "CategoryChooserScreen.h"
 #include "CategoryEditorScreen.h"
-#include "WordChangeScreen.h"
-#include "WordListScreen.h"
+#include "GameHarness.h"
 #include "GameScreen.h"
-#include "OwnCategoryScreen.h"
 #include "HomeScreen.h"
-#include "WordEntryScreen.h"
+#include "KeyboardLayout.h"
+#include "MatchGameScreen.h"
+#include "MatchResultScreen.h"
+#include "NewCategoryScreen.h"
 #include "NewWordScreen.h"
-#include "SettingsScreen.h"
+#include "OwnCategoryScreen.h"
+#include "RunResultScreen.h"
 #include "Screen.h"
 #include "ScreenCatalog.h"
+#include "SettingsScreen.h"
+#include "StoreKeys.h"
+#include "WordChangeScreen.h"
+#include "WordEntryScreen.h"
+#include "WordListScreen.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -62,8 +62,7 @@ void verifyInside(GameHarness &h)
         const QRectF r = onScreen(i);
         QVERIFY2(r.left() >= -0.01 && r.top() >= -0.01 && r.right() <= window.right() + 0.01
                      && r.bottom() <= window.bottom() + 0.01,
-                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(i->objectName()).arg(r.x()).arg(r.y())
-                                .arg(r.width()).arg(r.height())));
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(i->objectName()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
         if (i->property("truncated").toBool())
             QFAIL(qPrintable(i->objectName() + QStringLiteral(" is cut short")));
         if (i->inherits("QQuickText"))
@@ -288,9 +287,20 @@ void addDevices()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("density");
     const std::pair<QSize, int> devices[] = {
-        {{480, 800}, 240},  {{540, 960}, 240},   {{720, 1280}, 320},  {{720, 1600}, 320},  {{1080, 2340}, 480},
-        {{1440, 3200}, 560}, {{904, 2316}, 400},  {{1080, 1200}, 480}, {{1080, 1170}, 420}, {{800, 1280}, 160},
-        {{1200, 1920}, 240}, {{1536, 2048}, 320}, {{1768, 2208}, 420}, {{1600, 2560}, 320},
+        {{480, 800}, 240},
+        {{540, 960}, 240},
+        {{720, 1280}, 320},
+        {{720, 1600}, 320},
+        {{1080, 2340}, 480},
+        {{1440, 3200}, 560},
+        {{904, 2316}, 400},
+        {{1080, 1200}, 480},
+        {{1080, 1170}, 420},
+        {{800, 1280}, 160},
+        {{1200, 1920}, 240},
+        {{1536, 2048}, 320},
+        {{1768, 2208}, 420},
+        {{1600, 2560}, 320},
     };
     for (const auto &[size, density] : devices) {
         QTest::addRow("%dx%d@%d", size.width(), size.height(), density) << size << density;

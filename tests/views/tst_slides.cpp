@@ -4,15 +4,15 @@
 #include "GameHarness.h"
 #include "PlayerSteps.h"
 
-#include "Screen.h"
-#include "ScreenStack.h"
-#include "NewCategoryScreen.h"
-#include "NewWordScreen.h"
 #include "CategoryChooserScreen.h"
 #include "CategoryEditorScreen.h"
-#include "WordListScreen.h"
 #include "GameScreen.h"
 #include "HomeScreen.h"
+#include "NewCategoryScreen.h"
+#include "NewWordScreen.h"
+#include "Screen.h"
+#include "ScreenStack.h"
+#include "WordListScreen.h"
 
 #include <QAnimationDriver>
 #include <QPointer>
@@ -88,10 +88,10 @@ private slots:
     }
     void releasedWhileSliding_data()
     {
-        QTest::addColumn<QString>("start");  // a home button, then rows tapped
+        QTest::addColumn<QString>("start"); // a home button, then rows tapped
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<bool>("midSlide"); // left as soon as the last row's slide begins
-        QTest::addColumn<QString>("leave");  // the control that leaves, or the back key
+        QTest::addColumn<QString>("leave"); // the control that leaves, or the back key
         // Mid-slide only the back key reaches the page: it is not yet where it shows.
 
         QTest::newRow("game, back key mid-slide") << "playButton" << QStringList{"Animales"} << true << "key";

@@ -34,7 +34,10 @@ public:
     void created() override { journal << QStringLiteral("created ") + value().toString(); }
     void addedToDisplay() override { journal << QStringLiteral("added ") + value().toString(); }
     bool backKey() override { return handlesBack; }
-    void startTick() { tick = startRepeating(1000ms, [this] { ++ticks; }); }
+    void startTick()
+    {
+        tick = startRepeating(1000ms, [this] { ++ticks; });
+    }
     void stopTimers() override
     {
         journal << QStringLiteral("leave ") + value().toString();
@@ -48,11 +51,26 @@ public:
 };
 
 // Kinds of screen, named by a letter; H is opened first and so is the root.
-class ProbeH : public Probe { Q_OBJECT public: using Probe::Probe; };
-class ProbeA : public Probe { Q_OBJECT public: using Probe::Probe; };
-class ProbeB : public Probe { Q_OBJECT public: using Probe::Probe; };
-class ProbeC : public Probe { Q_OBJECT public: using Probe::Probe; };
-class ProbeD : public Probe { Q_OBJECT public: using Probe::Probe; };
+class ProbeH : public Probe
+{
+    Q_OBJECT public : using Probe::Probe;
+};
+class ProbeA : public Probe
+{
+    Q_OBJECT public : using Probe::Probe;
+};
+class ProbeB : public Probe
+{
+    Q_OBJECT public : using Probe::Probe;
+};
+class ProbeC : public Probe
+{
+    Q_OBJECT public : using Probe::Probe;
+};
+class ProbeD : public Probe
+{
+    Q_OBJECT public : using Probe::Probe;
+};
 
 ScreenStack::Factory kind(QChar letter)
 {
@@ -152,20 +170,46 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("left");
 
-        QTest::newRow("open, a new kind") << "A B" << false << "C" << "A B C" << "";
-        QTest::newRow("open, a kind beneath") << "A B C" << false << "B2" << "A B2" << "C B";
-        QTest::newRow("open, the top's kind") << "A B" << false << "B2" << "A B2" << "B";
-        QTest::newRow("open, the bottom's kind") << "A B C" << false << "A2" << "A2" << "C B A";
-        QTest::newRow("replace, a new kind") << "A B" << true << "C" << "A C" << "B";
-        QTest::newRow("replace, the kind beneath") << "A B" << true << "A2" << "A2" << "B A";
-        QTest::newRow("replace, the top's kind") << "A B" << true << "B2" << "A B2" << "B";
-        QTest::newRow("replace, a kind two beneath") << "A B C" << true << "A2" << "A2" << "C B A";
-        QTest::newRow("replace, the only screen") << "A" << true << "B" << "B" << "A";
+        QTest::newRow("open, a new kind") << "A B" << false << "C"
+                                          << "A B C"
+                                          << "";
+        QTest::newRow("open, a kind beneath") << "A B C" << false << "B2"
+                                              << "A B2"
+                                              << "C B";
+        QTest::newRow("open, the top's kind") << "A B" << false << "B2"
+                                              << "A B2"
+                                              << "B";
+        QTest::newRow("open, the bottom's kind") << "A B C" << false << "A2"
+                                                 << "A2"
+                                                 << "C B A";
+        QTest::newRow("replace, a new kind") << "A B" << true << "C"
+                                             << "A C"
+                                             << "B";
+        QTest::newRow("replace, the kind beneath") << "A B" << true << "A2"
+                                                   << "A2"
+                                                   << "B A";
+        QTest::newRow("replace, the top's kind") << "A B" << true << "B2"
+                                                 << "A B2"
+                                                 << "B";
+        QTest::newRow("replace, a kind two beneath") << "A B C" << true << "A2"
+                                                     << "A2"
+                                                     << "C B A";
+        QTest::newRow("replace, the only screen") << "A" << true << "B"
+                                                  << "B"
+                                                  << "A";
         // The home screen was at the bottom before anything replaced it.
-        QTest::newRow("replaced by home") << "A B" << true << "H2" << "H2" << "B A";
-        QTest::newRow("home opened") << "A B" << false << "H2" << "H2" << "B A";
-        QTest::newRow("home on home") << "H" << true << "H2" << "H2" << "H";
-        QTest::newRow("on top of home") << "H A" << false << "B" << "H A B" << "";
+        QTest::newRow("replaced by home") << "A B" << true << "H2"
+                                          << "H2"
+                                          << "B A";
+        QTest::newRow("home opened") << "A B" << false << "H2"
+                                     << "H2"
+                                     << "B A";
+        QTest::newRow("home on home") << "H" << true << "H2"
+                                      << "H2"
+                                      << "H";
+        QTest::newRow("on top of home") << "H A" << false << "B"
+                                        << "H A B"
+                                        << "";
     }
     void oneScreenOfEachKind()
     {

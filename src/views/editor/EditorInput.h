@@ -15,9 +15,9 @@ namespace InputForm {
 
 struct Layout
 {
-    QRectF input;   // neueKategorie, neuesWort or deutschesWort
+    QRectF input; // neueKategorie, neuesWort or deutschesWort
     QRectF save;
-    QRectF notice;  // vorhanden
+    QRectF notice; // vorhanden
     qreal fontSize = 0;
     qreal noticeFontSize = 0;
     qreal padding = 0;

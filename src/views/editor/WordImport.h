@@ -3,8 +3,8 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QtQmlIntegration/qqmlintegration.h>
 #include <QUrl>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include "AppContext.h"
 

@@ -72,7 +72,7 @@ private:
     QByteArray exported() const;
 
     QList<WordRow> m_rows;
-    QString m_title;    // of the category, as the player knows it
+    QString m_title; // of the category, as the player knows it
     QStringList m_words;
     QString m_notice;
 };

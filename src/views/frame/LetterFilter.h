@@ -12,7 +12,8 @@ class LetterFilter : public QValidator
 {
     Q_OBJECT
 public:
-    enum class Blank { Refused, Allowed };
+    enum class Blank { Refused,
+                       Allowed };
 
     LetterFilter(Blank blank, int maxLength, QObject *parent = nullptr);
 

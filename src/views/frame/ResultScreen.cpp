@@ -40,8 +40,7 @@ Layout given(qreal s, QSizeF screen, int densityClass)
         const qreal more = std::max(0.0, finger - clip.height()) / 2;
         return clip.adjusted(0, -more, 0, more);
     };
-    return {s,           {label(s, 0), label(s, 1), label(s, 2)}, fontSize(s), reach(newRound(s, centre)),
-            reach(menu(s, centre)), clipNativeSize.height() * s};
+    return {s, {label(s, 0), label(s, 1), label(s, 2)}, fontSize(s), reach(newRound(s, centre)), reach(menu(s, centre)), clipNativeSize.height() * s};
 }
 
 namespace {

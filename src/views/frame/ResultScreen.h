@@ -4,9 +4,9 @@
 
 #include <QRectF>
 
-#include <array>
 #include <QSizeF>
 #include <QtQmlIntegration/qqmlintegration.h>
+#include <array>
 
 // What the two result screens place by hand: three lines of text and the two
 // clips. On the 16:9 phone held upright they stand as given, at the factor s

@@ -22,4 +22,5 @@ enum class ScreenId {
 
 // What the device's back key does on a screen: the stack's default (back),
 // or the same as the screen's back button.
-enum class BackKey { StackDefault, BackButton };
+enum class BackKey { StackDefault,
+                     BackButton };

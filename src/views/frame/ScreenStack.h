@@ -96,7 +96,9 @@ signals:
     void readAheadDue();
 
 private:
-    enum class Operation { Open, Replace, Back };
+    enum class Operation { Open,
+                           Replace,
+                           Back };
     struct Request
     {
         Operation operation;

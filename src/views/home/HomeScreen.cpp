@@ -39,7 +39,8 @@ constexpr std::array<const char *, buttonCount> iconFiles = {
 // The social picture comes in three drawings; the screen's density picks one.
 const char *socialFile(int densityClass)
 {
-    return densityClass >= 320 ? "buttons/fb360.svg" : densityClass >= 240 ? "buttons/fb240.svg" : "buttons/fb.svg";
+    return densityClass >= 320 ? "buttons/fb360.svg" : densityClass >= 240 ? "buttons/fb240.svg"
+                                                                           : "buttons/fb.svg";
 }
 
 QUrl drawingUrl(const char *file)
@@ -174,7 +175,7 @@ Layout layout(qreal s, QSizeF screen)
 {
     const QSizeF room = screen / s;
     const qreal longer = std::max(screen.width(), screen.height()), shorter = std::min(screen.width(), screen.height());
-    Layout l = longer < besideBelow * shorter       ? beside(room)
+    Layout l = longer < besideBelow * shorter     ? beside(room)
                : screen.width() > screen.height() ? row(room)
                                                   : column(room);
     l.landscape = screen.width() > screen.height();

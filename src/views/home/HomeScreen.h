@@ -25,21 +25,23 @@ inline constexpr int buttonCount = 5;
 // hair to spare: the five captions share the size at which it fits.
 inline constexpr qreal widestCaptionEms = 6.4;
 
-enum class Mode { Column, Beside, Row };
+enum class Mode { Column,
+                  Beside,
+                  Row };
 
 struct Layout
 {
     Mode mode = Mode::Column;
     bool landscape = false; // the screen is wider than tall
 
-    QRectF group;   // vgroup1, on the screen
-    QRectF image;   // myImage, in the group
+    QRectF group; // vgroup1, on the screen
+    QRectF image; // myImage, in the group
     std::array<QRectF, buttonCount> buttons;
-    QRectF social;  // fb
+    QRectF social; // fb
     qreal fontSize = 0;
     qreal iconSize = 0;
-    qreal padding = 0;  // inside a button, across
-    qreal spacing = 0;  // between a button's icon and its caption
+    qreal padding = 0; // inside a button, across
+    qreal spacing = 0; // between a button's icon and its caption
 };
 
 Layout layout(qreal s, QSizeF screen);

@@ -18,7 +18,10 @@ constexpr qreal eye = 56, besideGap = 8;
 // placeholder ("Palabra secreta") and the longest word, hidden as dots,
 // fit in this many ems with the spacing and the padding.
 constexpr qreal fieldFont = 24, fieldEms = 11;
-struct Row { qreal gap, height; };
+struct Row
+{
+    qreal gap, height;
+};
 struct Rhythm
 {
     Row title, instruction, hint, field, button;
@@ -141,7 +144,8 @@ void WordEntryScreen::play()
     m_accepted = true;
     const StoreValue turn = store().get(StoreKeys::matchTurn);
     // Set only: no two-player screen saves.
-    store().set(StoreKeys::matchTurn, turn.equals(2) ? 1 : turn.equals(1) ? 2 : 1);
+    store().set(StoreKeys::matchTurn, turn.equals(2) ? 1 : turn.equals(1) ? 2
+                                                                          : 1);
     stack().replace(ScreenId::MatchGame, m_word);
 }
 

@@ -61,10 +61,10 @@ private:
     void leaveToChooser();
 
     Variant m_variant;
-    QString m_category;      // the value: a category key or an own category's name
-    QString m_wordListKey;   // store keys of its word list and its record
+    QString m_category;    // the value: a category key or an own category's name
+    QString m_wordListKey; // store keys of its word list and its record
     QString m_recordKey;
-    QString m_roundCaption;  // "Partida:" and "Récord:", before their numbers
+    QString m_roundCaption; // "Partida:" and "Récord:", before their numbers
     QString m_recordCaption;
     QString m_categoryTitle; // shown in the head
     int m_wordsWon = 0;
@@ -75,7 +75,7 @@ private:
 
     std::unique_ptr<TimerHandle> m_deferredDraw;
     std::unique_ptr<TimerHandle> m_firedDraw; // kept until the next one fires
-    bool m_lost = false;    // the tenth miss: the result screen follows
-    bool m_leaving = false; // asked the stack to leave this screen
-    bool m_noWord = false;  // the category has no word left to play
+    bool m_lost = false;                      // the tenth miss: the result screen follows
+    bool m_leaving = false;                   // asked the stack to leave this screen
+    bool m_noWord = false;                    // the category has no word left to play
 };
