@@ -219,10 +219,7 @@ int main(int argc, char *argv[])
     game.store().set(StoreKeys::ownCategoryNames, makeList(own));
 
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.setInitialProperties({{QStringLiteral("deviceWidth"), width}, {QStringLiteral("deviceHeight"), height}});
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Ahorcado/Main.qml")));
-    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    QQuickWindow *window = loadGameWindow(engine, QSize(width, height));
     if (!window)
         return 1;
 

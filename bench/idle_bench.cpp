@@ -31,9 +31,7 @@ int main(int argc, char *argv[])
     GameApp game(options, GameApp::systemServices(options));
     game.metrics()->setSize(540, 960);
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.setInitialProperties({{QStringLiteral("deviceWidth"), 540}, {QStringLiteral("deviceHeight"), 960}});
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Ahorcado/Main.qml")));
+    loadGameWindow(engine, QSize(540, 960));
     game.start();
     if (where == u"game")
         game.stack()->open<GameScreen>(QStringLiteral("Laender"));

@@ -20,6 +20,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QSize>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -166,12 +167,8 @@ int runGame(QApplication &app)
     game.prepareFirstScreen(app.devicePixelRatio());
 
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.setInitialProperties({{QStringLiteral("deviceWidth"), line->windowSize.width()},
-                                 {QStringLiteral("deviceHeight"), line->windowSize.height()}});
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Ahorcado/Main.qml")));
+    QQuickWindow *window = loadGameWindow(engine, line->windowSize);
     fonts.join();
-    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (!window)
         return 1;
 
@@ -233,4 +230,12 @@ int runGame(QApplication &app)
     // away, past the event loop and its aboutToQuit.
     const BeforeExit lastSave([&game] { game.saveBeforeLeaving(); });
     return app.exec();
+}
+
+QQuickWindow *loadGameWindow(QQmlApplicationEngine &engine, QSize size)
+{
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.setInitialProperties({{QStringLiteral("deviceWidth"), size.width()}, {QStringLiteral("deviceHeight"), size.height()}});
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Ahorcado/Main.qml")));
+    return engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
 }

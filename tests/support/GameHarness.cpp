@@ -82,12 +82,7 @@ GameHarness::GameHarness(Setup setup) : m_setup(std::move(setup))
     m_app->prepareFirstScreen(qApp->devicePixelRatio());
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    m_engine->setInitialProperties({{QStringLiteral("deviceWidth"), m_setup.size.width()},
-                                    {QStringLiteral("deviceHeight"), m_setup.size.height()}});
-    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Ahorcado/Main.qml")));
-    if (!m_engine->rootObjects().isEmpty())
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+    m_window = loadGameWindow(*m_engine, m_setup.size);
 }
 
 GameHarness::~GameHarness()
