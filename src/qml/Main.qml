@@ -33,11 +33,10 @@ ApplicationWindow {
     // otherwise read its type, and those it is built from (the keys, the
     // gallows, the action bar, the chart), between the tap and its first frame.
     // A page read ahead is made from its component; one not read yet, from
-    // its file, as before.
-    // Each page is read whole in a turn of the event loop of its own, never
-    // in the background: with Qt 6.4 a page made while a type was still being
-    // finished on the loader's thread crashed now and then. A read takes a
-    // few milliseconds at most.
+    // its file. Each page is read whole in a turn of the event loop of its
+    // own, never in the background: with Qt 6.4 a page made while a type was
+    // still being finished on the loader's thread crashed now and then. A
+    // read takes a few milliseconds at most.
     property var readPages: ({})
     property int readAheadNext: 0
     function pageSource(screen: Screen): var {
@@ -74,10 +73,9 @@ ApplicationWindow {
         Accessible.name: "Pantallas"
         anchors.fill: parent
         focus: true
-        // The rating prompt owns the screen while it is open: no tap and no
-        // key reaches a screen, not even one opened under the prompt.
-        // Not while a dialog holds the screens: it has the focus, and the page
-        // under it takes it back when it closes.
+        // A dialog (the rating prompt, a notice) owns the screen while it is
+        // open: no tap and no key reaches a screen, not even one opened under
+        // it, and the page under it takes the focus back when it closes.
         enabled: !App.rating.dialogVisible && App.imports.failure.length === 0 && App.unsavedNotice.length === 0
         onEnabledChanged: if (enabled) forceActiveFocus()
 
