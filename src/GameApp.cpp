@@ -1,6 +1,7 @@
 #include "GameApp.h"
 
 #include "Browser.h"
+#include "CategoryChooserScreen.h"
 #include "Config.h"
 #include "HomeScreen.h"
 #include "KeepAwake.h"
@@ -116,6 +117,15 @@ QObject *GameApp::makeSoundEffects()
 void GameApp::prepareFirstScreen(qreal devicePixelRatio)
 {
     m_drawings.prepare(HomeScreen::pictures(*m_metrics, devicePixelRatio));
+}
+
+void GameApp::prepareNextScreens()
+{
+    if (!m_nextScreensPrepared)
+        connect(m_metrics.get(), &ScreenMetrics::changed, this, &GameApp::prepareNextScreens);
+    m_nextScreensPrepared = true;
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1;
+    m_drawings.prepare(CategoryChooserScreen::pictures(*m_metrics, ratio));
 }
 
 QString GameApp::unsavedNotice() const

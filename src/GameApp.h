@@ -76,6 +76,10 @@ public:
     // Draws the home screen's pictures on a thread of their own, for the
     // screen as it now is, so that they are ready when the page is made.
     void prepareFirstScreen(qreal devicePixelRatio);
+    // Then, once the first screen shows, the pictures of the screens that
+    // most likely come next (the chooser's), and again whenever the screen
+    // changes size; at the device's pixel ratio, as the first screen's.
+    Q_INVOKABLE void prepareNextScreens();
 
     // Opens the home screen and runs the initialisation steps.
     void start();
@@ -114,6 +118,7 @@ private:
     std::unique_ptr<AppContext> m_context;
     std::unique_ptr<WordImport> m_imports;
     Drawings m_drawings;
+    bool m_nextScreensPrepared = false;
     QPointer<QQmlEngine> m_engine;
     bool m_unsavedNoticeRead = false;
 };

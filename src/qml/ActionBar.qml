@@ -30,7 +30,7 @@ ToolBar {
             objectName: "Back"
             Layout.preferredWidth: 48 * bar.unit
             Layout.preferredHeight: 48 * bar.unit
-            icon.source: "qrc:/images/buttons/Back.svg"
+            icon.source: "image://drawing/buttons/Back.svg"
             icon.width: 32 * bar.unit
             icon.height: 32 * bar.unit
             icon.color: "transparent"

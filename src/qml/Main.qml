@@ -39,6 +39,9 @@ ApplicationWindow {
     // read takes a few milliseconds at most.
     property var readPages: ({})
     property int readAheadNext: 0
+    // Read ahead too: made by pages when they are made, not named by them.
+    readonly property list<string> alsoRead: ["ActionBar", "Rehearsal"]
+    property bool rehearsed: false
     function pageSource(screen: Screen): var {
         const component = window.readPages[screen.pageName]
         return component !== undefined ? component : window.pageUrl(screen)
@@ -46,10 +49,21 @@ ApplicationWindow {
     function readAhead() {
         if (stackView.busy)
             return
-        const names = App.stack.pageNames
-        if (window.readAheadNext >= names.length)
+        const pages = App.stack.pageNames
+        // The next screens' pictures are drawn on a thread meanwhile.
+        if (window.readAheadNext === 0)
+            App.prepareNextScreens()
+        if (window.readAheadNext >= pages.length + window.alsoRead.length) {
+            // Then one of each costly thing is drawn once, out of sight
+            // beneath the pages (Rehearsal.qml), and let go.
+            const rehearsal = window.readPages["Rehearsal"]
+            if (!window.rehearsed && rehearsal !== undefined)
+                rehearsal.createObject(window.contentItem, { unit: App.metrics.unit, width: window.width, z: -1 })
+            window.rehearsed = true
             return
-        const name = names[window.readAheadNext]
+        }
+        const name = window.readAheadNext < pages.length ? pages[window.readAheadNext]
+                                                         : window.alsoRead[window.readAheadNext - pages.length]
         ++window.readAheadNext
         const component = Qt.createComponent(Qt.resolvedUrl(name + ".qml"), Component.PreferSynchronous, window)
         if (component.status === Component.Ready)

@@ -55,9 +55,9 @@ QStringList seededWords(QStringView key)
     return words;
 }
 
-QString iconUrl(QStringView icon)
+QString iconFile(QStringView icon)
 {
-    return QStringLiteral("qrc:/images/icons/").append(icon).append(QStringLiteral(".svg"));
+    return QStringLiteral("icons/").append(icon).append(QStringLiteral(".svg"));
 }
 
 StoredList wordList(const PersistentStore &store, QStringView key)

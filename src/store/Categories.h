@@ -35,8 +35,8 @@ inline constexpr QStringView ownIcon = u"eigene";
 // The built-in words of a category, in their order, as shipped with the game.
 QStringList seededWords(QStringView key);
 
-// Path of a category picture, for the pages.
-QString iconUrl(QStringView icon);
+// The drawing of a category's picture, under the game's images ("icons/tiere.svg").
+QString iconFile(QStringView icon);
 
 // The word list under key; none for an empty key, which an own category has
 // when its name is one of the game's own keys (CategoryNames::wordListKey).

@@ -50,13 +50,13 @@ private slots:
                                               "Categoría separada"}));
         const CategoryRow first = screen->rows().at(0);
         QCOMPARE(first.description, QStringLiteral("Los países del mundo"));
-        QCOMPARE(first.picture.toString(), QStringLiteral("qrc:/images/icons/laender.svg"));
+        QCOMPARE(first.picture.toString(), QStringLiteral("image://drawing/icons/laender.svg"));
         const CategoryRow own = screen->rows().at(11);
         QCOMPARE(own.description, QStringLiteral("Categoría separada: Mis cosas"));
-        QCOMPARE(own.picture.toString(), QStringLiteral("qrc:/images/icons/eigene.svg"));
+        QCOMPARE(own.picture.toString(), QStringLiteral("image://drawing/icons/eigene.svg"));
         const CategoryRow last = screen->rows().at(12);
         QCOMPARE(last.description, QStringLiteral("Añade tu propia categoría"));
-        QCOMPARE(last.picture.toString(), QStringLiteral("qrc:/images/icons/eigene.svg"));
+        QCOMPARE(last.picture.toString(), QStringLiteral("image://drawing/icons/eigene.svg"));
 
         // What the player and a screen reader meet on the page.
         QQuickItem *ownRow = row(h, 11);

@@ -58,10 +58,10 @@ private slots:
         }
         const CategoryRow first = row(h, 0)->property("modelData").value<CategoryRow>();
         QCOMPARE(first.description, QStringLiteral("Los países del mundo"));
-        QCOMPARE(first.picture.toString(), QStringLiteral("qrc:/images/icons/laender.svg"));
+        QCOMPARE(first.picture.toString(), QStringLiteral("image://drawing/icons/laender.svg"));
         const CategoryRow own = row(h, 10)->property("modelData").value<CategoryRow>();
         QCOMPARE(own.description, QStringLiteral("Categoría separada:Tiere"));
-        QCOMPARE(own.picture.toString(), QStringLiteral("qrc:/images/icons/eigene.svg"));
+        QCOMPARE(own.picture.toString(), QStringLiteral("image://drawing/icons/eigene.svg"));
 
         // The list stops 20 x s above the bottom of the screen (s = 540 / 1080).
         QQuickItem *group = h.item("vgroup1");

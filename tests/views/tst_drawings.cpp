@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include <memory>
+
 // The game's drawings as pictures: the size they come in, what is refused,
 // and pictures drawn ahead against those drawn when asked.
 class tst_drawings : public QObject
@@ -22,6 +24,9 @@ private slots:
         QTest::newRow("width only") << "test.svg" << QSize(301, 0) << QSize(301, 151);
         QTest::newRow("height only") << "buttons/Play.svg" << QSize(0, 49) << QSize(49, 49);
         QTest::newRow("larger than drawn") << "buttons/Play.svg" << QSize(991, 991) << QSize(991, 991);
+        // The underline of a letter's place is made to be stretched (it says so).
+        QTest::newRow("made to stretch") << "clips/img.svg" << QSize(210, 9) << QSize(210, 9);
+        QTest::newRow("made to stretch, own size") << "clips/img.svg" << QSize() << QSize(70, 14);
     }
     void sizes()
     {
@@ -66,13 +71,35 @@ private slots:
         // Asked at another size (the window changed): drawn then, at that size.
         QCOMPARE(drawings.picture(QStringLiteral("test.svg"), QSize(300, 150)).size(), QSize(300, 150));
         QCOMPARE(drawings.drawnOnRequest(), 1);
-        // A picture drawn ahead is handed out once; the page's cache keeps it after that.
+        // Kept: a page made again finds it as the first one did.
         QCOMPARE(drawings.picture(QStringLiteral("buttons/Play.svg"), QSize(49, 49)).size(), QSize(49, 49));
-        QCOMPARE(drawings.servedPrepared(), 1);
-        QCOMPARE(drawings.drawnOnRequest(), 2);
-        // The one drawn ahead at the old size was let go with the new request.
+        QCOMPARE(drawings.picture(QStringLiteral("test.svg"), QSize(300, 150)).size(), QSize(300, 150));
+        QCOMPARE(drawings.servedPrepared(), 3);
+        QCOMPARE(drawings.drawnOnRequest(), 1);
+        // One size per file: the one at the old size went with the new request.
         QCOMPARE(drawings.picture(QStringLiteral("test.svg"), QSize(200, 100)).size(), QSize(200, 100));
-        QCOMPARE(drawings.servedPrepared(), 1);
+        QCOMPARE(drawings.drawnOnRequest(), 2);
+
+        // Later screens' pictures are drawn ahead as the first ones were,
+        // and those already there are not drawn again.
+        drawings.prepare({{QStringLiteral("buttons/Play.svg"), QSize(49, 49)}, {QStringLiteral("buttons/go.svg"), QSize(30, 30)}, {QStringLiteral("icons/tiere.svg"), QSize(75, 75)}});
+        QCOMPARE(drawings.picture(QStringLiteral("icons/tiere.svg"), QSize(75, 75)).size(), QSize(75, 75));
+        QCOMPARE(drawings.picture(QStringLiteral("buttons/go.svg"), QSize(30, 30)).size(), QSize(30, 30));
+        QCOMPARE(drawings.picture(QStringLiteral("buttons/Play.svg"), QSize(49, 49)).size(), QSize(49, 49));
+        QCOMPARE(drawings.servedPrepared(), 6);
+        QCOMPARE(drawings.drawnOnRequest(), 2);
+    }
+
+    // Going away while pictures are still being drawn ahead neither hangs nor
+    // touches what is gone.
+    void endsWhileDrawing()
+    {
+        auto drawings = std::make_unique<Drawings>();
+        std::vector<Drawings::Picture> many;
+        for (int side = 100; side < 160; ++side)
+            many.push_back({QStringLiteral("test.svg"), QSize(side * 2, side)});
+        drawings->prepare(many);
+        drawings.reset();
     }
 };
 

@@ -337,6 +337,8 @@ private slots:
     void ourScreensAreComposed();
     void turningKeepsWhatWasDone_data();
     void turningKeepsWhatWasDone();
+    void nextScreensDrawnAhead_data() { addAllShapes(); }
+    void nextScreensDrawnAhead();
 };
 
 void tst_screenSizes::everyScreenFits()
@@ -806,3 +808,28 @@ void tst_screenSizes::turningKeepsWhatWasDone()
 
 QTEST_MAIN(tst_screenSizes)
 #include "tst_screensizes.moc"
+
+// While the home screen shows, the chooser's pictures are drawn ahead at the
+// sizes its page then asks for, so that the move draws none of them.
+void tst_screenSizes::nextScreensDrawnAhead()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, density);
+    GameHarness h({.size = size, .densityClass = density});
+    h.start();
+    QTRY_VERIFY(h.window()->property("readAheadNext").toInt() > 0);
+    QVERIFY(h.tap("playButton"));
+    QVERIFY(h.top<CategoryChooserScreen>());
+    h.settle();
+    QQuickItem *back = h.inWindow("Back");
+    QVERIFY(back);
+    const QList<QQuickItem *> rows = h.items("chooseGameInnerClass0");
+    QVERIFY(!rows.isEmpty());
+    for (QQuickItem *row : rows) {
+        for (QQuickItem *image : row->findChildren<QQuickItem *>()) {
+            if (image->inherits("QQuickImage"))
+                QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
+        }
+    }
+    QCOMPARE(h.app().drawings().drawnOnRequest(), 0);
+}

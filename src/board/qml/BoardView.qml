@@ -85,7 +85,7 @@ Item {
                 Image {
                     readonly property rect r: view.board.backDrawingRect
                     x: r.x; y: r.y; width: r.width; height: r.height
-                    source: "qrc:/images/clips/backBtn.svg"
+                    source: "image://drawing/clips/backBtn.svg"
                     sourceSize.width: Math.ceil(width)
                     sourceSize.height: Math.ceil(height)
                     Accessible.ignored: true
@@ -177,7 +177,7 @@ Item {
                     required property rect modelData
                     objectName: "img"
                     x: modelData.x; y: modelData.y; width: modelData.width; height: modelData.height
-                    source: "qrc:/images/clips/img.svg"
+                    source: "image://drawing/clips/img.svg"
                     sourceSize.width: Math.ceil(width)
                     sourceSize.height: Math.ceil(height)
                     fillMode: Image.Stretch

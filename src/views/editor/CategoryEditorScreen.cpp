@@ -2,6 +2,7 @@
 
 #include "Categories.h"
 #include "CategoryNames.h"
+#include "Drawings.h"
 #include "PersistentStore.h"
 #include "ScreenStack.h"
 #include "StoreKeys.h"
@@ -18,9 +19,9 @@ void CategoryEditorScreen::initialize()
     Screen::initialize();
 
     m_rows.clear();
-    const QUrl ownPicture(Categories::iconUrl(Categories::ownIcon));
+    const QUrl ownPicture = Drawings::url(Categories::iconFile(Categories::ownIcon));
     for (const BuiltInCategory &c : Categories::builtIn())
-        m_rows.append({QUrl(Categories::iconUrl(c.icon)), c.title.toString(), c.description.toString(),
+        m_rows.append({Drawings::url(Categories::iconFile(c.icon)), c.title.toString(), c.description.toString(),
                        CategoryRow::Kind::BuiltIn, c.key.toString()});
     for (const QString &name : Categories::ownNames(store()))
         m_rows.append({ownPicture, name, QStringLiteral("Categoría separada: ") + name, CategoryRow::Kind::Own,

@@ -62,7 +62,7 @@ Item {
         objectName: "save"
         readonly property rect r: form.screen.saveRect
         x: r.x; y: r.y; width: r.width; height: r.height
-        source: "qrc:/images/buttons/save.svg"
+        source: "image://drawing/buttons/save.svg"
         sourceSize.width: width * 2
         sourceSize.height: height * 2
         scale: saveTap.pressed ? 0.92 : 1

@@ -35,3 +35,11 @@ public:
 };
 
 using CategoryRows = QList<CategoryRow>;
+
+// The pictures of a row, in points of the game's own scale: the category's
+// picture and the arrow at the right end (the row delegate draws them so).
+namespace RowPictures {
+inline constexpr qreal iconPoints = 50;
+inline constexpr qreal arrowPoints = 30;
+inline constexpr const char *arrowFile = "buttons/go.svg";
+} // namespace RowPictures

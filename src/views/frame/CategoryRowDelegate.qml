@@ -55,8 +55,10 @@ ItemDelegate {
             Image {
                 anchors.fill: parent
                 source: face.picture
-                sourceSize.width: width
-                sourceSize.height: height
+                // The size the picture was drawn ahead at, known before the
+                // anchors size the image: asked once, at that size.
+                sourceSize.width: 50 * face.unit
+                sourceSize.height: 50 * face.unit
                 fillMode: Image.PreserveAspectFit
                 Accessible.ignored: true
             }
@@ -94,7 +96,7 @@ ItemDelegate {
             objectName: "go"
             x: face.width - width
             y: (face.height - height) / 2
-            source: "qrc:/images/buttons/go.svg"
+            source: "image://drawing/buttons/go.svg"
             width: 30 * face.unit
             height: 30 * face.unit
             sourceSize.width: width

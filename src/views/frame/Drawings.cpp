@@ -1,5 +1,6 @@
 #include "Drawings.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -24,28 +25,66 @@ QSize fitted(QSize own, QSize wanted)
 
 Drawings::~Drawings()
 {
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_changed.notify_all();
     if (m_thread.joinable())
         m_thread.join();
 }
 
 void Drawings::prepare(std::vector<Picture> pictures)
 {
-    if (m_thread.joinable())
-        return;
     {
         std::lock_guard lock(m_mutex);
-        for (const Picture &p : pictures)
-            m_pending.insert(keyOf(p.file, p.size));
-    }
-    m_thread = std::thread([this, pictures = std::move(pictures)] {
-        for (const Picture &p : pictures) {
-            QImage image = draw(p.file, p.size);
-            std::lock_guard lock(m_mutex);
-            m_prepared[keyOf(p.file, p.size)] = std::move(image);
-            m_pending.erase(keyOf(p.file, p.size));
-            m_drawn.notify_all();
+        for (Picture &p : pictures) {
+            const Key key = keyOf(p.file, p.size);
+            if (m_kept.count(key) || !m_pending.insert(key).second)
+                continue;
+            // One still waiting at another size (the window changed since) is no longer wanted.
+            for (auto it = m_queue.begin(); it != m_queue.end();) {
+                if (it->file == p.file) {
+                    m_pending.erase(keyOf(it->file, it->size));
+                    it = m_queue.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            m_queue.push_back(std::move(p));
         }
-    });
+        if (m_queue.empty())
+            return;
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { drawAhead(); });
+    }
+    m_changed.notify_all();
+}
+
+void Drawings::drawAhead()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+        if (m_stopping)
+            return;
+        const Picture next = std::move(m_queue.front());
+        m_queue.pop_front();
+        lock.unlock();
+        QImage image = draw(next.file, next.size);
+        lock.lock();
+        const Key key = keyOf(next.file, next.size);
+        keep(key, std::move(image));
+        m_pending.erase(key);
+        m_changed.notify_all();
+    }
+}
+
+void Drawings::keep(const Key &key, QImage image)
+{
+    for (auto it = m_kept.begin(); it != m_kept.end();)
+        it = it->first.first == key.first && it->first != key ? m_kept.erase(it) : std::next(it);
+    m_kept[key] = std::move(image);
 }
 
 QImage Drawings::picture(const QString &file, QSize size)
@@ -53,21 +92,23 @@ QImage Drawings::picture(const QString &file, QSize size)
     const Key key = keyOf(file, size);
     {
         std::unique_lock lock(m_mutex);
-        m_drawn.wait(lock, [this, &key] { return m_pending.count(key) == 0; });
-        const auto found = m_prepared.find(key);
-        if (found != m_prepared.end()) {
-            QImage image = std::move(found->second);
-            m_prepared.erase(found);
+        m_changed.wait(lock, [this, &key] { return m_pending.count(key) == 0; });
+        const auto found = m_kept.find(key);
+        if (found != m_kept.end()) {
             ++m_servedPrepared;
-            return image;
+            return found->second;
         }
-        // Drawn ahead at another size (the window changed meanwhile): no
-        // longer wanted.
-        for (auto it = m_prepared.begin(); it != m_prepared.end();)
-            it = it->first.first == file ? m_prepared.erase(it) : std::next(it);
         ++m_drawnOnRequest;
     }
-    return draw(file, size);
+    QImage image = draw(file, size);
+    std::lock_guard lock(m_mutex);
+    keep(key, image);
+    return image;
+}
+
+QUrl Drawings::url(const QString &file)
+{
+    return QUrl(QStringLiteral("image://%1/%2").arg(QLatin1String(providerName), file));
 }
 
 int Drawings::servedPrepared() const
@@ -87,10 +128,17 @@ QImage Drawings::draw(const QString &file, QSize size)
     // Only the game's own drawings: the name cannot climb out of :/images.
     if (file.isEmpty() || file.contains(QLatin1String("..")) || !file.endsWith(QLatin1String(".svg")))
         return {};
-    QSvgRenderer renderer(QStringLiteral(":/images/") + file);
+    QFile svg(QStringLiteral(":/images/") + file);
+    if (!svg.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = svg.readAll();
+    QSvgRenderer renderer(text);
     if (!renderer.isValid())
         return {};
-    QImage image(fitted(renderer.defaultSize(), size), QImage::Format_ARGB32_Premultiplied);
+    // A drawing made to be stretched (a letter's underline) fills the size
+    // asked; the others keep their proportions.
+    const bool stretched = text.contains("preserveAspectRatio=\"none\"") && !size.isEmpty();
+    QImage image(stretched ? size : fitted(renderer.defaultSize(), size), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter);

@@ -4,8 +4,10 @@
 #include <QQuickImageProvider>
 #include <QSize>
 #include <QString>
+#include <QUrl>
 
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <set>
@@ -17,9 +19,12 @@
 // a page asks for. Pages name them as image://drawing/<file>, e.g.
 // image://drawing/buttons/Play.svg, with the item's size as sourceSize.
 //
-// The first screen's pictures can be drawn ahead, on a thread of their own,
-// while the window is still being made; when the page asks for them they are
-// ready, and start-up neither parses an SVG nor loads an image plugin.
+// Pictures can be drawn ahead, on a thread of their own: the first screen's
+// while the window is still being made, the next screens' while the first one
+// shows. When a page asks for them they are ready, and its first frame
+// neither parses an SVG nor loads an image plugin. A picture is kept once
+// drawn, at the last size asked for its file, so a page made again finds it
+// too; the set is the game's own drawings, so it stays as large as it is.
 class Drawings
 {
 public:
@@ -30,23 +35,27 @@ public:
     };
 
     static constexpr const char *providerName = "drawing";
+    // How a page names the drawing of `file`.
+    static QUrl url(const QString &file);
 
     Drawings() = default;
     Drawings(const Drawings &) = delete;
     Drawings &operator=(const Drawings &) = delete;
     ~Drawings();
 
-    // Starts drawing these; a second call while one runs is ignored.
+    // Draws these on the drawing thread, in this order, after any still
+    // waiting; those already drawn at that size are left as they are, and one
+    // still waiting at another size gives way.
     void prepare(std::vector<Picture> pictures);
 
     // The picture of `file` that fits `size` (keeping the drawing's
-    // proportions; an empty size gives the drawing's own): the one drawn
-    // ahead if there is one, waiting for it if it is under way, otherwise
-    // drawn now. A null image for a file that is no drawing.
+    // proportions; an empty size gives the drawing's own): the one kept if
+    // there is one, waiting for it if it is under way, otherwise drawn now.
+    // A null image for a file that is no drawing.
     QImage picture(const QString &file, QSize size);
 
-    // How many pictures were handed out from those drawn ahead, and how many
-    // had to be drawn when asked.
+    // How many pictures were handed out from those kept, and how many had to
+    // be drawn when asked.
     int servedPrepared() const;
     int drawnOnRequest() const;
 
@@ -55,11 +64,16 @@ public:
 private:
     using Key = std::pair<QString, std::pair<int, int>>;
     static Key keyOf(const QString &file, QSize size) { return {file, {size.width(), size.height()}}; }
+    // Keeps `image` as the one picture of its file.
+    void keep(const Key &key, QImage image);
+    void drawAhead();
 
     mutable std::mutex m_mutex;
-    std::condition_variable m_drawn;
-    std::set<Key> m_pending;
-    std::map<Key, QImage> m_prepared;
+    std::condition_variable m_changed;
+    std::deque<Picture> m_queue;
+    std::set<Key> m_pending; // queued or being drawn
+    std::map<Key, QImage> m_kept;
+    bool m_stopping = false;
     int m_servedPrepared = 0;
     int m_drawnOnRequest = 0;
     std::thread m_thread;

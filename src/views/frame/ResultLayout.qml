@@ -60,7 +60,7 @@ Item {
         readonly property rect r: layout.screen.newRoundRect
         drawnHeight: layout.screen.clipHeight
         x: r.x; y: r.y; width: r.width; height: r.height
-        source: "qrc:/images/clips/neueRunde.svg"
+        source: "image://drawing/clips/neueRunde.svg"
         caption: "Nueva partida"
         onClicked: layout.screen.newRound()
     }
@@ -69,7 +69,7 @@ Item {
         readonly property rect r: layout.screen.menuRect
         drawnHeight: layout.screen.clipHeight
         x: r.x; y: r.y; width: r.width; height: r.height
-        source: "qrc:/images/clips/menueBtn.svg"
+        source: "image://drawing/clips/menueBtn.svg"
         caption: "Menú"
         onClicked: layout.screen.menu()
     }

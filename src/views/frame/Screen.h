@@ -46,6 +46,9 @@ class Screen : public QObject
     Q_PROPERTY(QString spokenTitle READ spokenTitle NOTIFY spokenTitleChanged FINAL)
 public:
     static constexpr qreal actionBarPoints = 56;
+    // The action bar's back arrow, as the bar draws it.
+    static constexpr qreal backIconPoints = 32;
+    static constexpr const char *backIconFile = "buttons/Back.svg";
 
     // How the screen scales what it places by hand (see ScaleFit::Rule).
     using ScaleRule = ScaleFit::Rule;

@@ -43,11 +43,6 @@ const char *socialFile(int densityClass)
                                                                            : "buttons/fb.svg";
 }
 
-QUrl drawingUrl(const char *file)
-{
-    return QUrl(QStringLiteral("image://%1/%2").arg(QLatin1String(Drawings::providerName), QLatin1String(file)));
-}
-
 // The caption's size in a room this wide: as meant, or smaller so that the
 // widest caption fits.
 qreal captionSize(qreal meant, qreal room)
@@ -230,19 +225,19 @@ QVariantList HomeScreen::buttonRects() const
 
 QUrl HomeScreen::imageSource() const
 {
-    return HomeLayout::drawingUrl(HomeLayout::imageFile);
+    return Drawings::url(QLatin1String(HomeLayout::imageFile));
 }
 
 QUrl HomeScreen::socialSource() const
 {
-    return HomeLayout::drawingUrl(HomeLayout::socialFile(context().metrics.densityClass()));
+    return Drawings::url(QLatin1String(HomeLayout::socialFile(context().metrics.densityClass())));
 }
 
 QUrl HomeScreen::buttonIcon(int entry) const
 {
     if (entry < 0 || entry >= HomeLayout::buttonCount)
         return {};
-    return HomeLayout::drawingUrl(HomeLayout::iconFiles[size_t(entry)]);
+    return Drawings::url(QLatin1String(HomeLayout::iconFiles[size_t(entry)]));
 }
 
 std::vector<Drawings::Picture> HomeScreen::pictures(const ScreenMetrics &metrics, qreal devicePixelRatio)

@@ -175,7 +175,7 @@ ScreenPage {
             readonly property rect r: page.screen.playRect
             x: r.x; y: r.y; width: r.width; height: r.height
             text: "Jugar"
-            icon.source: "qrc:/images/buttons/Play.svg"
+            icon.source: "image://drawing/buttons/Play.svg"
             icon.color: "transparent"
             icon.width: height * 0.65
             icon.height: height * 0.65

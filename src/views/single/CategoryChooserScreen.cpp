@@ -1,6 +1,7 @@
 #include "CategoryChooserScreen.h"
 
 #include "Categories.h"
+#include "Drawings.h"
 #include "RatingService.h"
 #include "ScreenStack.h"
 
@@ -15,16 +16,33 @@ void CategoryChooserScreen::initialize()
 
     m_rows.clear();
     for (const BuiltInCategory &c : Categories::builtIn())
-        m_rows.append({QUrl(Categories::iconUrl(c.icon)), c.title.toString(), c.description.toString(),
+        m_rows.append({Drawings::url(Categories::iconFile(c.icon)), c.title.toString(), c.description.toString(),
                        CategoryRow::Kind::BuiltIn, c.key.toString()});
     for (const QString &name : Categories::ownNames(store()))
-        m_rows.append({QUrl(Categories::iconUrl(Categories::ownIcon)), name, QStringLiteral("Categoría separada:") + name,
+        m_rows.append({Drawings::url(Categories::iconFile(Categories::ownIcon)), name, QStringLiteral("Categoría separada:") + name,
                        CategoryRow::Kind::Own, name});
     emit rowsChanged();
 
     RatingService &rating = context().rating;
     if (rating.isSupported() && rating.conditionsMet())
         rating.showDialog();
+}
+
+std::vector<Drawings::Picture> CategoryChooserScreen::pictures(const ScreenMetrics &metrics, qreal devicePixelRatio)
+{
+    // A page asks for its item's size cut to whole pixels, times the
+    // device's pixel ratio.
+    const auto square = [&](qreal points) {
+        const int side = int(points * metrics.unit());
+        return QSize(side, side) * devicePixelRatio;
+    };
+    std::vector<Drawings::Picture> list;
+    for (const BuiltInCategory &c : Categories::builtIn())
+        list.push_back({Categories::iconFile(c.icon), square(RowPictures::iconPoints)});
+    list.push_back({Categories::iconFile(Categories::ownIcon), square(RowPictures::iconPoints)});
+    list.push_back({QLatin1String(RowPictures::arrowFile), square(RowPictures::arrowPoints)});
+    list.push_back({QLatin1String(backIconFile), square(backIconPoints)});
+    return list;
 }
 
 void CategoryChooserScreen::choose(int index)

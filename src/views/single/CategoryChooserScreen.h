@@ -3,7 +3,11 @@
 #include "CategoryRow.h"
 #include "Screen.h"
 
+#include "Drawings.h"
+
 #include <QtQmlIntegration/qqmlintegration.h>
+
+#include <vector>
 
 // The category chooser: the ten built-in categories, then the player's own;
 // a row opens its category's game on top of the chooser.
@@ -20,6 +24,10 @@ public:
     void actionBarBack() override;
 
     const CategoryRows &rows() const { return m_rows; }
+
+    // The pictures the chooser's page asks for on a screen of these metrics:
+    // drawn ahead while the home screen shows, since the chooser comes next.
+    static std::vector<Drawings::Picture> pictures(const ScreenMetrics &metrics, qreal devicePixelRatio);
 
     // A tap on the row at index.
     Q_INVOKABLE void choose(int index);

@@ -41,8 +41,8 @@ ScreenPage {
             indicator: Image {
                 width: soundAnAus.width
                 height: soundAnAus.height
-                source: soundAnAus.frame === 1 ? "qrc:/images/clips/soundAnAus_on.svg"
-                                               : "qrc:/images/clips/soundAnAus_off.svg"
+                source: soundAnAus.frame === 1 ? "image://drawing/clips/soundAnAus_on.svg"
+                                               : "image://drawing/clips/soundAnAus_off.svg"
                 sourceSize.width: width
                 sourceSize.height: height
             }
