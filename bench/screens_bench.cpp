@@ -20,6 +20,7 @@
 #include "GameApp.h"
 #include "HangmanEngine.h"
 #include "Launcher.h"
+#include "MoveTrace.h"
 #include "Scheduler.h"
 #include "ScreenStack.h"
 
@@ -249,6 +250,7 @@ int main(int argc, char *argv[])
     if (!window)
         return 1;
     window->setPosition(0, 0);
+    MoveTrace::install(window);
 
     Walk walk(game, window);
     walk.run();

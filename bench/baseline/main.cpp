@@ -1,5 +1,6 @@
 // The start-up baseline: the least a Qt Quick Controls game window costs.
 #include "FrameRecorder.h"
+#include "MoveTrace.h"
 #include "ProcessClock.h"
 #include "Wakeups.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window)
         return 1;
+    MoveTrace::install(window);
     if (report) {
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
             static bool done = false;
