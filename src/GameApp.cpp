@@ -8,6 +8,7 @@
 #include "PersistentStore.h"
 #include "RandomSource.h"
 #include "RatingService.h"
+#include "ResultScreen.h"
 #include "Scheduler.h"
 #include "ScreenStack.h"
 #include "Seeding.h"
@@ -125,7 +126,10 @@ void GameApp::prepareNextScreens()
         connect(m_metrics.get(), &ScreenMetrics::changed, this, &GameApp::prepareNextScreens);
     m_nextScreensPrepared = true;
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1;
-    m_drawings.prepare(CategoryChooserScreen::pictures(*m_metrics, ratio));
+    std::vector<Drawings::Picture> next = CategoryChooserScreen::pictures(*m_metrics, ratio);
+    for (Drawings::Picture &p : ResultScreen::pictures(*m_metrics, ratio))
+        next.push_back(std::move(p));
+    m_drawings.prepare(std::move(next));
 }
 
 QString GameApp::unsavedNotice() const

@@ -809,8 +809,9 @@ void tst_screenSizes::turningKeepsWhatWasDone()
 QTEST_MAIN(tst_screenSizes)
 #include "tst_screensizes.moc"
 
-// While the home screen shows, the chooser's pictures are drawn ahead at the
-// sizes its page then asks for, so that the move draws none of them.
+// While the home screen shows, the chooser's and the result's pictures are
+// drawn ahead at the sizes their pages then ask for, so that the moves draw
+// none of them.
 void tst_screenSizes::nextScreensDrawnAhead()
 {
     QFETCH(QSize, size);
@@ -829,6 +830,19 @@ void tst_screenSizes::nextScreensDrawnAhead()
         for (QQuickItem *image : row->findChildren<QQuickItem *>()) {
             if (image->inherits("QQuickImage"))
                 QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
+        }
+    }
+    QCOMPARE(h.app().drawings().drawnOnRequest(), 0);
+
+    h.stack().replace<RunResultScreen>(QVariantList{61, 3, StoreKeys::record(u"Laender")});
+    h.settle();
+    QVERIFY(h.top<RunResultScreen>());
+    for (const char *name : {"neueRunde", "menueBtn"}) {
+        QQuickItem *button = h.item(name);
+        QVERIFY(button);
+        for (QQuickItem *image : button->findChildren<QQuickItem *>()) {
+            if (image->inherits("QQuickImage"))
+                QTRY_COMPARE(image->property("status").toInt(), 1);
         }
     }
     QCOMPARE(h.app().drawings().drawnOnRequest(), 0);

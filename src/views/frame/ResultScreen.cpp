@@ -137,6 +137,15 @@ qreal ResultScreen::fittedScale(QSizeF screen)
     return ResultGeometry::layout(screen, context().metrics.densityClass()).scale;
 }
 
+std::vector<Drawings::Picture> ResultScreen::pictures(const ScreenMetrics &metrics, qreal devicePixelRatio)
+{
+    const qreal height = ResultGeometry::layout(QSizeF(metrics.width(), metrics.height()), metrics.densityClass()).clipHeight;
+    const qreal width = height * ResultGeometry::clipNativeSize.width() / ResultGeometry::clipNativeSize.height();
+    // The page asks for its picture's size cut to whole pixels, times the device's pixel ratio.
+    const QSize size = QSize(int(width), int(height)) * devicePixelRatio;
+    return {{QStringLiteral("clips/neueRunde.svg"), size}, {QStringLiteral("clips/menueBtn.svg"), size}};
+}
+
 ResultGeometry::Layout ResultScreen::current() const
 {
     const ScreenMetrics &m = context().metrics;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Drawings.h"
 #include "Screen.h"
 
 #include <QRectF>
@@ -7,6 +8,7 @@
 #include <QSizeF>
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <array>
+#include <vector>
 
 // What the two result screens place by hand: three lines of text and the two
 // clips. On the 16:9 phone held upright they stand as given, at the factor s
@@ -77,6 +79,10 @@ class ResultScreen : public Screen
     Q_PROPERTY(QRectF resultRect READ resultRect NOTIFY geometryChanged FINAL)
 public:
     ResultScreen(AppContext &context, QVariant value, ScreenId id, const QString &title);
+
+    // The clips' pictures as the result pages ask for them on a screen of
+    // these metrics: drawn ahead while a game shows, since a result comes next.
+    static std::vector<Drawings::Picture> pictures(const ScreenMetrics &metrics, qreal devicePixelRatio);
 
     QString firstLine() const { return m_lines[0]; }
     QString secondLine() const { return m_lines[1]; }
