@@ -1,5 +1,6 @@
 #include "GameApp.h"
 
+#include "BoardScreen.h"
 #include "Browser.h"
 #include "CategoryChooserScreen.h"
 #include "Config.h"
@@ -126,9 +127,12 @@ void GameApp::prepareNextScreens()
         connect(m_metrics.get(), &ScreenMetrics::changed, this, &GameApp::prepareNextScreens);
     m_nextScreensPrepared = true;
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1;
+    // In the order they are likely wanted: the chooser, a game, its result.
     std::vector<Drawings::Picture> next = CategoryChooserScreen::pictures(*m_metrics, ratio);
-    for (Drawings::Picture &p : ResultScreen::pictures(*m_metrics, ratio))
-        next.push_back(std::move(p));
+    for (auto *more : {&BoardScreen::pictures, &ResultScreen::pictures}) {
+        for (Drawings::Picture &p : more(*m_metrics, ratio))
+            next.push_back(std::move(p));
+    }
     m_drawings.prepare(std::move(next));
 }
 

@@ -4,6 +4,8 @@
 #include "Scheduler.h"
 #include "StoreKeys.h"
 
+#include <cmath>
+
 BoardScreen::BoardScreen(AppContext &context, QVariant value, Frame frame)
     : Screen(context, std::move(value), std::move(frame)), m_board(context.scheduler, *this)
 {
@@ -24,6 +26,21 @@ BoardScreen::~BoardScreen() = default;
 void BoardScreen::place()
 {
     m_board.setPlan(m_plan);
+}
+
+std::vector<Drawings::Picture> BoardScreen::pictures(const ScreenMetrics &metrics, qreal devicePixelRatio)
+{
+    const BoardLayout::Plan plan = BoardLayout::plan(QSizeF(metrics.width(), metrics.height()), metrics.densityClass());
+    std::vector<Drawings::Picture> list;
+    for (const bool pressed : {false, true}) {
+        for (qsizetype i = 0; i < plan.keyboard.keys.size(); ++i) {
+            // The key asks for its size rounded up to whole pixels.
+            const QRectF &key = plan.keyboard.keys.at(i);
+            const QSize size = QSize(int(std::ceil(key.width())), int(std::ceil(key.height()))) * devicePixelRatio;
+            list.push_back({QStringLiteral("key/%1%2").arg(i).arg(pressed ? QStringLiteral("/pressed") : QString()), size});
+        }
+    }
+    return list;
 }
 
 qreal BoardScreen::fittedScale(QSizeF screen)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Board.h"
+#include "Drawings.h"
 #include "Screen.h"
 #include "SoundPlayer.h"
 
 #include <memory>
+#include <vector>
 
 // A screen that plays on the hangman board: it owns the Board its page binds
 // to, keeps it placed by the screen's factor, and turns a won or lost game
@@ -20,6 +22,11 @@ class BoardScreen : public Screen, private Board::Host
 
 public:
     static constexpr std::chrono::milliseconds answerDelay{2500};
+
+    // The letter keys' faces, plain and pressed, as the board asks for them
+    // on a screen of these metrics: drawn ahead while the screens before a
+    // game show.
+    static std::vector<Drawings::Picture> pictures(const ScreenMetrics &metrics, qreal devicePixelRatio);
 
     BoardScreen(AppContext &context, QVariant value, Frame frame);
     ~BoardScreen() override;
