@@ -18,6 +18,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 // What the window put on the screen in its latest frame (on the offscreen
@@ -195,6 +198,24 @@ private slots:
             for (int r = 0; r < rows.size(); ++r)
                 QVERIFY2(faceShown(recorder.frames().at(frame), rows.at(r)),
                          qPrintable(QStringLiteral("row %1 missing in frame %2").arg(r).arg(frame - before)));
+        // The picture shows the row as the row itself did: the right way up,
+        // in the same place.
+        if (step == QLatin1String("open")) {
+            const QImage itself = recorder.frames().at(before);
+            const QImage picture = recorder.frames().last();
+            for (int r = 0; r < rows.size(); ++r) {
+                int differing = 0;
+                const QRect row = rows.at(r);
+                for (int y = row.top(); y <= row.bottom(); ++y)
+                    for (int x = row.left(); x <= row.right(); ++x) {
+                        const QRgb a = itself.pixel(x, y), b = picture.pixel(x, y);
+                        differing += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                               std::abs(qBlue(a) - qBlue(b))}) > 48;
+                    }
+                QVERIFY2(differing * 25 < row.width() * row.height(),
+                         qPrintable(QStringLiteral("row %1: %2 pixels differ").arg(r).arg(differing)));
+            }
+        }
         if (!pressedAt.isNull())
             QTest::mouseRelease(h.window(), Qt::LeftButton, Qt::NoModifier, pressedAt);
     }
