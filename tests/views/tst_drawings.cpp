@@ -27,6 +27,9 @@ private slots:
         // The underline of a letter's place is made to be stretched (it says so).
         QTest::newRow("made to stretch") << "clips/img.svg" << QSize(210, 9) << QSize(210, 9);
         QTest::newRow("made to stretch, own size") << "clips/img.svg" << QSize() << QSize(70, 14);
+        // A letter key's face comes at exactly the size asked.
+        QTest::newRow("key") << "key/0" << QSize(67, 66) << QSize(67, 66);
+        QTest::newRow("key, pressed") << "key/32/pressed" << QSize(213, 208) << QSize(213, 208);
     }
     void sizes()
     {
@@ -52,6 +55,11 @@ private slots:
         QTest::newRow("out of the folder") << "../qt/qml/Ahorcado/Main.qml";
         QTest::newRow("out of the folder, as svg") << "../images/test.svg";
         QTest::newRow("empty") << "";
+        QTest::newRow("key past the last") << "key/33";
+        QTest::newRow("key, not a number") << "key/+1";
+        QTest::newRow("key, no number") << "key/";
+        QTest::newRow("key, unknown form") << "key/1/lit";
+        QTest::newRow("key, pressed and more") << "key/1/pressed/x";
     }
     void onlyTheGamesDrawings()
     {

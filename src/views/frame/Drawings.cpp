@@ -1,5 +1,7 @@
 #include "Drawings.h"
 
+#include "KeyFace.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -19,6 +21,18 @@ QSize fitted(QSize own, QSize wanted)
     const qreal byHeight = wanted.height() > 0 ? qreal(wanted.height()) / own.height() : 0;
     const qreal ratio = byWidth > 0 && byHeight > 0 ? std::min(byWidth, byHeight) : std::max(byWidth, byHeight);
     return QSize(std::max(1, int(std::lround(own.width() * ratio))), std::max(1, int(std::lround(own.height() * ratio))));
+}
+
+// A letter key's face, key/<index> or key/<index>/pressed, at exactly `size`.
+QImage keyFace(const QString &file, QSize size)
+{
+    const QStringList parts = file.split(QLatin1Char('/'));
+    if (parts.size() > 3 || (parts.size() == 3 && parts[2] != QLatin1String("pressed")))
+        return {};
+    const QString &number = parts.value(1);
+    if (number.isEmpty() || number.size() > 2 || !std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return {};
+    return KeyFace::draw(number.toInt(), size, parts.size() == 3);
 }
 
 } // namespace
@@ -125,6 +139,8 @@ int Drawings::drawnOnRequest() const
 
 QImage Drawings::draw(const QString &file, QSize size)
 {
+    if (file.startsWith(QLatin1String("key/")))
+        return keyFace(file, size);
     // Only the game's own drawings: the name cannot climb out of :/images.
     if (file.isEmpty() || file.contains(QLatin1String("..")) || !file.endsWith(QLatin1String(".svg")))
         return {};
