@@ -109,6 +109,24 @@ private slots:
         drawings->prepare(many);
         drawings.reset();
     }
+
+    // Stopped (the process is ending) with key faces still waiting: a page
+    // that asks for one draws it itself rather than waiting for ever, and
+    // nothing is drawn ahead any more.
+    void stoppedWhileDrawing()
+    {
+        Drawings drawings;
+        std::vector<Drawings::Picture> faces;
+        for (int i = 0; i < 33; ++i)
+            faces.push_back({QStringLiteral("key/%1").arg(i), QSize(213, 208)});
+        drawings.prepare(faces);
+        drawings.stop();
+        QCOMPARE(drawings.picture(QStringLiteral("key/32"), QSize(213, 208)).size(), QSize(213, 208));
+        const int drawn = drawings.drawnOnRequest();
+        drawings.prepare({{QStringLiteral("test.svg"), QSize(200, 100)}});
+        QCOMPARE(drawings.picture(QStringLiteral("test.svg"), QSize(200, 100)).size(), QSize(200, 100));
+        QCOMPARE(drawings.drawnOnRequest(), drawn + 1);
+    }
 };
 
 QTEST_MAIN(tst_drawings)

@@ -44,6 +44,10 @@ public:
     Drawings &operator=(const Drawings &) = delete;
     ~Drawings();
 
+    // Stops the drawing thread, after the picture under way; what was still
+    // waiting is drawn when asked. Nothing is drawn ahead after this.
+    void stop();
+
     // Draws these on the drawing thread, in this order, after any still
     // waiting; those already drawn at that size are left as they are, and one
     // still waiting at another size gives way.
