@@ -31,9 +31,12 @@ public:
             }
         };
         connect(window, &QQuickWindow::afterAnimating, window, [=] { log("gui-done"); });
-        connect(window, &QQuickWindow::beforeSynchronizing, window, [=] { log("sync"); }, Qt::DirectConnection);
-        connect(window, &QQuickWindow::afterRendering, window, [=] { log("rendered"); }, Qt::DirectConnection);
-        connect(window, &QQuickWindow::frameSwapped, window, [=] { log("swapped"); }, Qt::DirectConnection);
+        connect(
+            window, &QQuickWindow::beforeSynchronizing, window, [=] { log("sync"); }, Qt::DirectConnection);
+        connect(
+            window, &QQuickWindow::afterRendering, window, [=] { log("rendered"); }, Qt::DirectConnection);
+        connect(
+            window, &QQuickWindow::frameSwapped, window, [=] { log("swapped"); }, Qt::DirectConnection);
     }
 
 private:
