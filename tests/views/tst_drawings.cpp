@@ -27,6 +27,9 @@ private slots:
         // The underline of a letter's place is made to be stretched (it says so).
         QTest::newRow("made to stretch") << "clips/img.svg" << QSize(210, 9) << QSize(210, 9);
         QTest::newRow("made to stretch, own size") << "clips/img.svg" << QSize() << QSize(70, 14);
+        // A letter key's face comes at exactly the size asked.
+        QTest::newRow("key") << "key/0" << QSize(67, 66) << QSize(67, 66);
+        QTest::newRow("key, pressed") << "key/32/pressed" << QSize(213, 208) << QSize(213, 208);
     }
     void sizes()
     {
@@ -52,6 +55,11 @@ private slots:
         QTest::newRow("out of the folder") << "../qt/qml/Ahorcado/Main.qml";
         QTest::newRow("out of the folder, as svg") << "../images/test.svg";
         QTest::newRow("empty") << "";
+        QTest::newRow("key past the last") << "key/33";
+        QTest::newRow("key, not a number") << "key/+1";
+        QTest::newRow("key, no number") << "key/";
+        QTest::newRow("key, unknown form") << "key/1/lit";
+        QTest::newRow("key, pressed and more") << "key/1/pressed/x";
     }
     void onlyTheGamesDrawings()
     {
@@ -100,6 +108,24 @@ private slots:
             many.push_back({QStringLiteral("test.svg"), QSize(side * 2, side)});
         drawings->prepare(many);
         drawings.reset();
+    }
+
+    // Stopped (the process is ending) with key faces still waiting: a page
+    // that asks for one draws it itself rather than waiting for ever, and
+    // nothing is drawn ahead any more.
+    void stoppedWhileDrawing()
+    {
+        Drawings drawings;
+        std::vector<Drawings::Picture> faces;
+        for (int i = 0; i < 33; ++i)
+            faces.push_back({QStringLiteral("key/%1").arg(i), QSize(213, 208)});
+        drawings.prepare(faces);
+        drawings.stop();
+        QCOMPARE(drawings.picture(QStringLiteral("key/32"), QSize(213, 208)).size(), QSize(213, 208));
+        const int drawn = drawings.drawnOnRequest();
+        drawings.prepare({{QStringLiteral("test.svg"), QSize(200, 100)}});
+        QCOMPARE(drawings.picture(QStringLiteral("test.svg"), QSize(200, 100)).size(), QSize(200, 100));
+        QCOMPARE(drawings.drawnOnRequest(), drawn + 1);
     }
 };
 

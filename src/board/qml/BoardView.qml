@@ -229,7 +229,6 @@ Item {
                 model: view.board.keys
                 delegate: LetterKey {
                     id: letterKey
-                    required property int index
                     required property string clipName
                     required property rect rect
                     required property bool shown

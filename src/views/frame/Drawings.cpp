@@ -1,11 +1,14 @@
 #include "Drawings.h"
 
+#include "KeyFace.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -21,13 +24,52 @@ QSize fitted(QSize own, QSize wanted)
     return QSize(std::max(1, int(std::lround(own.width() * ratio))), std::max(1, int(std::lround(own.height() * ratio))));
 }
 
+// A letter key's face, key/<index> or key/<index>/pressed, at exactly `size`.
+QImage keyFace(const QString &file, QSize size)
+{
+    const QStringList parts = file.split(QLatin1Char('/'));
+    if (parts.size() > 3 || (parts.size() == 3 && parts[2] != QLatin1String("pressed")))
+        return {};
+    const QString &number = parts.value(1);
+    if (number.isEmpty() || number.size() > 2 || !std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return {};
+    return KeyFace::draw(number.toInt(), size, parts.size() == 3);
+}
+
+// The drawings whose thread runs. Qt's X11 platform ends the process with
+// exit() when the display goes away, and the exit handlers end what text
+// drawing relies on while a key's letter may be under way on that thread. So
+// the thread first draws a small letter, which makes what text drawing needs
+// on it, and only then registers the handler that stops the threads: exit
+// handlers run last registered first, so the threads stop before any of that
+// ends (and after the last save, which start-up registers later).
+std::mutex liveMutex;
+std::set<Drawings *> live;
+
+void stopAllAtExit()
+{
+    std::lock_guard lock(liveMutex);
+    for (Drawings *drawings : live)
+        drawings->stop();
+}
+
 } // namespace
 
 Drawings::~Drawings()
 {
+    stop();
+    std::lock_guard lock(liveMutex);
+    live.erase(this);
+}
+
+void Drawings::stop()
+{
     {
         std::lock_guard lock(m_mutex);
         m_stopping = true;
+        // Nobody waits for what will not be drawn: a page asking draws it itself.
+        m_queue.clear();
+        m_pending.clear();
     }
     m_changed.notify_all();
     if (m_thread.joinable())
@@ -38,6 +80,8 @@ void Drawings::prepare(std::vector<Picture> pictures)
 {
     {
         std::lock_guard lock(m_mutex);
+        if (m_stopping)
+            return;
         for (Picture &p : pictures) {
             const Key key = keyOf(p.file, p.size);
             if (m_kept.count(key) || !m_pending.insert(key).second)
@@ -55,14 +99,24 @@ void Drawings::prepare(std::vector<Picture> pictures)
         }
         if (m_queue.empty())
             return;
-        if (!m_thread.joinable())
+        if (!m_thread.joinable()) {
+            {
+                std::lock_guard liveLock(liveMutex);
+                live.insert(this);
+            }
             m_thread = std::thread([this] { drawAhead(); });
+        }
     }
     m_changed.notify_all();
 }
 
 void Drawings::drawAhead()
 {
+    static const bool stoppedAtExit = [] {
+        KeyFace::draw(0, QSize(8, 8), false);
+        return std::atexit(stopAllAtExit) == 0;
+    }();
+    Q_UNUSED(stoppedAtExit);
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_changed.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
@@ -125,6 +179,8 @@ int Drawings::drawnOnRequest() const
 
 QImage Drawings::draw(const QString &file, QSize size)
 {
+    if (file.startsWith(QLatin1String("key/")))
+        return keyFace(file, size);
     // Only the game's own drawings: the name cannot climb out of :/images.
     if (file.isEmpty() || file.contains(QLatin1String("..")) || !file.endsWith(QLatin1String(".svg")))
         return {};

@@ -17,7 +17,8 @@
 
 // The game's drawings (the SVG files under :/images) as pictures of the size
 // a page asks for. Pages name them as image://drawing/<file>, e.g.
-// image://drawing/buttons/Play.svg, with the item's size as sourceSize.
+// image://drawing/buttons/Play.svg, with the item's size as sourceSize. The
+// letter keys' faces are here too: key/<index> and key/<index>/pressed.
 //
 // Pictures can be drawn ahead, on a thread of their own: the first screen's
 // while the window is still being made, the next screens' while the first one
@@ -42,6 +43,10 @@ public:
     Drawings(const Drawings &) = delete;
     Drawings &operator=(const Drawings &) = delete;
     ~Drawings();
+
+    // Stops the drawing thread, after the picture under way; what was still
+    // waiting is drawn when asked. Nothing is drawn ahead after this.
+    void stop();
 
     // Draws these on the drawing thread, in this order, after any still
     // waiting; those already drawn at that size are left as they are, and one
