@@ -210,7 +210,8 @@ private slots:
                     for (int x = row.left(); x <= row.right(); ++x) {
                         const QRgb a = itself.pixel(x, y), b = picture.pixel(x, y);
                         differing += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                               std::abs(qBlue(a) - qBlue(b))}) > 48;
+                                               std::abs(qBlue(a) - qBlue(b))})
+                                     > 48;
                     }
                 QVERIFY2(differing * 25 < row.width() * row.height(),
                          qPrintable(QStringLiteral("row %1: %2 pixels differ").arg(r).arg(differing)));

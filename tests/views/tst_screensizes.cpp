@@ -809,9 +809,9 @@ void tst_screenSizes::turningKeepsWhatWasDone()
 QTEST_MAIN(tst_screenSizes)
 #include "tst_screensizes.moc"
 
-// While the home screen shows, the chooser's and the result's pictures are
-// drawn ahead at the sizes their pages then ask for, so that the moves draw
-// none of them.
+// While the home screen shows, the chooser's, a game's and the result's
+// pictures are drawn ahead at the sizes their pages then ask for, so that the
+// moves draw none of them.
 void tst_screenSizes::nextScreensDrawnAhead()
 {
     QFETCH(QSize, size);
@@ -834,6 +834,25 @@ void tst_screenSizes::nextScreensDrawnAhead()
     }
     QCOMPARE(h.app().drawings().drawnOnRequest(), 0);
 
+    // A game: its back button and every key, plain and pressed. Only the
+    // letters' underline is drawn then, its size following the word.
+    QQuickItem *first = nullptr;
+    for (QQuickItem *row : rows)
+        first = row->property("index").toInt() == 0 ? row : first;
+    QVERIFY(h.tap(first));
+    auto *game = h.top<GameScreen>();
+    QVERIFY(game);
+    h.settle();
+    QQuickItem *key = h.item(QStringLiteral("buchstabeA"));
+    QVERIFY(key);
+    const QPoint at = key->mapToScene(QPointF(key->width() / 2, key->height() / 2)).toPoint();
+    QTest::mousePress(h.window(), Qt::LeftButton, Qt::NoModifier, at);
+    h.settle();
+    QTest::mouseRelease(h.window(), Qt::LeftButton, Qt::NoModifier, at);
+    h.settle();
+    QVERIFY(h.app().drawings().drawnOnRequest() <= 1);
+    const int drawnForTheGame = h.app().drawings().drawnOnRequest();
+
     h.stack().replace<RunResultScreen>(QVariantList{61, 3, StoreKeys::record(u"Laender")});
     h.settle();
     QVERIFY(h.top<RunResultScreen>());
@@ -845,5 +864,5 @@ void tst_screenSizes::nextScreensDrawnAhead()
                 QTRY_COMPARE(image->property("status").toInt(), 1);
         }
     }
-    QCOMPARE(h.app().drawings().drawnOnRequest(), 0);
+    QCOMPARE(h.app().drawings().drawnOnRequest(), drawnForTheGame);
 }

@@ -31,13 +31,16 @@ void BoardScreen::place()
 std::vector<Drawings::Picture> BoardScreen::pictures(const ScreenMetrics &metrics, qreal devicePixelRatio)
 {
     const BoardLayout::Plan plan = BoardLayout::plan(QSizeF(metrics.width(), metrics.height()), metrics.densityClass());
+    // Each asks for its size rounded up to whole pixels.
+    const auto pixels = [devicePixelRatio](QSizeF size) {
+        return QSize(int(std::ceil(size.width())), int(std::ceil(size.height()))) * devicePixelRatio;
+    };
     std::vector<Drawings::Picture> list;
+    list.push_back({QStringLiteral("clips/backBtn.svg"), pixels(plan.board.backButton.size())});
     for (const bool pressed : {false, true}) {
         for (qsizetype i = 0; i < plan.keyboard.keys.size(); ++i) {
-            // The key asks for its size rounded up to whole pixels.
-            const QRectF &key = plan.keyboard.keys.at(i);
-            const QSize size = QSize(int(std::ceil(key.width())), int(std::ceil(key.height()))) * devicePixelRatio;
-            list.push_back({QStringLiteral("key/%1%2").arg(i).arg(pressed ? QStringLiteral("/pressed") : QString()), size});
+            list.push_back({QStringLiteral("key/%1%2").arg(i).arg(pressed ? QStringLiteral("/pressed") : QString()),
+                            pixels(plan.keyboard.keys.at(i).size())});
         }
     }
     return list;
