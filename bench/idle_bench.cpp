@@ -21,6 +21,7 @@ Q_IMPORT_QML_PLUGIN(AhorcadoPlugin)
 
 int main(int argc, char *argv[])
 {
+    setDrawingDefaults(); // as the game does
     QApplication app(argc, argv);
     const QString where = argc > 1 ? QString::fromLatin1(argv[1]) : QStringLiteral("home");
     const int seconds = argc > 2 ? QByteArray(argv[2]).toInt() : 30;

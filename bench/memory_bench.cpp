@@ -12,6 +12,7 @@
 #include "CategoryEditorScreen.h"
 #include "GameScreen.h"
 #include "HomeScreen.h"
+#include "Launcher.h"
 #include "RunResultScreen.h"
 #include "ScreenStack.h"
 #include "WordListScreen.h"
@@ -115,6 +116,7 @@ bool savedWords(GameHarness &h, int n, int &made)
 
 int main(int argc, char *argv[])
 {
+    setDrawingDefaults(); // as the game does
     QApplication app(argc, argv);
     qInstallMessageHandler(countWarnings);
     const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : 200;

@@ -233,6 +233,7 @@ private:
 
 int main(int argc, char *argv[])
 {
+    setDrawingDefaults(); // as the game does
     QApplication app(argc, argv);
     const int width = argc > 2 ? QByteArray(argv[1]).toInt() : 540;
     const int height = argc > 2 ? QByteArray(argv[2]).toInt() : 960;

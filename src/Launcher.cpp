@@ -79,6 +79,25 @@ bool writeScreenshot(const QImage &image, const QString &path, QString *error)
 
 } // namespace
 
+void setDrawingDefaults()
+{
+    // The scene graph packs small pictures into one shared texture as large
+    // as the window rounded up to powers of two: 1024 x 1024 pixels (4 MiB)
+    // on a small phone, 2048 x 4096 (32 MiB) on a large one. The game's few
+    // small pictures need far less; whatever does not fit gets a texture of
+    // its own.
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", "512");
+        qputenv("QSG_ATLAS_HEIGHT", "512");
+    }
+    // Without a graphics card every letter is drawn by the raster engine,
+    // which keeps the letters it drew up to 64 pixels and draws larger ones
+    // from their outlines, anew in every frame: a list's title on a large
+    // phone is 66 pixels, the word's letters more. It keeps them up to 160.
+    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
+        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "160");
+}
+
 void loadGameFonts()
 {
     static std::once_flag loaded;

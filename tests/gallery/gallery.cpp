@@ -8,6 +8,7 @@
 #include "CategoryChooserScreen.h"
 #include "GameHarness.h"
 #include "GameScreen.h"
+#include "Launcher.h"
 #include "MatchGameScreen.h"
 #include "ScreenCatalog.h"
 #include "StoreKeys.h"
@@ -85,6 +86,7 @@ QImage contactSheet(const QList<std::pair<QString, QImage>> &shots)
 
 int main(int argc, char *argv[])
 {
+    setDrawingDefaults(); // as the game does
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
     QDir().mkpath(out);
