@@ -180,10 +180,13 @@ private slots:
         for (int frame = 0; frame < 3; ++frame)
             QVERIFY(!nextFrame(h).isNull());
 
-        // Once shown, each row in sight is moved as its picture on this renderer.
+        // Once shown, each row in sight is moved as its picture on this renderer
+        // (rows the list makes ahead, out of sight, may come a frame later).
         QQuickItem *view = h.item(QStringLiteral("myList"));
+        const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
         for (QQuickItem *row : view->property("contentItem").value<QQuickItem *>()->childItems()) {
-            if (!row->isVisible() || !row->objectName().endsWith(QLatin1String("InnerClass0")))
+            if (!row->isVisible() || !row->objectName().endsWith(QLatin1String("InnerClass0"))
+                || !shown.contains(row->mapRectToScene(QRectF(0, 0, row->width(), row->height()))))
                 continue;
             int pictures = 0;
             for (QQuickItem *part : row->childItems())

@@ -834,8 +834,9 @@ void tst_screenSizes::nextScreensDrawnAhead()
     }
     QCOMPARE(h.app().drawings().drawnOnRequest(), 0);
 
-    // A game: its back button and every key, plain and pressed. Only the
-    // letters' underline is drawn then, its size following the word.
+    // A game: its back button and every key. Only the letters' underline,
+    // whose size follows the word, and a key's pressed face, each drawn as
+    // the finger comes, are drawn then.
     QQuickItem *first = nullptr;
     for (QQuickItem *row : rows)
         first = row->property("index").toInt() == 0 ? row : first;
@@ -850,7 +851,7 @@ void tst_screenSizes::nextScreensDrawnAhead()
     h.settle();
     QTest::mouseRelease(h.window(), Qt::LeftButton, Qt::NoModifier, at);
     h.settle();
-    QVERIFY(h.app().drawings().drawnOnRequest() <= 1);
+    QVERIFY(h.app().drawings().drawnOnRequest() <= 2);
     const int drawnForTheGame = h.app().drawings().drawnOnRequest();
 
     h.stack().replace<RunResultScreen>(QVariantList{61, 3, StoreKeys::record(u"Laender")});

@@ -37,12 +37,10 @@ std::vector<Drawings::Picture> BoardScreen::pictures(const ScreenMetrics &metric
     };
     std::vector<Drawings::Picture> list;
     list.push_back({QStringLiteral("clips/backBtn.svg"), pixels(plan.board.backButton.size())});
-    for (const bool pressed : {false, true}) {
-        for (qsizetype i = 0; i < plan.keyboard.keys.size(); ++i) {
-            list.push_back({QStringLiteral("key/%1%2").arg(i).arg(pressed ? QStringLiteral("/pressed") : QString()),
-                            pixels(plan.keyboard.keys.at(i).size())});
-        }
-    }
+    // The pressed faces are drawn as the finger comes, each once (a fraction
+    // of a millisecond): ahead they would double what is kept, 6 MiB on a large tablet.
+    for (qsizetype i = 0; i < plan.keyboard.keys.size(); ++i)
+        list.push_back({QStringLiteral("key/%1").arg(i), pixels(plan.keyboard.keys.at(i).size())});
     return list;
 }
 

@@ -23,8 +23,8 @@ class BoardScreen : public Screen, private Board::Host
 public:
     static constexpr std::chrono::milliseconds answerDelay{2500};
 
-    // The back button's picture and the letter keys' faces, plain and
-    // pressed, as the board asks for them
+    // The back button's picture and the letter keys' faces as the board asks
+    // for them
     // on a screen of these metrics: drawn ahead while the screens before a
     // game show.
     static std::vector<Drawings::Picture> pictures(const ScreenMetrics &metrics, qreal devicePixelRatio);
