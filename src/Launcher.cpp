@@ -90,12 +90,6 @@ void setDrawingDefaults()
         qputenv("QSG_ATLAS_WIDTH", "512");
         qputenv("QSG_ATLAS_HEIGHT", "512");
     }
-    // Without a graphics card every letter is drawn by the raster engine,
-    // which keeps the letters it drew up to 64 pixels and draws larger ones
-    // from their outlines, anew in every frame: a list's title on a large
-    // phone is 66 pixels, the word's letters more. It keeps them up to 160.
-    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "160");
 }
 
 void loadGameFonts()
