@@ -77,8 +77,9 @@ public:
     // screen as it now is, so that they are ready when the page is made.
     void prepareFirstScreen(qreal devicePixelRatio);
     // Then, once the first screen shows, the pictures of the screens that
-    // most likely come next (the chooser's, a result's), and again whenever the screen
-    // changes size; at the device's pixel ratio, as the first screen's.
+    // most likely come next (the chooser's, a game's, a result's), and again
+    // whenever the screen changes size; at the device's pixel ratio, as the
+    // first screen's.
     Q_INVOKABLE void prepareNextScreens();
 
     // Opens the home screen and runs the initialisation steps.
