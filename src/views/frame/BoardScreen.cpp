@@ -31,9 +31,9 @@ void BoardScreen::place()
 std::vector<Drawings::Picture> BoardScreen::pictures(const ScreenMetrics &metrics, qreal devicePixelRatio)
 {
     const BoardLayout::Plan plan = BoardLayout::plan(QSizeF(metrics.width(), metrics.height()), metrics.densityClass());
-    // Each asks for its size rounded up to whole pixels.
+    // The board's images ask for their size rounded up to whole pixels.
     const auto pixels = [devicePixelRatio](QSizeF size) {
-        return QSize(int(std::ceil(size.width())), int(std::ceil(size.height()))) * devicePixelRatio;
+        return Drawings::askedSize(QSizeF(std::ceil(size.width()), std::ceil(size.height())), devicePixelRatio);
     };
     std::vector<Drawings::Picture> list;
     list.push_back({QStringLiteral("clips/backBtn.svg"), pixels(plan.board.backButton.size())});

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QQuickImageProvider>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QUrl>
 
@@ -38,6 +39,13 @@ public:
     static constexpr const char *providerName = "drawing";
     // How a page names the drawing of `file`.
     static QUrl url(const QString &file);
+    // The size a page asks for when its image item is `size` big: cut to
+    // whole pixels (as a sourceSize bound to the item's size is), times the
+    // device's pixel ratio. Pictures drawn ahead are drawn at this size.
+    static QSize askedSize(QSizeF size, qreal devicePixelRatio)
+    {
+        return QSize(int(size.width()), int(size.height())) * devicePixelRatio;
+    }
 
     Drawings() = default;
     Drawings(const Drawings &) = delete;

@@ -141,8 +141,7 @@ std::vector<Drawings::Picture> ResultScreen::pictures(const ScreenMetrics &metri
 {
     const qreal height = ResultGeometry::layout(QSizeF(metrics.width(), metrics.height()), metrics.densityClass()).clipHeight;
     const qreal width = height * ResultGeometry::clipNativeSize.width() / ResultGeometry::clipNativeSize.height();
-    // The page asks for its picture's size cut to whole pixels, times the device's pixel ratio.
-    const QSize size = QSize(int(width), int(height)) * devicePixelRatio;
+    const QSize size = Drawings::askedSize(QSizeF(width, height), devicePixelRatio);
     return {{QStringLiteral("clips/neueRunde.svg"), size}, {QStringLiteral("clips/menueBtn.svg"), size}};
 }
 

@@ -245,11 +245,7 @@ std::vector<Drawings::Picture> HomeScreen::pictures(const ScreenMetrics &metrics
     using namespace HomeLayout;
     const QSizeF screen(metrics.width(), metrics.height());
     const Layout l = layout(HomeLayout::factor(screen, metrics.densityClass()), screen);
-    // A page asks for its item's size cut to whole pixels, times the
-    // device's pixel ratio.
-    const auto pixels = [devicePixelRatio](QSizeF size) {
-        return QSize(int(size.width()), int(size.height())) * devicePixelRatio;
-    };
+    const auto pixels = [devicePixelRatio](QSizeF size) { return Drawings::askedSize(size, devicePixelRatio); };
     std::vector<Drawings::Picture> list;
     list.push_back({QLatin1String(imageFile), pixels(l.image.size())});
     for (const char *icon : iconFiles)

@@ -30,11 +30,9 @@ void CategoryChooserScreen::initialize()
 
 std::vector<Drawings::Picture> CategoryChooserScreen::pictures(const ScreenMetrics &metrics, qreal devicePixelRatio)
 {
-    // A page asks for its item's size cut to whole pixels, times the
-    // device's pixel ratio.
     const auto square = [&](qreal points) {
-        const int side = int(points * metrics.unit());
-        return QSize(side, side) * devicePixelRatio;
+        const qreal side = points * metrics.unit();
+        return Drawings::askedSize(QSizeF(side, side), devicePixelRatio);
     };
     std::vector<Drawings::Picture> list;
     for (const BuiltInCategory &c : Categories::builtIn())
