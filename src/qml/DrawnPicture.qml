@@ -18,8 +18,17 @@ ShaderEffectSource {
     id: picture
     // The item drawn; the picture lies over it, in the same place.
     property Item item
-    readonly property bool used: GraphicsInfo.api === GraphicsInfo.Software
+    // False while the item's page slides in and while it is hidden. A
+    // picture made in the slide's first frame would be drawn on top of the
+    // item itself, in the frame that costs most already (every page a move
+    // makes is new); so the slide in draws the item as it is and the picture
+    // is made once the page stands still, for the frames after (a scroll,
+    // the slide out). A hidden page lets its pictures go, so that they are
+    // not freed in the first frame of the move that ends the page.
+    property bool allowed: true
+    readonly property bool used: GraphicsInfo.api === GraphicsInfo.Software && allowed
     property bool drawn: false
+    onUsedChanged: if (!used) { drawn = false; framesShown = 0 }
 
     visible: used && item !== null
     sourceItem: used ? item : null

@@ -16,6 +16,7 @@
 
 #include <QAnimationDriver>
 #include <QPointer>
+#include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -51,6 +52,30 @@ bool bare(const QImage &frame)
             if ((frame.pixel(x, y) & 0xffffff) != (background & 0xffffff))
                 return false;
     return true;
+}
+
+// The pictures the rows of the chooser's list are drawn into on this
+// renderer: how many are in use, and how many of those are drawn.
+struct PictureCount
+{
+    int used = 0;
+    int drawn = 0;
+};
+void countRowPictures(QQuickItem *item, PictureCount &count)
+{
+    for (QQuickItem *child : item->childItems()) {
+        if (child->property("drawn").isValid() && item->objectName().endsWith(QLatin1String("InnerClass0"))) {
+            count.used += child->property("used").toBool();
+            count.drawn += child->property("drawn").toBool();
+        }
+        countRowPictures(child, count);
+    }
+}
+PictureCount rowPictures(QQuickItem *page)
+{
+    PictureCount count;
+    countRowPictures(page, count);
+    return count;
 }
 
 } // namespace
@@ -161,6 +186,37 @@ private slots:
         QVERIFY(frames(h));
         QCOMPARE(h.pageCount(), 1);
         QCOMPARE(h.page()->property("screen").value<QObject *>(), h.stack().top());
+    }
+    // A page's rows are drawn as they are while the page slides in (a
+    // picture made in the slide's first frame would be drawn on top of the
+    // row, in the frame that costs most already), as pictures once it
+    // stands, and let their pictures go once the page is covered.
+    void rowPicturesWaitForTheSlide()
+    {
+        GameHarness h({.animated = true});
+        h.start();
+        QVERIFY(frames(h));
+        QVERIFY(h.tap("playButton"));
+        QPointer<QQuickItem> chooser = h.page();
+        QVERIFY(chooser && chooser->objectName() == QLatin1String("chooseGame"));
+        QVERIFY(frames(h, 1));
+        QVERIFY(stackView(h)->property("busy").toBool());
+        QCOMPARE(rowPictures(chooser).used, 0);
+
+        QVERIFY(frames(h));
+        QVERIFY(frames(h, 3));
+        const PictureCount standing = rowPictures(chooser);
+        QVERIFY(standing.used >= 4);
+        QCOMPARE(standing.drawn, standing.used);
+
+        QVERIFY(PlayerSteps::tapRow(h, "Animales"));
+        QVERIFY(frames(h, 1));
+        // The slide out moves the pictures (a row the tap scrolled into
+        // sight may still be drawn as it is).
+        QVERIFY(rowPictures(chooser).drawn >= 4);
+        QVERIFY(frames(h));
+        QVERIFY(chooser && !chooser->isVisible());
+        QCOMPARE(rowPictures(chooser).used, 0);
     }
 };
 

@@ -47,6 +47,7 @@ ScreenPage {
             required property int index
             objectName: "editKategorienInnerClass0"
             unit: page.unit
+            settled: page.settled
             picture: modelData.picture
             title: modelData.title
             description: modelData.description

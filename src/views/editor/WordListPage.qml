@@ -73,6 +73,7 @@ ScreenPage {
             required property int index
             objectName: "editWordsInnerClass0"
             unit: page.unit
+            settled: page.settled
             title: modelData.text
             highlighted: index === 0
             onClicked: page.screen.choose(index)

@@ -14,6 +14,8 @@ ItemDelegate {
     property string description
     // Pixels per point of our own scale: rows are sized in points.
     property real unit: 1
+    // False while the row's page slides in (ScreenPage.settled).
+    property bool settled: true
     // The second line's text style: smaller and lighter than the title.
     readonly property font myFontStyle: Qt.font({ family: Theme.textFont, pixelSize: 15 * unit })
 
@@ -135,6 +137,7 @@ ItemDelegate {
     // drawn as they are, so a press or a focus change never waits for it.
     DrawnPicture {
         item: row.contentItem
+        allowed: row.settled
         width: Math.ceil(row.width)
         height: Math.ceil(row.height)
         sourceRect: Qt.rect(-row.contentItem.x, -row.contentItem.y, width, height)

@@ -30,7 +30,15 @@ Page {
         if (page.arrivalItem && page.enabled)
             page.arrivalItem.forceActiveFocus()
     }
-    StackView.onActivated: page.arrive()
+    // True from the end of the page's slide in (or its arrival without one)
+    // until it is hidden: what is drawn once for later frames is made while
+    // it holds (DrawnPicture).
+    property bool settled: false
+    StackView.onActivated: {
+        page.settled = true
+        page.arrive()
+    }
+    onVisibleChanged: if (!page.visible) page.settled = false
     onEnabledChanged: if (page.enabled && page.StackView.status === StackView.Active) page.arrive()
     background: Rectangle { color: Theme.background }
     // The screen object outlives its page, never the other way round.

@@ -44,6 +44,7 @@ ScreenPage {
                 required property int index
                 objectName: "chooseGameInnerClass0"
                 unit: page.unit
+                settled: page.settled
                 picture: modelData.picture
                 title: modelData.title
                 description: modelData.description
