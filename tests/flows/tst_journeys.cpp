@@ -275,6 +275,7 @@ private:
         // The single-player games so far, and none of the match.
         QVERIFY(h.tap("statisticsButton"));
         QVERIFY(h.top<StatisticsScreen>());
+        QVERIFY(h.showFrames());
         QQuickItem *chart = h.item("columnchart1");
         QVERIFY(chart && chart->isVisible());
         QAbstractSeries *series = nullptr;

@@ -124,7 +124,9 @@ int main(int argc, char *argv[])
 
         QList<std::pair<QString, QImage>> taken;
         auto shoot = [&](const QString &name) {
-            h.settle();
+            // Shown as a player sees it: what a page makes after its first
+            // frames (the statistics' chart) is there.
+            h.showFrames();
             const QString file = QStringLiteral("%1/%2-%3.png").arg(out, tag, name);
             // Layered items (the list rows on the software renderer) draw
             // their layer in one frame and show it in the next.

@@ -120,6 +120,9 @@ private slots:
         QVERIFY(h.tap(QStringLiteral("statisticsButton")));
         auto *screen = h.top<StatisticsScreen>();
         QVERIFY(screen);
+        // The chart is painted once the page has been shown, not in the tap's turn.
+        QVERIFY(!h.item(QStringLiteral("columnchart1")));
+        QVERIFY(h.showFrames());
 
         const QStringList columnNames{u"Total partidas"_qs, u"Partidas ganó"_qs, u"Partidas perdido"_qs};
         const QList<StatisticsColumn> items = screen->items();
@@ -205,7 +208,7 @@ private slots:
         h.store().set(StoreKeys::gamesWon, counts[1]);
         h.store().set(StoreKeys::gamesLost, counts[2]);
         QVERIFY(h.tap(QStringLiteral("statisticsButton")));
-        h.settle();
+        QVERIFY(h.showFrames());
         QQuickItem *chart = h.item(QStringLiteral("columnchart1"));
         QVERIFY(chart);
         QVERIFY(QQuickTest::qWaitForPolish(h.window()));

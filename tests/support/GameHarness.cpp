@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -106,6 +107,18 @@ void GameHarness::settle()
             break;
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool GameHarness::showFrames(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        QSignalSpy swapped(m_window, &QQuickWindow::frameSwapped);
+        m_window->update();
+        if (!swapped.wait(2000))
+            return false;
+    }
+    settle();
+    return true;
 }
 
 void GameHarness::advance(std::chrono::milliseconds by)

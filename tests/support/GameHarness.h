@@ -59,6 +59,8 @@ public:
 
     // Carries out pending stack requests and events, so the top page is current.
     void settle();
+    // Has the window show `count` more frames, then settles; false if one never came.
+    bool showFrames(int count = 2);
     // Moves the manual clock and settles.
     void advance(std::chrono::milliseconds by);
 

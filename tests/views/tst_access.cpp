@@ -73,7 +73,7 @@ bool reach(GameHarness &h, const QString &screen)
     if (screen == u"editTheWord")
         return reach(h, QStringLiteral("editWords")) && h.tap(row(h, 1)) && on("editTheWord");
     if (screen == u"StatistikView")
-        return h.tap("statisticsButton") && on("StatistikView");
+        return h.tap("statisticsButton") && h.showFrames() && on("StatistikView");
     if (screen == u"Einstellungen")
         return h.tap("settingsButton") && on("Einstellungen");
     return false;
