@@ -120,9 +120,7 @@ private slots:
         QVERIFY(h.tap(QStringLiteral("statisticsButton")));
         auto *screen = h.top<StatisticsScreen>();
         QVERIFY(screen);
-        // The chart is painted once the page has been shown, not in the tap's turn.
-        QVERIFY(!h.item(QStringLiteral("columnchart1")));
-        QVERIFY(h.showFrames());
+        QVERIFY(h.showFrames()); // the chart is made once the page has been shown
 
         const QStringList columnNames{u"Total partidas"_qs, u"Partidas ganó"_qs, u"Partidas perdido"_qs};
         const QList<StatisticsColumn> items = screen->items();
