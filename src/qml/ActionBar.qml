@@ -14,12 +14,15 @@ ToolBar {
     property list<Item> actions
     readonly property string title: frame.title
     readonly property real unit: frame.unit
+    // Its page's (ScreenPage.settled).
+    property bool settled: true
 
     objectName: "actionBar"
     implicitHeight: frame.actionBarHeight
     background: SolidActionBarSkin {}
 
     RowLayout {
+        id: row
         anchors.fill: parent
         anchors.leftMargin: 4 * bar.unit
         anchors.rightMargin: 12 * bar.unit
@@ -46,6 +49,7 @@ ToolBar {
             onClicked: bar.frame.actionBarBack()
         }
         Label {
+            id: titleLabel
             objectName: "actionBarTitle"
             Layout.fillWidth: true
             text: bar.title
@@ -68,5 +72,13 @@ ToolBar {
                     bar.actions[i].parent = trailing
             }
         }
+    }
+    // The software renderer draws letters this large from their outlines in
+    // every frame; once the page stands, the title is moved as a picture.
+    DrawnPicture {
+        item: titleLabel
+        allowed: bar.settled
+        x: row.x + titleLabel.x
+        y: row.y + titleLabel.y
     }
 }

@@ -47,6 +47,6 @@ Page {
     // type (and the layouts it uses): the home screen starts without it.
     header: Loader {
         id: bar
-        Component.onCompleted: if (page.frame.actionBarVisible) bar.setSource("ActionBar.qml", { frame: page.frame, actions: page.barActions })
+        Component.onCompleted: if (page.frame.actionBarVisible) bar.setSource("ActionBar.qml", { frame: page.frame, actions: page.barActions, settled: Qt.binding(() => page.settled) })
     }
 }

@@ -57,6 +57,15 @@ ScreenPage {
             x: tile.above ? 0 : glyph.x + glyph.width + tile.spacing
             y: tile.above ? glyph.y + glyph.height + tile.spacing : (tile.height - height) / 2
         }
+        // The software renderer draws letters this large from their outlines
+        // in every frame; once the page stands, the caption is moved as a
+        // picture instead.
+        DrawnPicture {
+            item: caption
+            allowed: page.settled
+            x: caption.x
+            y: caption.y
+        }
     }
 
     // One of the five ways into the game, at the place the screen gives
