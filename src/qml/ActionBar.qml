@@ -78,7 +78,6 @@ ToolBar {
     DrawnPicture {
         item: titleLabel
         allowed: bar.settled
-        x: row.x + titleLabel.x
-        y: row.y + titleLabel.y
+        place: Qt.point(row.x + titleLabel.x, row.y + titleLabel.y)
     }
 }

@@ -28,13 +28,28 @@ ShaderEffectSource {
     property bool allowed: true
     readonly property bool used: GraphicsInfo.api === GraphicsInfo.Software && allowed
     property bool drawn: false
-    onUsedChanged: if (!used) { drawn = false; framesShown = 0 }
+    // What the picture must follow (an item's text, say): on a change the
+    // item shows itself again at once, and the picture stands in for it
+    // again once it has been drawn anew.
+    property var watched
+    function forget() {
+        picture.drawn = false
+        picture.framesShown = 0
+    }
+    onWatchedChanged: forget()
+    onVisibleChanged: if (!visible) forget()
 
-    visible: used && item !== null
+    visible: used && item !== null && item.visible
     sourceItem: used ? item : null
     hideSource: drawn
     opacity: drawn ? 1 : 0.01
-    // A box of whole pixels, so the picture is never stretched by a fraction of one.
+    // Where the item's corner lies in this picture's parent: the item's own
+    // place when they share it. The picture stands on the whole pixel
+    // nearest to it, where the item's letters fall when it draws itself, and
+    // is never stretched by a fraction of one.
+    property point place: item ? Qt.point(item.x, item.y) : Qt.point(0, 0)
+    x: Math.round(place.x)
+    y: Math.round(place.y)
     width: Math.ceil(item ? item.width : 0)
     height: Math.ceil(item ? item.height : 0)
     sourceRect: Qt.rect(0, 0, width, height)

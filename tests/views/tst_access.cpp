@@ -513,6 +513,9 @@ void tst_access::ringShowsWhereTheKeysAre()
     const QColor edgeColour = ring->property("edgeColour").value<QColor>();
 
     QVERIFY(QQuickTest::qWaitForPolish(h.window()));
+    // The page's texts stand as their pictures by now (DrawnPicture), in
+    // both of the pictures compared.
+    QVERIFY(h.showFrames(3));
     const QImage withRing = h.window()->grabWindow();
     // A touch (here beside the window, where it meets nothing) hides the
     // ring; the focus stays.

@@ -5,11 +5,14 @@
 // page nor the frames after a press or a change of focus; a press shows in
 // the first frame after it.
 #include "GameHarness.h"
+#include "PlayerSteps.h"
 
+#include "BoardScreen.h"
 #include "CategoryChooserScreen.h"
 #include "CategoryEditorScreen.h"
 #include "ScreenId.h"
 #include "ScreenStack.h"
+#include "StoreKeys.h"
 
 #include <QPixmap>
 #include <QQuickItem>
@@ -19,7 +22,10 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -65,6 +71,25 @@ bool faceShown(const QImage &frame, const QRect &row)
                 return true;
         }
     return false;
+}
+
+// How many points of picture `a` have no point like them in `b` at their
+// place or a pixel away: a picture drawn a pixel off its item still matches.
+int unlike(const QImage &a, const QImage &b)
+{
+    const auto close = [](QRgb p, QRgb q) {
+        return std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))}) <= 48;
+    };
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy)
+                for (int dx = -1; dx <= 1 && !found; ++dx)
+                    found = b.valid(x + dx, y + dy) && close(a.pixel(x, y), b.pixel(x + dx, y + dy));
+            n += !found;
+        }
+    return n;
 }
 
 // How bright the window shows a point, the three channels summed.
@@ -270,6 +295,62 @@ private slots:
         }
         if (press)
             QTest::mouseRelease(h.window(), Qt::LeftButton, Qt::NoModifier, pressed.center());
+    }
+    // A board text that changes shows its new words in the first frame
+    // after the change, though it stands as its picture by then: the round
+    // label once a word is found.
+    void changedLabelInTheFirstFrame()
+    {
+        GameHarness h;
+        h.start();
+        h.store().set(StoreKeys::wordList(u"Laender"), makeList({QStringLiteral("Congo"), QStringLiteral("Chad")}));
+        h.random().setValues({0.2, 0.7});
+        h.stack().open(ScreenId::Game, QStringLiteral("Laender"));
+        h.advance(1s); // the board takes taps after its first second
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!nextFrame(h).isNull());
+        QQuickItem *label = h.item(QStringLiteral("roundLbl"));
+        QVERIFY(label);
+        QQuickItem *picture = nullptr;
+        for (QQuickItem *sibling : label->parentItem()->childItems())
+            if (sibling->property("item").value<QQuickItem *>() == label)
+                picture = sibling;
+        QVERIFY(picture && picture->property("drawn").toBool());
+
+        const QRect area = label->mapRectToScene(QRectF(0, 0, label->width(), label->height())).toAlignedRect();
+        const QImage shown = nextFrame(h).copy(area);
+        const QString text = label->property("text").toString();
+        // Every letter of the word but one, then the last from the recording on.
+        BoardScreen *game = PlayerSteps::board(h);
+        QVERIFY(game);
+        QStringList letters = game->board()->engine().letters();
+        letters.removeDuplicates();
+        const QString last = letters.takeLast();
+        QVERIFY(PlayerSteps::tapLetters(h, letters));
+        QCOMPARE(label->property("text").toString(), text);
+        FrameRecorder recorder(h.window());
+        qsizetype before = -1; // the frames shown before the text changed
+        // The window's frames are made on this thread under the test platform.
+        QObject::connect(
+            h.window(), &QQuickWindow::beforeSynchronizing, label, [&] {
+                if (before < 0 && label->property("text").toString() != text)
+                    before = recorder.frames().size();
+            },
+            Qt::DirectConnection);
+        QVERIFY(PlayerSteps::tapLetters(h, {last}));
+        QVERIFY(label->property("text").toString() != text);
+        for (int frame = 0; frame < 3; ++frame)
+            QVERIFY(!nextFrame(h).isNull());
+        // The new text as its picture shows it; the item itself may stand a
+        // pixel away from it.
+        const QImage changed = recorder.frames().constLast().copy(area);
+        QVERIFY(picture->property("drawn").toBool());
+        const int apart = unlike(shown, changed);
+        QVERIFY(apart > 50);
+        QVERIFY(before >= 0);
+        for (qsizetype frame = before; frame < recorder.frames().size(); ++frame)
+            QVERIFY2(unlike(recorder.frames().at(frame).copy(area), changed) * 4 < apart,
+                     qPrintable(QStringLiteral("the old text in frame %1").arg(frame - before)));
     }
 };
 

@@ -11,6 +11,8 @@ Item {
 
     required property Board board
     readonly property real s: board.scaleFactor
+    // Its page's (ScreenPage.settled).
+    property bool settled: true
 
     function px(size: real): real { return Math.max(1, Math.round(size)) }
 
@@ -54,6 +56,13 @@ Item {
         property rect r
         x: r.x; y: r.y; width: r.width; height: r.height
         fontSizeMode: Text.HorizontalFit
+    }
+
+    // The software renderer draws letters this large from their outlines in
+    // every frame; once the page stands, the board's texts are moved as
+    // pictures, each drawn anew when it changes.
+    component TextPicture: DrawnPicture {
+        allowed: view.settled
     }
 
     Item {
@@ -138,6 +147,7 @@ Item {
             visible: view.board.containersShown
 
             HeadLabel {
+                id: roundLbl
                 objectName: "roundLbl"
                 r: view.board.roundLabelRect
                 visible: view.board.headLabelsShown
@@ -147,6 +157,7 @@ Item {
                 horizontalAlignment: view.board.headLabelsCentred ? Text.AlignHCenter : Text.AlignLeft
             }
             HeadLabel {
+                id: recordLbl
                 objectName: "recordLbl"
                 r: view.board.recordLabelRect
                 visible: view.board.headLabelsShown
@@ -155,6 +166,8 @@ Item {
                 minimumPixelSize: view.px(view.board.headMinimumFontSize)
                 horizontalAlignment: view.board.headLabelsCentred ? Text.AlignHCenter : Text.AlignLeft
             }
+            TextPicture { item: roundLbl; watched: roundLbl.text }
+            TextPicture { item: recordLbl; watched: recordLbl.text }
             Gallows {
                 readonly property rect r: view.board.gallowsRect
                 x: r.x; y: r.y; width: r.width; height: r.height

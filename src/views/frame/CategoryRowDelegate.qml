@@ -138,6 +138,8 @@ ItemDelegate {
     DrawnPicture {
         item: row.contentItem
         allowed: row.settled
+        x: 0
+        y: 0
         width: Math.ceil(row.width)
         height: Math.ceil(row.height)
         sourceRect: Qt.rect(-row.contentItem.x, -row.contentItem.y, width, height)

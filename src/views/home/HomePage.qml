@@ -63,8 +63,6 @@ ScreenPage {
         DrawnPicture {
             item: caption
             allowed: page.settled
-            x: caption.x
-            y: caption.y
         }
     }
 

@@ -10,5 +10,6 @@ ScreenPage {
         id: boardView
         anchors.fill: parent
         board: page.screen.board
+        settled: page.settled
     }
 }
