@@ -10,6 +10,8 @@ GameButton {
     property url source
     property string caption
     property real drawnHeight: height
+    // Its page's (ScreenPage.settled).
+    property bool settled: true
 
     readonly property real nativeWidth: 500
     readonly property real nativeHeight: 120
@@ -33,24 +35,47 @@ GameButton {
             opacity: button.down ? 0.7 : 1
         }
     }
-    contentItem: Item {
+    // The caption, written over the picture's free part. Letters this large
+    // are drawn from their outlines in every frame on the software renderer;
+    // once the page stands the caption is moved as a picture, and a press
+    // shows at once.
+    component CaptionFace: Item {
+        id: face
+        required property string caption
+        required property rect drawn
+        required property real s
+        required property bool down
+        required property bool settled
         Text {
+            id: captionText
             // The picture keeps its left 30 % for its drawing; the rest, inside
             // the bar's rounded end, is the caption's.
-            x: button.drawn.x + button.drawn.width * 0.31
-            y: button.drawn.y
-            width: button.drawn.width * 0.6
-            height: button.drawn.height
-            text: button.caption
+            x: face.drawn.x + face.drawn.width * 0.31
+            y: face.drawn.y
+            width: face.drawn.width * 0.6
+            height: face.drawn.height
+            text: face.caption
             color: Theme.chalk
             font.family: Theme.displayFont
-            font.pixelSize: 56 * button.s
+            font.pixelSize: 56 * face.s
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 8
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            opacity: button.down ? 0.7 : 1
+            opacity: face.down ? 0.7 : 1
         }
+        DrawnPicture {
+            item: captionText
+            allowed: face.settled
+            watched: [face.caption, face.down]
+        }
+    }
+    contentItem: CaptionFace {
+        caption: button.caption
+        drawn: button.drawn
+        s: button.s
+        down: button.down
+        settled: button.settled
     }
 
     Accessible.role: Accessible.Button

@@ -8,6 +8,8 @@ import Ahorcado
 Item {
     id: layout
     required property ResultScreen screen
+    // Its page's (ScreenPage.settled).
+    property bool settled: true
     // Where the focus goes on arrival: the result, said in one.
     readonly property Item resultItem: result
 
@@ -28,20 +30,32 @@ Item {
     }
 
     ResultLabel {
+        id: lbl2
         objectName: "lbl2"
         r: layout.screen.firstLineRect
         text: layout.screen.firstLine
     }
     ResultLabel {
+        id: lbl3
         objectName: "lbl3"
         r: layout.screen.secondLineRect
         text: layout.screen.secondLine
     }
     ResultLabel {
+        id: lbl4
         objectName: "lbl4"
         r: layout.screen.thirdLineRect
         text: layout.screen.thirdLine
     }
+    // The software renderer draws letters this large from their outlines in
+    // every frame; once the page stands, the lines are moved as pictures.
+    component LinePicture: DrawnPicture {
+        allowed: layout.settled
+        watched: item ? (item as Text).text : ""
+    }
+    LinePicture { item: lbl2 }
+    LinePicture { item: lbl3 }
+    LinePicture { item: lbl4 }
 
     Item {
         id: result
@@ -62,6 +76,7 @@ Item {
         x: r.x; y: r.y; width: r.width; height: r.height
         source: "image://drawing/clips/neueRunde.svg"
         caption: "Nueva partida"
+        settled: layout.settled
         onClicked: layout.screen.newRound()
     }
     ResultButton {
@@ -71,6 +86,7 @@ Item {
         x: r.x; y: r.y; width: r.width; height: r.height
         source: "image://drawing/clips/menueBtn.svg"
         caption: "Menú"
+        settled: layout.settled
         onClicked: layout.screen.menu()
     }
 }

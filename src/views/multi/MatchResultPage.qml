@@ -16,5 +16,6 @@ ScreenPage {
         width: page.width
         height: page.height
         screen: page.screen
+        settled: page.settled
     }
 }

@@ -14,5 +14,6 @@ ScreenPage {
         width: page.width
         height: page.height
         screen: page.screen
+        settled: page.settled
     }
 }
