@@ -1,19 +1,19 @@
 import QtQuick
 
-// On the software renderer, an item that changes seldom (a list row's face)
-// drawn once into a picture and then shown as that picture, so a slide or a
-// scroll moves the picture instead of drawing the item again in every frame.
-// Graphics cards keep what they drew anyway: there the item is drawn as it is
-// and this shows nothing.
+// On the software renderer, an item that changes seldom (a list row's face,
+// a large text) drawn once into a picture and then shown as that picture, so
+// a slide or a scroll moves the picture instead of drawing the item again in
+// every frame. Graphics cards keep what they drew anyway: there the item is
+// drawn as it is and this shows nothing.
 //
 // The software renderer shows a picture one frame after the frame that draws
 // it (it copies the picture for showing before it draws it), so a picture just
 // made would show nothing in its first frame, and a layer that followed a
 // change inside it (a press, the focus) would show the change a frame late.
-// So what changes stays outside, and until the picture has been drawn the item
-// itself stays in sight with the picture all but hidden over it (not wholly:
-// a picture wholly hidden is never drawn); from then on the picture stands in
-// for the item.
+// So what changes often stays outside, what changes seldom is named in
+// `watched`, and until the picture has been drawn the item itself stays in
+// sight with the picture all but hidden over it (not wholly: a picture wholly
+// hidden is never drawn); from then on the picture stands in for the item.
 ShaderEffectSource {
     id: picture
     // The item drawn; the picture lies over it, in the same place.
@@ -45,8 +45,8 @@ ShaderEffectSource {
     opacity: drawn ? 1 : 0.01
     // Where the item's corner lies in this picture's parent: the item's own
     // place when they share it. The picture stands on the whole pixel
-    // nearest to it, where the item's letters fall when it draws itself, and
-    // is never stretched by a fraction of one.
+    // nearest to it and is never stretched by a fraction of one (its letters
+    // may still fall a pixel from where the item draws them).
     property point place: item ? Qt.point(item.x, item.y) : Qt.point(0, 0)
     x: Math.round(place.x)
     y: Math.round(place.y)

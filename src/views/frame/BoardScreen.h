@@ -24,9 +24,8 @@ public:
     static constexpr std::chrono::milliseconds answerDelay{2500};
 
     // The back button's picture and the letter keys' faces as the board asks
-    // for them
-    // on a screen of these metrics: drawn ahead while the screens before a
-    // game show.
+    // for them on a screen of these metrics: drawn ahead while the screens
+    // before a game show.
     static std::vector<Drawings::Picture> pictures(const ScreenMetrics &metrics, qreal devicePixelRatio);
 
     BoardScreen(AppContext &context, QVariant value, Frame frame);

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "CategoryRow.h"
-#include "Screen.h"
-
 #include "Drawings.h"
+#include "Screen.h"
 
 #include <QtQmlIntegration/qqmlintegration.h>
 
