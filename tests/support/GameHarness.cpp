@@ -88,6 +88,12 @@ GameHarness::GameHarness(Setup setup) : m_setup(std::move(setup))
 
 GameHarness::~GameHarness()
 {
+    // The window goes first, and whatever its going hands to deleteLater
+    // with it: the engine warns of any object still being made when it goes
+    // itself (a list's rows made ahead in idle time, say), and that warning
+    // would fail the test.
+    delete m_window.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_engine.reset();
     m_app.reset();
 }
