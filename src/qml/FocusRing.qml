@@ -38,19 +38,16 @@ Item {
         restoreMode: Binding.RestoreBindingOrValue
     }
 
-    Rectangle {
+    // Its band is made the first time it shows: most controls never show it,
+    // and every key and list row has one.
+    Loader {
+        id: bandLoader
         anchors.fill: parent
-        color: "transparent"
-        radius: Math.round(6 * ring.unit) + ring.edge
-        border.width: ring.band + 2 * ring.edge
-        border.color: ring.edgeColour
     }
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: ring.edge
-        color: "transparent"
-        radius: Math.round(6 * ring.unit)
-        border.width: ring.band
-        border.color: ring.colour
+    function showBand() {
+        if (ring.visible && bandLoader.status === Loader.Null)
+            bandLoader.setSource("FocusBand.qml", { ring: ring })
     }
+    onVisibleChanged: showBand()
+    Component.onCompleted: showBand()
 }

@@ -40,7 +40,7 @@ ApplicationWindow {
     property var readPages: ({})
     property int readAheadNext: 0
     // Read ahead too: made by pages when they are made, not named by them.
-    readonly property list<string> alsoRead: ["ActionBar", "StatisticsChart", "Rehearsal"]
+    readonly property list<string> alsoRead: ["ActionBar", "StatisticsChart", "FocusBand", "RowPicture", "Rehearsal"]
     property bool rehearsed: false
     function pageSource(screen: Screen): var {
         const component = window.readPages[screen.pageName]

@@ -214,7 +214,7 @@ private slots:
                 || !shown.contains(row->mapRectToScene(QRectF(0, 0, row->width(), row->height()))))
                 continue;
             int pictures = 0;
-            for (QQuickItem *part : row->childItems())
+            for (QQuickItem *part : row->findChildren<QQuickItem *>())
                 pictures += part->property("drawn").toBool() && part->property("hideSource").toBool();
             QCOMPARE(pictures, 1);
         }

@@ -61,14 +61,15 @@ struct PictureCount
     int used = 0;
     int drawn = 0;
 };
-void countRowPictures(QQuickItem *item, PictureCount &count)
+void countRowPictures(QQuickItem *item, PictureCount &count, bool inRow = false)
 {
+    inRow = inRow || item->objectName().endsWith(QLatin1String("InnerClass0"));
     for (QQuickItem *child : item->childItems()) {
-        if (child->property("drawn").isValid() && item->objectName().endsWith(QLatin1String("InnerClass0"))) {
+        if (inRow && child->property("drawn").isValid()) {
             count.used += child->property("used").toBool();
             count.drawn += child->property("drawn").toBool();
         }
-        countRowPictures(child, count);
+        countRowPictures(child, count, inRow);
     }
 }
 PictureCount rowPictures(QQuickItem *page)

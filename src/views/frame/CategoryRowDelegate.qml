@@ -135,14 +135,9 @@ ItemDelegate {
     // (about 1 MB a row on a large phone). The background, which follows a
     // press and the focus, and the focus ring stay outside the picture and are
     // drawn as they are, so a press or a focus change never waits for it.
-    DrawnPicture {
-        item: row.contentItem
-        allowed: row.settled
-        x: 0
-        y: 0
-        width: Math.ceil(row.width)
-        height: Math.ceil(row.height)
-        sourceRect: Qt.rect(-row.contentItem.x, -row.contentItem.y, width, height)
+    // Graphics cards need no picture: there it is not even made.
+    Loader {
+        Component.onCompleted: if (GraphicsInfo.api === GraphicsInfo.Software) setSource("RowPicture.qml", { row: row })
     }
 
     Accessible.role: Accessible.ListItem

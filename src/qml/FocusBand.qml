@@ -1,0 +1,24 @@
+import QtQuick
+import Ahorcado
+
+// What a focus ring draws: its band, with a dark line along both edges.
+Item {
+    id: band
+    required property FocusRing ring
+
+    Rectangle {
+        anchors.fill: parent
+        color: "transparent"
+        radius: Math.round(6 * band.ring.unit) + band.ring.edge
+        border.width: band.ring.band + 2 * band.ring.edge
+        border.color: band.ring.edgeColour
+    }
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: band.ring.edge
+        color: "transparent"
+        radius: Math.round(6 * band.ring.unit)
+        border.width: band.ring.band
+        border.color: band.ring.colour
+    }
+}
