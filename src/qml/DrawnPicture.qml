@@ -34,7 +34,7 @@ ShaderEffectSource {
     property var watched
     function forget() {
         picture.drawn = false
-        picture.framesShown = 0
+        drawing.restart()
     }
     onWatchedChanged: forget()
     onVisibleChanged: if (!visible) forget()
@@ -55,14 +55,11 @@ ShaderEffectSource {
     sourceRect: Qt.rect(0, 0, width, height)
     Accessible.ignored: true
 
-    // Drawn once the window has shown two frames since the picture was made:
-    // the first may have been under way already, the second was made with it.
-    property int framesShown: 0
-    Connections {
-        target: picture.visible && !picture.drawn ? picture.Window.window : null
-        function onFrameSwapped() {
-            if (++picture.framesShown >= 2)
-                picture.drawn = true
-        }
+    // Drawn once the window has shown two frames since the picture was made.
+    FrameWait {
+        id: drawing
+        item: picture
+        running: picture.visible && !picture.drawn
+        onDone: picture.drawn = true
     }
 }

@@ -146,14 +146,9 @@ Item {
         }
     }
 
-    // Drawn once the window has shown two frames since: the first may have
-    // been under way already, the second was made with it.
-    property int framesShown: 0
-    Connections {
-        target: rehearsal.Window.window
-        function onFrameSwapped() {
-            if (++rehearsal.framesShown === 2)
-                rehearsal.destroy()
-        }
+    // Drawn once the window has shown two frames since it was made.
+    FrameWait {
+        item: rehearsal
+        onDone: rehearsal.destroy()
     }
 }

@@ -14,20 +14,16 @@ ScreenPage {
     // Qt Charts paints a chart on this thread, into a picture as large as
     // the chart, which would hold back the tap's first frame by as much
     // again as the rest of the page. So the chart is made once the page has
-    // been shown, while it is still sliding in (the second frame, as the
-    // first may have been under way when the page was made).
-    property int framesShown: 0
-    Connections {
-        target: chart.status === Loader.Null ? page.Window.window : null
-        function onFrameSwapped() {
-            if (++page.framesShown >= 2)
-                chart.setSource("StatisticsChart.qml", {
-                    screen: page.screen,
-                    unit: Qt.binding(() => page.unit),
-                    room: Qt.binding(() => Qt.size(chart.parent.width, chart.parent.height)),
-                    wide: Qt.binding(() => page.width > 700 * page.unit)
-                })
-        }
+    // been shown, while it is still sliding in.
+    FrameWait {
+        item: page
+        running: chart.status === Loader.Null
+        onDone: chart.setSource("StatisticsChart.qml", {
+            screen: page.screen,
+            unit: Qt.binding(() => page.unit),
+            room: Qt.binding(() => Qt.size(chart.parent.width, chart.parent.height)),
+            wide: Qt.binding(() => page.width > 700 * page.unit)
+        })
     }
     Loader {
         id: chart

@@ -1,0 +1,22 @@
+import QtQuick
+
+// Waits, while `running`, until `item`'s window has shown two frames, then
+// says `done` once. The first frame may have been under way already when the
+// wait began; the second was made with what the wait is for. `restart()`
+// waits anew.
+QtObject {
+    id: wait
+    required property Item item
+    property bool running: true
+    property int shown: 0
+    signal done()
+    function restart() { wait.shown = 0 }
+
+    readonly property Connections frames: Connections {
+        target: wait.running ? wait.item.Window.window : null
+        function onFrameSwapped() {
+            if (++wait.shown === 2)
+                wait.done()
+        }
+    }
+}
