@@ -56,10 +56,15 @@ ShaderEffectSource {
     Accessible.ignored: true
 
     // Drawn once the window has shown two frames since the picture was made.
+    // The software renderer takes a picture it drew in for showing only when
+    // the picture item is next brought up to date, which nothing else may do
+    // before the frame after (it depends on the order the window updates
+    // items in): so it is brought up to date after every frame meanwhile.
     FrameWait {
         id: drawing
         item: picture
         running: picture.visible && !picture.drawn
+        onFrameShown: picture.scheduleUpdate()
         onDone: picture.drawn = true
     }
 }
