@@ -129,6 +129,8 @@ Item {
         }
         Gallows {
             frame: 95
+            // Its finished stages drawn as they are, with no picture.
+            settled: false
             width: 250 * rehearsal.unit
             height: 230 * rehearsal.unit
             Accessible.ignored: true

@@ -1,15 +1,18 @@
-// The lists' rows and the game's letter keys as the window really shows them,
-// frame by frame: on the software renderer a row or a key is drawn once into a
-// picture, and no frame may show a row in sight without its face (its title,
-// icon and arrow) or a key without its letter, neither the first frame of a
-// page nor the frames after a press or a change of focus; a press shows in
-// the first frame after it.
+// The lists' rows, the game's letter keys and its gallows as the window really
+// shows them, frame by frame: on the software renderer a row or a key is drawn
+// once into a picture, and no frame may show a row in sight without its face
+// (its title, icon and arrow) or a key without its letter, neither the first
+// frame of a page nor the frames after a press or a change of focus; a press
+// shows in the first frame after it. The gallows' finished stages are a
+// picture too, and none of them may vanish from a frame while the next grows.
 #include "GameHarness.h"
 #include "PlayerSteps.h"
 
+#include "Board.h"
 #include "BoardScreen.h"
 #include "CategoryChooserScreen.h"
 #include "CategoryEditorScreen.h"
+#include "FrameClip.h"
 #include "ScreenId.h"
 #include "ScreenStack.h"
 #include "StoreKeys.h"
@@ -97,6 +100,20 @@ int brightness(const QImage &frame, QPoint at)
 {
     const QRgb p = frame.pixel(at);
     return qRed(p) + qGreen(p) + qBlue(p);
+}
+
+// How much chalk a frame shows: how much lighter than the board its points
+// are, summed (so a line's soft edge counts for what it covers).
+qint64 chalk(const QImage &frame)
+{
+    const QRgb board = qRgb(0x00, 0x4D, 0x40);
+    qint64 n = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            const QRgb p = frame.pixel(x, y);
+            n += std::max(0, qRed(p) + qGreen(p) + qBlue(p) - qRed(board) - qGreen(board) - qBlue(board));
+        }
+    return n;
 }
 
 // The game's letter keys in sight, in the window's coordinates.
@@ -296,6 +313,135 @@ private slots:
         if (press)
             QTest::mouseRelease(h.window(), Qt::LeftButton, Qt::NoModifier, pressed.center());
     }
+    void gallowsInEveryFrame_data()
+    {
+        // How many misses are tapped before the clip plays out its stage: each
+        // tap starts the next stage's clip at once.
+        QTest::addColumn<QList<int>>("steps");
+        // Whether the window shows a frame after each of the clip's frames.
+        QTest::addColumn<bool>("seen");
+        // Whether the window shows a frame after each miss.
+        QTest::addColumn<bool>("frameAfterMiss");
+        QTest::newRow("one miss at a time") << QList<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1} << true << false;
+        QTest::newRow("misses before a frame") << QList<int>{4, 6} << true << false;
+        QTest::newRow("clips played unseen") << QList<int>{4, 6} << false << false;
+        QTest::newRow("clips played unseen, each start seen") << QList<int>{4, 6} << false << true;
+    }
+    // Ten misses, each step's clip played out frame by frame: what a frame
+    // shows of the gallows never loses what the clip had drawn before it,
+    // and once the clip rests, the drawing shown through its picture is the
+    // drawing itself.
+    void gallowsInEveryFrame()
+    {
+        QFETCH(QList<int>, steps);
+        QFETCH(bool, seen);
+        QFETCH(bool, frameAfterMiss);
+
+        GameHarness h;
+        h.start();
+        h.store().set(StoreKeys::wordList(u"Laender"), makeList({QStringLiteral("Chad")}));
+        h.stack().open(ScreenId::Game, QStringLiteral("Laender"));
+        h.advance(1s); // the board takes taps after its first second
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!nextFrame(h).isNull());
+        BoardScreen *game = PlayerSteps::board(h);
+        QQuickItem *gallows = h.item(QStringLiteral("galgenAni"));
+        QVERIFY(game && gallows); // shown from the first miss on
+        FrameClip *clip = game->board()->gallowsClip();
+        const QRect area = gallows->mapRectToScene(QRectF(0, 0, gallows->width(), gallows->height())).toAlignedRect();
+
+        FrameRecorder recorder(h.window());
+        qint64 drawn = 0;
+        const QStringList misses = QStringLiteral("b e f g i j k l m n").split(u' ');
+        int stage = 0;
+        for (int step : steps) {
+            const qsizetype first = recorder.frames().size();
+            for (int i = 0; i < step; ++i) {
+                QVERIFY(PlayerSteps::tapLetters(h, {misses.at(stage++)}));
+                QVERIFY(!frameAfterMiss || !nextFrame(h).isNull());
+            }
+            QVERIFY(clip->isPlaying());
+            for (int tick = 0; clip->isPlaying() && tick < 40; ++tick) {
+                h.advance(FrameClip::frameInterval);
+                QVERIFY(!seen || !nextFrame(h).isNull());
+            }
+            QVERIFY(!clip->isPlaying());
+            for (int i = 0; i < 4; ++i)
+                QVERIFY(!nextFrame(h).isNull());
+            // The open eyes give way to the crosses: a point or two less.
+            for (qsizetype frame = first; frame < recorder.frames().size(); ++frame)
+                QVERIFY2(chalk(recorder.frames().at(frame).copy(area)) * 100 >= drawn * 99,
+                         qPrintable(QStringLiteral("stage %1, frame %2: a drawn line is missing").arg(stage).arg(frame - first)));
+            const QImage pictured = recorder.frames().constLast().copy(area);
+            drawn = chalk(pictured);
+
+            gallows->setProperty("settled", false); // no pictures: the drawing itself
+            for (int i = 0; i < 2; ++i)
+                QVERIFY(!nextFrame(h).isNull());
+            const QImage itself = recorder.frames().constLast().copy(area);
+            gallows->setProperty("settled", true);
+            const int apart = unlike(pictured, itself);
+            QVERIFY2(apart * 200 < area.width() * area.height(),
+                     qPrintable(QStringLiteral("stage %1: %2 points unlike the drawing").arg(stage).arg(apart)));
+        }
+        QCOMPARE(game->board()->engine().mistakes(), 10);
+    }
+
+    // Misses tapped as fast as the harness goes, each batch's clip played out
+    // in one go, on a tall phone: once it rests, the finished stages shown
+    // through their picture are the drawing itself. (How the window
+    // orders its updates here once left the picture a stage behind in about
+    // half the runs; three games make a miss of that unlikely.)
+    void gallowsPictureAfterQuickMisses()
+    {
+        GameHarness h({.size = {1080, 2340}, .densityClass = 480});
+        h.start();
+        h.store().set(StoreKeys::wordList(u"Laender"), makeList({QStringLiteral("Congo")}));
+        for (int game = 0; game < 3; ++game) {
+            h.stack().open(ScreenId::Game, QStringLiteral("Laender"));
+            h.settle();
+            BoardScreen *board = PlayerSteps::board(h);
+            QVERIFY(board);
+            const auto tap = [&](bool hits, int count) {
+                const QStringList letters = board->board()->keyLetters();
+                for (int i = 0; i < letters.size() && count > 0; ++i) {
+                    const bool inWord = board->board()->engine().word().contains(letters.at(i).toLower());
+                    if (inWord == hits && board->board()->keyVisible().at(i).toBool()) {
+                        board->board()->tapKey(i);
+                        h.settle();
+                        --count;
+                    }
+                }
+                h.advance(1s);
+            };
+            QQuickItem *gallows = h.item(QStringLiteral("galgenAni"));
+            QVERIFY(gallows);
+            const QRect area = gallows->mapRectToScene(QRectF(0, 0, gallows->width(), gallows->height())).toAlignedRect();
+            tap(true, 2);
+            // Nine stages in two batches (the ninth is the last to be made a
+            // picture), then the tenth. Compared from the ninth on: comparing
+            // shows the gallows without pictures for a moment, and the next
+            // batch would start from there.
+            for (int misses : {4, 5, 1}) {
+                tap(false, misses);
+                QVERIFY(h.showFrames());
+                if (board->board()->engine().mistakes() < 9)
+                    continue;
+                const QImage pictured = nextFrame(h).copy(area);
+                gallows->setProperty("settled", false);
+                QVERIFY(h.showFrames());
+                const QImage itself = nextFrame(h).copy(area);
+                gallows->setProperty("settled", true);
+                const int apart = unlike(pictured, itself);
+                QVERIFY2(apart * 200 < area.width() * area.height(),
+                         qPrintable(QStringLiteral("game %1, %2 misses: %3 points unlike the drawing")
+                                        .arg(game)
+                                        .arg(board->board()->engine().mistakes())
+                                        .arg(apart)));
+            }
+        }
+    }
+
     // A board text that changes shows its new words in the first frame
     // after the change, though it stands as its picture by then: the round
     // label once a word is found.

@@ -170,11 +170,18 @@ Item {
             TextPicture { item: recordLbl; watched: recordLbl.text }
             Gallows {
                 readonly property rect r: view.board.gallowsRect
-                x: r.x; y: r.y; width: r.width; height: r.height
+                // On whole pixels of the board, so that the picture the
+                // software renderer shows of it lies on the pixels it was
+                // drawn for.
+                x: Math.round(r.x)
+                y: Math.round(view.board.gallowsContainerY + r.y) - view.board.gallowsContainerY
+                width: r.width; height: r.height
                 visible: view.board.gallowsShown
                 frame: view.board.gallowsClip.currentFrame
+                playing: view.board.gallowsClip.playing
                 stageStarts: view.board.gallowsStageStarts
                 boardColor: Theme.background
+                settled: view.settled
             }
         }
 

@@ -1,13 +1,19 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Shapes
 
-// The gallows clip: a chalk drawing that is a pure function of `frame`.
+// The gallows clip: a chalk drawing whose look is a pure function of `frame`.
 // Whoever owns the clip advances the frame; nothing here ticks by itself.
 Item {
     id: root
 
     // Frames run from 1 to 96; 96 is the wiped board shown between games.
     property int frame: 96
+    // True while the clip plays: the stage shown is still being drawn.
+    property bool playing: false
+    // False while the page slides in (ScreenPage.settled).
+    property bool settled: true
 
     objectName: "galgenAni"
     implicitWidth: 250
@@ -60,33 +66,74 @@ Item {
         return (frame - first + 1) / (next - first)
     }
 
-    QtObject {
+    // Where the clip stands, as a whole: what a reader hears, the open eyes.
+    Stages {
         id: view
-
-        readonly property int stage: root.stageAt(root.frame)
-        readonly property real progress: root.progressAt(root.frame)
-
-        // How much of stage k is drawn: earlier stages are complete,
-        // later ones not started.
-        function done(k: int): real {
-            if (view.stage === 0 || k > view.stage)
-                return 0
-            return k < view.stage ? 1 : view.progress
-        }
-
-        // Stage 3 draws the beam and then its brace; stage 10 the second leg
-        // and then the crossed-out eyes, each piece in proportion to its share.
-        function part(k: int, from: real, to: real): real {
-            return Math.max(0, Math.min(1, (done(k) - from) / (to - from)))
-        }
-
-        readonly property real beam: part(3, 0, root.beamShare)
-        readonly property real brace: part(3, root.beamShare, 1)
-        readonly property real lastLeg: part(10, 0, 0.7)
-        readonly property real leftCross: part(10, 0.7, 0.85)
-        readonly property real rightCross: part(10, 0.85, 1)
-        readonly property bool eyesOpen: done(5) >= 1
+        stage: root.stageAt(root.frame)
+        progress: root.progressAt(root.frame)
+        beamShare: root.beamShare
     }
+
+    // The stages that stay as they are until the board is wiped: those before
+    // the one being drawn, and that one too once the clip rests on its end (a
+    // clip's start shows its first frame a moment before it plays).
+    readonly property int steady: view.stage === 0 ? 0
+                                  : !playing && view.progress >= 1 ? view.stage : view.stage - 1
+
+    // The drawing is split in two: the steady stages, which change once a
+    // stage, and the stages after them, stroked anew in every clip frame. On
+    // the software renderer the steady stages are shown as a picture, so a
+    // clip frame strokes only the few lines still growing.
+    //
+    // A picture shows one frame after the frame that draws it. So a picture
+    // of more stages is made aside, hidden, while the one before stays in
+    // sight and the stages it lacks are still stroked with the growing ones;
+    // once it has been drawn the two swap. Hence two steady drawings: the one
+    // in sight, and the one being made or idle.
+    readonly property bool pictured: GraphicsInfo.api === GraphicsInfo.Software && settled
+    property int shownDrawing: 0
+    // How many stages the steady drawing in sight holds.
+    property int shownStages: 0
+    // How many stages each steady drawing holds; -1 for an idle one.
+    property int held0: 0
+    property int held1: -1
+
+    function hold(index: int, stages: int) {
+        if (index === 0)
+            held0 = stages
+        else
+            held1 = stages
+    }
+
+    function heldBy(index: int): int {
+        return index === 0 ? held0 : held1
+    }
+
+    function follow() {
+        const other = 1 - shownDrawing
+        if (!pictured || steady < shownStages) {
+            // Drawn as it is (a wiped board has fewer stages than any
+            // picture of it), and made a picture again once drawn.
+            hold(shownDrawing, steady)
+            shownStages = steady
+            hold(other, -1)
+        } else {
+            // Nothing is drawn after the last stage: it stays as it is.
+            hold(other, steady > shownStages && steady < stageStarts.length ? steady : -1)
+        }
+    }
+
+    function pictureDrawn(index: int) {
+        if (index === shownDrawing || heldBy(index) !== steady)
+            return
+        hold(shownDrawing, -1)
+        shownDrawing = index
+        shownStages = steady
+    }
+
+    onSteadyChanged: follow()
+    onPicturedChanged: follow()
+    Component.onCompleted: follow()
 
     // Board coordinates inside the 250 x 230 box. A line bows slightly
     // sideways by `bend`, which makes it look hand-drawn.
@@ -172,121 +219,232 @@ Item {
                            Math.max(0, u * 2 - 1), dx, dy)
     }
 
-    function gallowsSvg(dx: real, dy: real, bendScale: real): string {
-        return lineSvg(ground, view.done(1), dx, dy, bendScale)
-                + lineSvg(post, view.done(2), dx, dy, bendScale)
-                + lineSvg(beamLine, view.beam, dx, dy, bendScale)
-                + lineSvg(braceLine, view.brace, dx, dy, bendScale)
-                + lineSvg(rope, view.done(4), dx, dy, bendScale)
+    function gallowsSvg(s: Stages, dx: real, dy: real, bendScale: real): string {
+        return lineSvg(ground, s.done(1), dx, dy, bendScale)
+                + lineSvg(post, s.done(2), dx, dy, bendScale)
+                + lineSvg(beamLine, s.beam, dx, dy, bendScale)
+                + lineSvg(braceLine, s.brace, dx, dy, bendScale)
+                + lineSvg(rope, s.done(4), dx, dy, bendScale)
     }
 
-    function figureSvg(dx: real, dy: real, bendScale: real, wobble: real): string {
-        return headSvg(view.done(5), dx, dy, wobble)
-                + lineSvg(body, view.done(6), dx, dy, bendScale)
-                + lineSvg(leftArm, view.done(7), dx, dy, bendScale)
-                + lineSvg(rightArm, view.done(8), dx, dy, bendScale)
-                + lineSvg(leftLeg, view.done(9), dx, dy, bendScale)
-                + lineSvg(rightLeg, view.lastLeg, dx, dy, bendScale)
+    function figureSvg(s: Stages, dx: real, dy: real, bendScale: real, wobble: real): string {
+        return headSvg(s.done(5), dx, dy, wobble)
+                + lineSvg(body, s.done(6), dx, dy, bendScale)
+                + lineSvg(leftArm, s.done(7), dx, dy, bendScale)
+                + lineSvg(rightArm, s.done(8), dx, dy, bendScale)
+                + lineSvg(leftLeg, s.done(9), dx, dy, bendScale)
+                + lineSvg(rightLeg, s.lastLeg, dx, dy, bendScale)
     }
 
-    function faceSvg(dx: real, dy: real, bendScale: real): string {
-        return crossSvg(leftEye, view.leftCross, dx, dy, bendScale)
-                + crossSvg(rightEye, view.rightCross, dx, dy, bendScale)
+    function faceSvg(s: Stages, dx: real, dy: real, bendScale: real): string {
+        return crossSvg(leftEye, s.leftCross, dx, dy, bendScale)
+                + crossSvg(rightEye, s.rightCross, dx, dy, bendScale)
     }
 
     // The drawing is made for the native box and stretched to whatever size
-    // the layout gives; it is vector work, so it stays sharp.
-    Item {
-        width: root.implicitWidth
-        height: root.implicitHeight
-        transform: Scale {
-            xScale: root.width / root.implicitWidth
-            yScale: root.height / root.implicitHeight
+    // the layout gives; it is vector work, so it stays sharp. Drawings 0 and
+    // 1 are the steady ones, drawing 2 the growing stages over them.
+    Repeater {
+        model: 3
+
+        Item {
+            id: drawing
+            required property int index
+            readonly property bool isCurrent: index === 2
+            readonly property int held: isCurrent ? 0 : root.heldBy(index)
+            readonly property bool inSight: isCurrent || index === root.shownDrawing
+            // A drawing of no stage at all is drawn as it is.
+            readonly property bool pictured: !isCurrent && root.pictured && held > 0
+            property bool drawn: false
+            width: root.width
+            height: root.height
+            z: isCurrent ? 1 : 0
+
+            // A picture shows what it was last drawn with until it is drawn
+            // anew: after a change, and after a time unused.
+            function forget() {
+                drawn = false
+                pictureWait.restart()
+            }
+            onHeldChanged: forget()
+            onPicturedChanged: forget()
+
+            Stages {
+                id: stages
+                first: drawing.isCurrent ? root.shownStages + 1 : 1
+                stage: drawing.isCurrent ? view.stage : drawing.held + 1
+                progress: drawing.isCurrent ? view.progress : 0
+                beamShare: root.beamShare
+            }
+
+            // In the drawing's own place and size, so that its picture takes
+            // in the box's stretch.
+            Item {
+                id: art
+                visible: drawing.held >= 0 && (drawing.inSight || drawing.pictured)
+                width: root.width
+                height: root.height
+
+                Item {
+                    width: root.implicitWidth
+                    height: root.implicitHeight
+                    transform: Scale {
+                        xScale: root.width / root.implicitWidth
+                        yScale: root.height / root.implicitHeight
+                    }
+
+                    Shape {
+                        anchors.fill: parent
+
+                        // What is left of an earlier, wiped drawing: barely there.
+                        ShapePath {
+                            strokeColor: root.chalkAt(0.045)
+                            strokeWidth: 10
+                            fillColor: "transparent"
+                            capStyle: ShapePath.RoundCap
+                            PathSvg { path: drawing.isCurrent ? "" : root.lineSvg(root.ground, 1, 0, 1, -0.5) }
+                        }
+
+                        // Each stroke is laid several times: a wide faint dust halo, a thin
+                        // offset second pass, the main line and its grain, for a rough edge.
+                        ChalkPass {
+                            strokeColor: root.chalkAt(0.08)
+                            strokeWidth: root.gallowsWidth + 5
+                            PathSvg { path: root.gallowsSvg(stages, 0, 0, 1) }
+                        }
+                        ChalkPass {
+                            strokeColor: root.chalkAt(0.45)
+                            strokeWidth: root.gallowsWidth * 0.55
+                            PathSvg { path: root.gallowsSvg(stages, 1.5, 1.2, -0.8) }
+                        }
+                        ChalkPass {
+                            strokeColor: root.chalkAt(0.92)
+                            strokeWidth: root.gallowsWidth
+                            PathSvg { path: root.gallowsSvg(stages, 0, 0, 1) }
+                        }
+                        GrainPass {
+                            strokeColor: root.grainColor
+                            strokeWidth: 1.3
+                            PathSvg { path: root.gallowsSvg(stages, 2, 1.8, 1) }
+                        }
+                        GrainPass {
+                            strokeColor: root.grainColor
+                            strokeWidth: 1.1
+                            dashOffset: 3
+                            PathSvg { path: root.gallowsSvg(stages, -1.9, -2, 1) }
+                        }
+
+                        ChalkPass {
+                            strokeColor: root.chalkAt(0.08)
+                            strokeWidth: root.figureWidth + 5
+                            PathSvg { path: root.figureSvg(stages, 0, 0, 1, 0.03) }
+                        }
+                        ChalkPass {
+                            strokeColor: root.chalkAt(0.45)
+                            strokeWidth: root.figureWidth * 0.55
+                            PathSvg { path: root.figureSvg(stages, 1.3, 1.0, -0.8, -0.02) }
+                        }
+                        ChalkPass {
+                            strokeColor: root.chalkAt(0.92)
+                            strokeWidth: root.figureWidth
+                            PathSvg { path: root.figureSvg(stages, 0, 0, 1, 0.03) }
+                        }
+                        GrainPass {
+                            strokeColor: root.grainColor
+                            strokeWidth: 1.1
+                            PathSvg { path: root.figureSvg(stages, 1.5, 1.4, 1, 0.03) }
+                        }
+                        GrainPass {
+                            strokeColor: root.grainColor
+                            strokeWidth: 1
+                            dashOffset: 5
+                            PathSvg { path: root.figureSvg(stages, -1.4, -1.5, 1, 0.03) }
+                        }
+
+                        ChalkPass {
+                            strokeColor: root.chalkAt(0.4)
+                            strokeWidth: root.faceWidth * 0.6
+                            PathSvg { path: root.faceSvg(stages, 0.7, 0.6, -1) }
+                        }
+                        ChalkPass {
+                            strokeColor: root.chalkAt(0.92)
+                            strokeWidth: root.faceWidth
+                            PathSvg { path: root.faceSvg(stages, 0, 0, 1) }
+                        }
+                    }
+
+                    // Open eyes appear with the finished head and give way to the
+                    // crosses.
+                    EyeDot {
+                        color: root.chalkAt(0.9)
+                        at: root.leftEye
+                        shown: drawing.isCurrent && view.eyesOpen && view.leftCross === 0
+                    }
+                    EyeDot {
+                        color: root.chalkAt(0.9)
+                        at: root.rightEye
+                        shown: drawing.isCurrent && view.eyesOpen && view.rightCross === 0
+                    }
+                }
+            }
+
+            // The steady drawing's picture: in sight once drawn; a drawing
+            // not in sight is only ever drawn into its picture, all but
+            // hidden until it swaps in (a picture wholly hidden is never drawn).
+            ShaderEffectSource {
+                id: picture
+                visible: drawing.pictured
+                width: Math.ceil(root.width)
+                height: Math.ceil(root.height)
+                sourceItem: drawing.pictured ? art : null
+                sourceRect: Qt.rect(0, 0, width, height)
+                hideSource: drawing.pictured && (drawing.drawn || !drawing.inSight)
+                opacity: drawing.drawn && drawing.inSight ? 1 : 0.01
+                Accessible.ignored: true
+            }
+
+            // In sight once drawn (see DrawnPicture for why each frame brings
+            // the picture up to date meanwhile).
+            FrameWait {
+                id: pictureWait
+                item: drawing
+                running: drawing.pictured && !drawing.drawn
+                onFrameShown: picture.scheduleUpdate()
+                onDone: {
+                    drawing.drawn = true
+                    root.pictureDrawn(drawing.index)
+                }
+            }
+        }
+    }
+
+    // The stages a drawing shows: from stage `first` on, those before
+    // `stage` finished and `stage` itself grown to `progress`.
+    component Stages: QtObject {
+        property int first: 1
+        property int stage
+        property real progress
+        property real beamShare
+
+        // How much of stage k is drawn.
+        function done(k: int): real {
+            if (stage === 0 || k < first || k > stage)
+                return 0
+            return k < stage ? 1 : progress
         }
 
-        Shape {
-            anchors.fill: parent
-
-            // What is left of an earlier, wiped drawing: barely there.
-            ShapePath {
-                strokeColor: root.chalkAt(0.045)
-                strokeWidth: 10
-                fillColor: "transparent"
-                capStyle: ShapePath.RoundCap
-                PathSvg { path: root.lineSvg(root.ground, 1, 0, 1, -0.5) }
-            }
-
-            // Each stroke is laid several times: a wide faint dust halo, a thin
-            // offset second pass, the main line and its grain, for a rough edge.
-            ChalkPass {
-                strokeColor: root.chalkAt(0.08)
-                strokeWidth: root.gallowsWidth + 5
-                PathSvg { path: root.gallowsSvg(0, 0, 1) }
-            }
-            ChalkPass {
-                strokeColor: root.chalkAt(0.45)
-                strokeWidth: root.gallowsWidth * 0.55
-                PathSvg { path: root.gallowsSvg(1.5, 1.2, -0.8) }
-            }
-            ChalkPass {
-                strokeColor: root.chalkAt(0.92)
-                strokeWidth: root.gallowsWidth
-                PathSvg { path: root.gallowsSvg(0, 0, 1) }
-            }
-            GrainPass {
-                strokeColor: root.grainColor
-                strokeWidth: 1.3
-                PathSvg { path: root.gallowsSvg(2, 1.8, 1) }
-            }
-            GrainPass {
-                strokeColor: root.grainColor
-                strokeWidth: 1.1
-                dashOffset: 3
-                PathSvg { path: root.gallowsSvg(-1.9, -2, 1) }
-            }
-
-            ChalkPass {
-                strokeColor: root.chalkAt(0.08)
-                strokeWidth: root.figureWidth + 5
-                PathSvg { path: root.figureSvg(0, 0, 1, 0.03) }
-            }
-            ChalkPass {
-                strokeColor: root.chalkAt(0.45)
-                strokeWidth: root.figureWidth * 0.55
-                PathSvg { path: root.figureSvg(1.3, 1.0, -0.8, -0.02) }
-            }
-            ChalkPass {
-                strokeColor: root.chalkAt(0.92)
-                strokeWidth: root.figureWidth
-                PathSvg { path: root.figureSvg(0, 0, 1, 0.03) }
-            }
-            GrainPass {
-                strokeColor: root.grainColor
-                strokeWidth: 1.1
-                PathSvg { path: root.figureSvg(1.5, 1.4, 1, 0.03) }
-            }
-            GrainPass {
-                strokeColor: root.grainColor
-                strokeWidth: 1
-                dashOffset: 5
-                PathSvg { path: root.figureSvg(-1.4, -1.5, 1, 0.03) }
-            }
-
-            ChalkPass {
-                strokeColor: root.chalkAt(0.4)
-                strokeWidth: root.faceWidth * 0.6
-                PathSvg { path: root.faceSvg(0.7, 0.6, -1) }
-            }
-            ChalkPass {
-                strokeColor: root.chalkAt(0.92)
-                strokeWidth: root.faceWidth
-                PathSvg { path: root.faceSvg(0, 0, 1) }
-            }
+        // Stage 3 draws the beam and then its brace; stage 10 the second leg
+        // and then the crossed-out eyes, each piece in proportion to its share.
+        function part(k: int, from: real, to: real): real {
+            return Math.max(0, Math.min(1, (done(k) - from) / (to - from)))
         }
 
-        // Open eyes appear with the finished head and give way to the crosses.
-        EyeDot { color: root.chalkAt(0.9); at: root.leftEye; shown: view.eyesOpen && view.leftCross === 0 }
-        EyeDot { color: root.chalkAt(0.9); at: root.rightEye; shown: view.eyesOpen && view.rightCross === 0 }
+        readonly property real beam: part(3, 0, beamShare)
+        readonly property real brace: part(3, beamShare, 1)
+        readonly property real lastLeg: part(10, 0, 0.7)
+        readonly property real leftCross: part(10, 0.7, 0.85)
+        readonly property real rightCross: part(10, 0.85, 1)
+        readonly property bool eyesOpen: done(5) >= 1
     }
 
     component Line: QtObject {
