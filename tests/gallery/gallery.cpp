@@ -10,6 +10,7 @@
 #include "GameScreen.h"
 #include "Launcher.h"
 #include "MatchGameScreen.h"
+#include "PlayerSteps.h"
 #include "ScreenCatalog.h"
 #include "StoreKeys.h"
 
@@ -40,22 +41,6 @@ void prepare(PersistentStore &store)
     store.set(StoreKeys::matchWonPlayer1, 2);
     store.set(StoreKeys::matchWonPlayer2, 1);
     store.set(StoreKeys::matchTurn, 1);
-}
-
-// Taps letters of the alphabet in order: those in the word when hits is set,
-// the others otherwise, until count taps are made.
-void tapLetters(GameHarness &h, BoardScreen *board, bool hits, int count)
-{
-    const QStringList letters = board->board()->keyLetters();
-    for (int i = 0; i < letters.size() && count > 0; ++i) {
-        const bool inWord = board->board()->engine().word().contains(letters.at(i).toLower());
-        if (inWord == hits && board->board()->keyVisible().at(i).toBool()) {
-            board->board()->tapKey(i);
-            h.settle();
-            --count;
-        }
-    }
-    h.advance(1s); // let the gallows finish drawing its stage
 }
 
 // All of one size's pictures on one sheet, each under its name, so a
@@ -156,10 +141,10 @@ int main(int argc, char *argv[])
         h.stack().open<GameScreen>(QStringLiteral("Laender"));
         h.settle();
         if (auto *board = h.top<BoardScreen>()) {
-            tapLetters(h, board, true, 2);
-            tapLetters(h, board, false, 4);
+            PlayerSteps::tapInKeyOrder(h, board, true, 2);
+            PlayerSteps::tapInKeyOrder(h, board, false, 4);
             shoot(QStringLiteral("21-game-in-progress"));
-            tapLetters(h, board, false, 6);
+            PlayerSteps::tapInKeyOrder(h, board, false, 6);
             shoot(QStringLiteral("22-game-lost"));
             h.advance(3s);
             shoot(QStringLiteral("23-after-the-loss"));
@@ -169,8 +154,8 @@ int main(int argc, char *argv[])
         h.stack().replace<MatchGameScreen>(QStringLiteral("Mauritania"));
         h.settle();
         if (auto *board = h.top<BoardScreen>()) {
-            tapLetters(h, board, true, 3);
-            tapLetters(h, board, false, 3);
+            PlayerSteps::tapInKeyOrder(h, board, true, 3);
+            PlayerSteps::tapInKeyOrder(h, board, false, 3);
             shoot(QStringLiteral("24-longest-word"));
         }
 

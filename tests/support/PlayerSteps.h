@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <chrono>
+
 // The player's steps through the real pages: list rows, the letter keys and
 // what the board shows.
 namespace PlayerSteps {
@@ -101,6 +103,23 @@ inline QString loseWord(GameHarness &h)
         if (misses.size() < 10 && !word.contains(key.toLower()))
             misses << key.toLower();
     return tapLetters(h, misses) ? word : QStringLiteral("<keys missing>");
+}
+
+// Taps keys in the keyboard's order, each tap settled: those of letters in
+// the word when hits is set, the others otherwise, until count taps are made;
+// then lets the gallows finish drawing its stage.
+inline void tapInKeyOrder(GameHarness &h, BoardScreen *game, bool hits, int count)
+{
+    const QStringList letters = game->board()->keyLetters();
+    for (int i = 0; i < letters.size() && count > 0; ++i) {
+        const bool inWord = game->board()->engine().word().contains(letters.at(i).toLower());
+        if (inWord == hits && game->board()->keyVisible().at(i).toBool()) {
+            game->board()->tapKey(i);
+            h.settle();
+            --count;
+        }
+    }
+    h.advance(std::chrono::seconds(1));
 }
 
 // What the word row shows after a lost game.

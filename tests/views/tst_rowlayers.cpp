@@ -402,28 +402,16 @@ private slots:
             h.settle();
             BoardScreen *board = PlayerSteps::board(h);
             QVERIFY(board);
-            const auto tap = [&](bool hits, int count) {
-                const QStringList letters = board->board()->keyLetters();
-                for (int i = 0; i < letters.size() && count > 0; ++i) {
-                    const bool inWord = board->board()->engine().word().contains(letters.at(i).toLower());
-                    if (inWord == hits && board->board()->keyVisible().at(i).toBool()) {
-                        board->board()->tapKey(i);
-                        h.settle();
-                        --count;
-                    }
-                }
-                h.advance(1s);
-            };
             QQuickItem *gallows = h.item(QStringLiteral("galgenAni"));
             QVERIFY(gallows);
             const QRect area = gallows->mapRectToScene(QRectF(0, 0, gallows->width(), gallows->height())).toAlignedRect();
-            tap(true, 2);
+            PlayerSteps::tapInKeyOrder(h, board, true, 2);
             // Nine stages in two batches (the ninth is the last to be made a
             // picture), then the tenth. Compared from the ninth on: comparing
             // shows the gallows without pictures for a moment, and the next
             // batch would start from there.
             for (int misses : {4, 5, 1}) {
-                tap(false, misses);
+                PlayerSteps::tapInKeyOrder(h, board, false, misses);
                 QVERIFY(h.showFrames());
                 if (board->board()->engine().mistakes() < 9)
                     continue;
