@@ -28,6 +28,10 @@ ShaderEffectSource {
     property bool allowed: true
     readonly property bool used: GraphicsInfo.api === GraphicsInfo.Software && allowed
     property bool drawn: false
+    // False for a picture made out of sight, to stand in for its item later
+    // (the gallows' next drawing): the item is then drawn only into it, and
+    // it stays all but hidden, drawn or not, until it is shown.
+    property bool shown: true
     // What the picture must follow (an item's text, say): on a change the
     // item shows itself again at once, and the picture stands in for it
     // again once it has been drawn anew.
@@ -41,8 +45,8 @@ ShaderEffectSource {
 
     visible: used && item !== null && item.visible
     sourceItem: used ? item : null
-    hideSource: drawn
-    opacity: drawn ? 1 : 0.01
+    hideSource: drawn || !shown
+    opacity: drawn && shown ? 1 : 0.01
     // Where the item's corner lies in this picture's parent: the item's own
     // place when they share it. The picture stands on the whole pixel
     // nearest to it and is never stretched by a fraction of one (its letters

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Shapes
+import Ahorcado
 
 // The gallows clip: a chalk drawing whose look is a pure function of `frame`.
 // Whoever owns the clip advances the frame; nothing here ticks by itself.
@@ -255,19 +256,9 @@ Item {
             readonly property bool inSight: isCurrent || index === root.shownDrawing
             // A drawing of no stage at all is drawn as it is.
             readonly property bool pictured: !isCurrent && root.pictured && held > 0
-            property bool drawn: false
             width: root.width
             height: root.height
             z: isCurrent ? 1 : 0
-
-            // A picture shows what it was last drawn with until it is drawn
-            // anew: after a change, and after a time unused.
-            function forget() {
-                drawn = false
-                pictureWait.restart()
-            }
-            onHeldChanged: forget()
-            onPicturedChanged: forget()
 
             Stages {
                 id: stages
@@ -388,32 +379,14 @@ Item {
                 }
             }
 
-            // The steady drawing's picture: in sight once drawn; a drawing
-            // not in sight is only ever drawn into its picture, all but
-            // hidden until it swaps in (a picture wholly hidden is never drawn).
-            ShaderEffectSource {
-                id: picture
-                visible: drawing.pictured
-                width: Math.ceil(root.width)
-                height: Math.ceil(root.height)
-                sourceItem: drawing.pictured ? art : null
-                sourceRect: Qt.rect(0, 0, width, height)
-                hideSource: drawing.pictured && (drawing.drawn || !drawing.inSight)
-                opacity: drawing.drawn && drawing.inSight ? 1 : 0.01
-                Accessible.ignored: true
-            }
-
-            // In sight once drawn (see DrawnPicture for why each frame brings
-            // the picture up to date meanwhile).
-            FrameWait {
-                id: pictureWait
-                item: drawing
-                running: drawing.pictured && !drawing.drawn
-                onFrameShown: picture.scheduleUpdate()
-                onDone: {
-                    drawing.drawn = true
-                    root.pictureDrawn(drawing.index)
-                }
+            // The steady drawing's picture. One not in sight is made hidden,
+            // and swaps in once drawn.
+            DrawnPicture {
+                item: art
+                allowed: drawing.pictured
+                watched: drawing.held
+                shown: drawing.inSight
+                onDrawnChanged: if (drawn) root.pictureDrawn(drawing.index)
             }
         }
     }
