@@ -135,9 +135,20 @@ ItemDelegate {
     // (about 1 MB a row on a large phone). The background, which follows a
     // press and the focus, and the focus ring stay outside the picture and are
     // drawn as they are, so a press or a focus change never waits for it.
-    // Graphics cards need no picture: there it is not even made.
+    // Graphics cards need no picture: there it is not even made. Nor is it
+    // made while the page slides in, where it would not be used: the rows of
+    // a page made by a tap are then no dearer to make than the page needs.
     Loader {
-        Component.onCompleted: if (GraphicsInfo.api === GraphicsInfo.Software) setSource("RowPicture.qml", { row: row })
+        id: picture
+        function make() {
+            if (picture.status === Loader.Null && row.settled && GraphicsInfo.api === GraphicsInfo.Software)
+                picture.setSource("RowPicture.qml", { row: row })
+        }
+        Component.onCompleted: picture.make()
+        Connections {
+            target: row
+            function onSettledChanged() { picture.make() }
+        }
     }
 
     Accessible.role: Accessible.ListItem
