@@ -430,6 +430,58 @@ private slots:
         }
     }
 
+    // The board's large texts (the category's name, a found letter) stand as
+    // their pictures once the page stands, and look as the texts themselves
+    // did: the board around their letters too (a picture left uncleared
+    // shows black there).
+    void boardTextsAsTheirPictures()
+    {
+        GameHarness h;
+        h.start();
+        h.store().set(StoreKeys::wordList(u"Laender"), makeList({QStringLiteral("Congo")}));
+        QVERIFY(!nextFrame(h).isNull());
+        FrameRecorder recorder(h.window());
+        h.stack().open(ScreenId::Game, QStringLiteral("Laender"));
+        h.settle();
+        const qsizetype opened = recorder.frames().size(); // the page's first frame, texts as they are
+        h.advance(1s);                                     // the board takes taps after its first second
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!nextFrame(h).isNull());
+        // The first frame after each letter is found shows the letter itself.
+        QHash<QString, qsizetype> found;
+        for (const QString name : {QStringLiteral("wort1"), QStringLiteral("wort4")}) {
+            QQuickItem *label = h.item(name);
+            QVERIFY(label && !label->isVisible());
+            QObject::connect(label, &QQuickItem::visibleChanged, label,
+                             [&found, &recorder, name] { found.insert(name, recorder.frames().size()); });
+        }
+        QVERIFY(PlayerSteps::tapLetters(h, {QStringLiteral("c"), QStringLiteral("g")}));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(!nextFrame(h).isNull());
+        const QRgb board = qRgb(0x00, 0x4D, 0x40);
+        for (const QString name : {QStringLiteral("categoryLbl"), QStringLiteral("wort1"), QStringLiteral("wort4")}) {
+            QQuickItem *label = h.item(name);
+            QVERIFY2(label && label->isVisible(), qPrintable(name));
+            int pictures = 0;
+            for (QQuickItem *item = label; item && pictures == 0; item = item->parentItem())
+                for (QQuickItem *sibling : item->parentItem()->childItems())
+                    pictures += sibling->property("item").value<QQuickItem *>() == item
+                                && sibling->property("drawn").toBool();
+            QVERIFY2(pictures == 1, qPrintable(name));
+            const QRect area = label->mapRectToScene(QRectF(0, 0, label->width(), label->height())).toAlignedRect();
+            const QImage itself = recorder.frames().at(found.value(name, opened)).copy(area);
+            const QImage asPicture = recorder.frames().constLast().copy(area);
+            QVERIFY2(chalk(itself) > 0, qPrintable(name));
+            QVERIFY2(unlike(asPicture, itself) * 50 < area.width() * area.height(),
+                     qPrintable(QStringLiteral("%1: %2 points unlike").arg(name).arg(unlike(asPicture, itself))));
+            int darker = 0;
+            for (int y = 0; y < asPicture.height(); ++y)
+                for (int x = 0; x < asPicture.width(); ++x)
+                    darker += qGreen(asPicture.pixel(x, y)) < qGreen(board) - 24;
+            QVERIFY2(darker == 0, qPrintable(QStringLiteral("%1: %2 points darker than the board").arg(name).arg(darker)));
+        }
+    }
+
     // A board text that changes shows its new words in the first frame
     // after the change, though it stands as its picture by then: the round
     // label once a word is found.

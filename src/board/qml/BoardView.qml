@@ -101,15 +101,29 @@ Item {
                 }
             }
 
-            HeadLabel {
-                objectName: "categoryLbl"
-                r: view.board.categoryLabelRect
+            // The category's name stands as a picture too. Its underline is an
+            // opaque bar, and the software renderer takes a picture holding
+            // anything opaque for opaque throughout: it would not clear the
+            // picture, which then shows black around the letters. Drawn a hair
+            // short of fully opaque, inside the picture's own item, the bar
+            // is blended like the letters.
+            Item {
+                id: categoryFace
+                readonly property rect r: view.board.categoryLabelRect
+                x: r.x; y: r.y; width: r.width; height: r.height
                 visible: view.board.categoryLabelShown
-                text: view.board.categoryText
-                font.pixelSize: view.px(view.board.categoryFontSize)
-                minimumPixelSize: view.px(view.board.categoryMinimumFontSize)
-                font.underline: true
+                HeadLabel {
+                    id: categoryLbl
+                    objectName: "categoryLbl"
+                    r: Qt.rect(0, 0, categoryFace.width, categoryFace.height)
+                    opacity: 0.999
+                    text: view.board.categoryText
+                    font.pixelSize: view.px(view.board.categoryFontSize)
+                    minimumPixelSize: view.px(view.board.categoryMinimumFontSize)
+                    font.underline: true
+                }
             }
+            TextPicture { item: categoryFace; watched: categoryLbl.text }
         }
 
         Item {
@@ -119,6 +133,7 @@ Item {
             visible: view.board.containersShown
 
             Repeater {
+                id: letterLabels
                 model: view.board.letters
                 delegate: Text {
                     required property int index
@@ -136,6 +151,18 @@ Item {
                     horizontalAlignment: view.board.lettersCentred ? Text.AlignHCenter : Text.AlignLeft
                     // The word row speaks for its letters.
                     Accessible.ignored: true
+                }
+            }
+            // Found letters stay until the word ends: each is moved as a
+            // picture once drawn. Counted, so that each picture finds its
+            // label whichever of the two repeaters makes its items first.
+            Repeater {
+                model: view.board.letters
+                delegate: TextPicture {
+                    required property int index
+                    readonly property Text label: letterLabels.count > index ? letterLabels.itemAt(index) as Text : null
+                    item: label
+                    watched: label ? label.text : ""
                 }
             }
         }
@@ -275,6 +302,7 @@ Item {
         }
 
         BoardLabel {
+            id: message
             objectName: "message"
             readonly property rect r: view.board.messageRect
             x: r.x; y: r.y; width: r.width
@@ -285,5 +313,6 @@ Item {
             elide: Text.ElideNone
             horizontalAlignment: Text.AlignHCenter
         }
+        TextPicture { item: message; watched: message.text }
     }
 }
