@@ -13,6 +13,15 @@ Item {
     readonly property real s: board.scaleFactor
     // Its page's (ScreenPage.settled).
     property bool settled: true
+    // The board's texts are moved as pictures only where pictures are drawn,
+    // and those are made once the page first stands: made with the page,
+    // they would add to the tap's frame what no frame of its slide uses.
+    property bool picturesMade: false
+    function makePictures() {
+        if (view.settled && GraphicsInfo.api === GraphicsInfo.Software)
+            view.picturesMade = true
+    }
+    onSettledChanged: makePictures()
 
     function px(size: real): real { return Math.max(1, Math.round(size)) }
 
@@ -23,7 +32,10 @@ Item {
         if (view.board.typeKey(event.key, event.text))
             event.accepted = true
     }
-    Component.onCompleted: forceActiveFocus()
+    Component.onCompleted: {
+        forceActiveFocus()
+        makePictures()
+    }
 
     // Where a screen reader starts on the page, and goes after each guess.
     readonly property Item statusItem: status
@@ -63,6 +75,20 @@ Item {
     // pictures, each drawn anew when it changes.
     component TextPicture: DrawnPicture {
         allowed: view.settled
+    }
+    // A text's picture, made with the others (picturesMade), beside its text.
+    component PictureOf: Repeater {
+        id: pictureOf
+        required property Item of
+        // What it shows, followed: the text's own words.
+        property string words: (pictureOf.of as Text)?.text ?? ""
+        model: view.picturesMade ? 1 : 0
+        delegate: Component {
+            TextPicture {
+                item: pictureOf.of
+                watched: pictureOf.words
+            }
+        }
     }
 
     Item {
@@ -123,7 +149,7 @@ Item {
                     font.underline: true
                 }
             }
-            TextPicture { item: categoryFace; watched: categoryLbl.text }
+            PictureOf { of: categoryFace; words: categoryLbl.text }
         }
 
         Item {
@@ -157,7 +183,7 @@ Item {
             // picture once drawn. Counted, so that each picture finds its
             // label whichever of the two repeaters makes its items first.
             Repeater {
-                model: view.board.letters
+                model: view.picturesMade ? view.board.letters : null
                 delegate: TextPicture {
                     required property int index
                     readonly property Text label: letterLabels.count > index ? letterLabels.itemAt(index) as Text : null
@@ -193,8 +219,8 @@ Item {
                 minimumPixelSize: view.px(view.board.headMinimumFontSize)
                 horizontalAlignment: view.board.headLabelsCentred ? Text.AlignHCenter : Text.AlignLeft
             }
-            TextPicture { item: roundLbl; watched: roundLbl.text }
-            TextPicture { item: recordLbl; watched: recordLbl.text }
+            PictureOf { of: roundLbl }
+            PictureOf { of: recordLbl }
             Gallows {
                 readonly property rect r: view.board.gallowsRect
                 // On whole pixels of the board, so that the picture the
@@ -313,6 +339,6 @@ Item {
             elide: Text.ElideNone
             horizontalAlignment: Text.AlignHCenter
         }
-        TextPicture { item: message; watched: message.text }
+        PictureOf { of: message }
     }
 }
