@@ -13,15 +13,27 @@ Item {
     readonly property real s: board.scaleFactor
     // Its page's (ScreenPage.settled).
     property bool settled: true
-    // The board's texts are moved as pictures only where pictures are drawn,
-    // and those are made once the page first stands: made with the page,
-    // they would add to the tap's frame what no frame of its slide uses.
-    property bool picturesMade: false
-    function makePictures() {
-        if (view.settled && GraphicsInfo.api === GraphicsInfo.Software)
-            view.picturesMade = true
+    // The board's texts are moved as pictures only where pictures are drawn.
+    readonly property bool pictured: GraphicsInfo.api === GraphicsInfo.Software
+    // Once the page stands, its pictures are drawn a stage a frame rather
+    // than all in the frame after the slide (the gallows and the head labels
+    // first, then the category, then the found letters' pictures are made),
+    // so that no frame draws them all at once.
+    property int pictureStage: 0
+    readonly property int lastPictureStage: 2
+    onSettledChanged: view.pictureStage = 0
+    FrameWait {
+        id: stages
+        item: view
+        running: view.pictured && view.settled && view.pictureStage < view.lastPictureStage
+        onFrameShown: {
+            ++view.pictureStage
+            // Nothing else may be asking for frames by then.
+            if (view.pictureStage < view.lastPictureStage)
+                view.Window.window?.update()
+        }
+        onRunningChanged: if (running) view.Window.window?.update()
     }
-    onSettledChanged: makePictures()
 
     function px(size: real): real { return Math.max(1, Math.round(size)) }
 
@@ -32,10 +44,7 @@ Item {
         if (view.board.typeKey(event.key, event.text))
             event.accepted = true
     }
-    Component.onCompleted: {
-        forceActiveFocus()
-        makePictures()
-    }
+    Component.onCompleted: forceActiveFocus()
 
     // Where a screen reader starts on the page, and goes after each guess.
     readonly property Item statusItem: status
@@ -74,19 +83,23 @@ Item {
     // every frame; once the page stands, the board's texts are moved as
     // pictures, each drawn anew when it changes.
     component TextPicture: DrawnPicture {
-        allowed: view.settled
+        property int stage: 0
+        allowed: view.settled && view.pictureStage >= stage
     }
-    // A text's picture, made with the others (picturesMade), beside its text.
+    // A text's picture beside its text, made with the page where pictures
+    // are drawn.
     component PictureOf: Repeater {
         id: pictureOf
         required property Item of
         // What it shows, followed: the text's own words.
         property string words: (pictureOf.of as Text)?.text ?? ""
-        model: view.picturesMade ? 1 : 0
+        property int stage: 0
+        model: view.pictured ? 1 : 0
         delegate: Component {
             TextPicture {
                 item: pictureOf.of
                 watched: pictureOf.words
+                stage: pictureOf.stage
             }
         }
     }
@@ -149,7 +162,7 @@ Item {
                     font.underline: true
                 }
             }
-            PictureOf { of: categoryFace; words: categoryLbl.text }
+            PictureOf { of: categoryFace; words: categoryLbl.text; stage: 1 }
         }
 
         Item {
@@ -183,7 +196,7 @@ Item {
             // picture once drawn. Counted, so that each picture finds its
             // label whichever of the two repeaters makes its items first.
             Repeater {
-                model: view.picturesMade ? view.board.letters : null
+                model: view.pictured && view.pictureStage >= view.lastPictureStage ? view.board.letters : null
                 delegate: TextPicture {
                     required property int index
                     readonly property Text label: letterLabels.count > index ? letterLabels.itemAt(index) as Text : null
@@ -339,6 +352,6 @@ Item {
             elide: Text.ElideNone
             horizontalAlignment: Text.AlignHCenter
         }
-        PictureOf { of: message }
+        PictureOf { of: message; stage: view.lastPictureStage }
     }
 }
