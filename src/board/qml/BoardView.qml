@@ -28,7 +28,7 @@ Item {
         running: view.pictured && view.settled && view.pictureStage < view.lastPictureStage
         onFrameShown: {
             ++view.pictureStage
-            // Nothing else may be asking for frames by then.
+            // It asks for its frames itself: nothing else may be drawing.
             if (view.pictureStage < view.lastPictureStage)
                 view.Window.window?.update()
         }
