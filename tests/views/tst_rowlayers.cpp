@@ -463,7 +463,7 @@ private slots:
             QQuickItem *label = h.item(name);
             QVERIFY2(label && label->isVisible(), qPrintable(name));
             int pictures = 0;
-            for (QQuickItem *item = label; item && pictures == 0; item = item->parentItem())
+            for (QQuickItem *item = label; item && item->parentItem() && pictures == 0; item = item->parentItem())
                 for (QQuickItem *sibling : item->parentItem()->childItems())
                     pictures += sibling->property("item").value<QQuickItem *>() == item
                                 && sibling->property("drawn").toBool();
