@@ -193,8 +193,9 @@ Item {
                 }
             }
             // Found letters stay until the word ends: each is moved as a
-            // picture once drawn. Counted, so that each picture finds its
-            // label whichever of the two repeaters makes its items first.
+            // picture once drawn. These are made after the labels (at the
+            // last stage); the count only keeps a picture from asking for a
+            // label that is not there.
             Repeater {
                 model: view.pictured && view.pictureStage >= view.lastPictureStage ? view.board.letters : null
                 delegate: TextPicture {
