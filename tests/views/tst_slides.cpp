@@ -28,7 +28,7 @@ namespace {
 class FrameClock : public QAnimationDriver
 {
 public:
-    qint64 elapsed() const override { return m_time; }
+    qint64 elapsed() const override { return m_time - m_origin; }
     void frame()
     {
         m_time += 16;
@@ -37,10 +37,14 @@ public:
 
 protected:
     // Kept running, so Qt never falls back to the wall clock between slides.
-    void stop() override {}
+    // Qt still starts counting again once nothing animates, so the time so
+    // far is set aside: the next slide's first step is one frame, not the
+    // whole test's time (which would end the slide at once).
+    void stop() override { m_origin = m_time; }
 
 private:
     qint64 m_time = 0;
+    qint64 m_origin = 0;
 };
 
 // Nothing on the screen but its background: no page in sight.
