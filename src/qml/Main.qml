@@ -93,14 +93,22 @@ ApplicationWindow {
         enabled: !App.rating.dialogVisible && App.imports.failure.length === 0 && App.unsavedNotice.length === 0
         onEnabledChanged: if (enabled) forceActiveFocus()
 
+        // A slide's first frame shows its first step. The slide's own start is
+        // the screen as it already stands (the page coming in out of sight, or
+        // under the page going): a frame of it shows nothing new, and the
+        // software renderer would draw the whole page being left again for it,
+        // so the first frame that moves came a frame later.
         readonly property int slide: 260
-        pushEnter: Transition { XAnimator { from: stackView.width; to: 0; duration: stackView.slide; easing.type: Easing.OutCubic } }
-        pushExit: Transition { XAnimator { from: 0; to: -stackView.width / 3; duration: stackView.slide; easing.type: Easing.OutCubic } }
-        popEnter: Transition { XAnimator { from: -stackView.width / 3; to: 0; duration: stackView.slide; easing.type: Easing.OutCubic } }
-        popExit: Transition { XAnimator { from: 0; to: stackView.width; duration: stackView.slide; easing.type: Easing.OutCubic } }
+        readonly property int step: 16
+        readonly property real stepDone: 1 - Math.pow(1 - step / slide, 3) // Easing.OutCubic
+        function firstStep(start: real, end: real): real { return start + (end - start) * stepDone }
+        pushEnter: Transition { XAnimator { from: stackView.firstStep(stackView.width, 0); to: 0; duration: stackView.slide - stackView.step; easing.type: Easing.OutCubic } }
+        pushExit: Transition { XAnimator { from: stackView.firstStep(0, -stackView.width / 3); to: -stackView.width / 3; duration: stackView.slide - stackView.step; easing.type: Easing.OutCubic } }
+        popEnter: Transition { XAnimator { from: stackView.firstStep(-stackView.width / 3, 0); to: 0; duration: stackView.slide - stackView.step; easing.type: Easing.OutCubic } }
+        popExit: Transition { XAnimator { from: stackView.firstStep(0, stackView.width); to: stackView.width; duration: stackView.slide - stackView.step; easing.type: Easing.OutCubic } }
         // A screen that replaces itself slides away to the left.
-        replaceEnter: Transition { XAnimator { from: stackView.width; to: 0; duration: stackView.slide; easing.type: Easing.OutCubic } }
-        replaceExit: Transition { XAnimator { from: 0; to: -stackView.width; duration: stackView.slide; easing.type: Easing.OutCubic } }
+        replaceEnter: Transition { XAnimator { from: stackView.firstStep(stackView.width, 0); to: 0; duration: stackView.slide - stackView.step; easing.type: Easing.OutCubic } }
+        replaceExit: Transition { XAnimator { from: stackView.firstStep(0, -stackView.width); to: -stackView.width; duration: stackView.slide - stackView.step; easing.type: Easing.OutCubic } }
 
         onBusyChanged: {
             if (!busy && window.waiting.length > 0)

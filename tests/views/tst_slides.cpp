@@ -173,6 +173,23 @@ private slots:
             QVERIFY2(o.isNull(), o ? o->metaObject()->className() : "");
     }
 
+    // A slide's first frame already shows the page coming in: its own start
+    // is the screen as it stood, which a frame would show again for nothing.
+    void firstFrameMoves()
+    {
+        GameHarness h({.animated = true});
+        h.start();
+        QVERIFY(frames(h));
+        // The home screen's right edge, away from its buttons.
+        const QImage before = h.window()->grabWindow();
+        const QRect edge(before.width() * 9 / 10, 0, before.width() / 10, before.height());
+        QVERIFY(h.tap("playButton"));
+        const QImage first = h.window()->grabWindow(); // no animation time has passed
+        QVERIFY(stackView(h)->property("busy").toBool());
+        QVERIFY(first.copy(edge) != before.copy(edge));
+        QVERIFY(frames(h));
+    }
+
     // The player leaves quickly twice: both moves are shown, in order, and
     // the stack and the window agree at the end.
     void movesWaitInOrder()
