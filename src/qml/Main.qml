@@ -95,9 +95,9 @@ ApplicationWindow {
 
         // A slide's first frame shows its first step. The slide's own start is
         // the screen as it already stands (the page coming in out of sight, or
-        // under the page going): a frame of it shows nothing new, and the
-        // software renderer would draw the whole page being left again for it,
-        // so the first frame that moves came a frame later.
+        // under the page going): a frame of it would show nothing new, put the
+        // first frame that moves a frame later, and on the software renderer
+        // draw the whole page being left again.
         readonly property int slide: 260
         readonly property int step: 16
         readonly property real stepDone: 1 - Math.pow(1 - step / slide, 3) // Easing.OutCubic

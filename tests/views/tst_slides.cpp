@@ -38,8 +38,8 @@ public:
 protected:
     // Kept running, so Qt never falls back to the wall clock between slides.
     // Qt still starts counting again once nothing animates, so the time so
-    // far is set aside: the next slide's first step is one frame, not the
-    // whole test's time (which would end the slide at once).
+    // far is set aside: the next animation's first step is one frame, not the
+    // whole test's time (which would end an animation on the UI thread at once).
     void stop() override { m_origin = m_time; }
 
 private:
