@@ -98,17 +98,27 @@ ApplicationWindow {
         // under the page going): a frame of it would show nothing new, put the
         // first frame that moves a frame later, and on the software renderer
         // draw the whole page being left again.
-        readonly property int slide: 260
-        readonly property int step: 16
-        readonly property real stepDone: 1 - Math.pow(1 - step / slide, 3) // Easing.OutCubic
-        function firstStep(start: real, end: real): real { return start + (end - start) * stepDone }
-        pushEnter: Transition { XAnimator { from: stackView.firstStep(stackView.width, 0); to: 0; duration: stackView.slide - stackView.step; easing.type: Easing.OutCubic } }
-        pushExit: Transition { XAnimator { from: stackView.firstStep(0, -stackView.width / 3); to: -stackView.width / 3; duration: stackView.slide - stackView.step; easing.type: Easing.OutCubic } }
-        popEnter: Transition { XAnimator { from: stackView.firstStep(-stackView.width / 3, 0); to: 0; duration: stackView.slide - stackView.step; easing.type: Easing.OutCubic } }
-        popExit: Transition { XAnimator { from: stackView.firstStep(0, stackView.width); to: stackView.width; duration: stackView.slide - stackView.step; easing.type: Easing.OutCubic } }
+        component Slide: Transition {
+            id: slideOf
+            required property real start
+            required property real end
+            readonly property int duration: 260
+            readonly property int step: 16
+            readonly property real stepDone: 1 - Math.pow(1 - step / duration, 3) // Easing.OutCubic
+            XAnimator {
+                from: slideOf.start + (slideOf.end - slideOf.start) * slideOf.stepDone
+                to: slideOf.end
+                duration: slideOf.duration - slideOf.step
+                easing.type: Easing.OutCubic
+            }
+        }
+        pushEnter: Slide { start: stackView.width; end: 0 }
+        pushExit: Slide { start: 0; end: -stackView.width / 3 }
+        popEnter: Slide { start: -stackView.width / 3; end: 0 }
+        popExit: Slide { start: 0; end: stackView.width }
         // A screen that replaces itself slides away to the left.
-        replaceEnter: Transition { XAnimator { from: stackView.firstStep(stackView.width, 0); to: 0; duration: stackView.slide - stackView.step; easing.type: Easing.OutCubic } }
-        replaceExit: Transition { XAnimator { from: stackView.firstStep(0, -stackView.width); to: -stackView.width; duration: stackView.slide - stackView.step; easing.type: Easing.OutCubic } }
+        replaceEnter: Slide { start: stackView.width; end: 0 }
+        replaceExit: Slide { start: 0; end: -stackView.width }
 
         onBusyChanged: {
             if (!busy && window.waiting.length > 0)
