@@ -13,6 +13,7 @@
 #include "CategoryChooserScreen.h"
 #include "CategoryEditorScreen.h"
 #include "FrameClip.h"
+#include "OwnCategoryScreen.h"
 #include "ScreenId.h"
 #include "ScreenStack.h"
 #include "StoreKeys.h"
@@ -430,10 +431,9 @@ private slots:
         }
     }
 
-    // The board's large texts (the category's name, a found letter) stand as
-    // their pictures once the page stands, and look as the texts themselves
-    // did: the board around their letters too (a picture left uncleared
-    // shows black there).
+    // The board's found letters stand as their pictures once the page
+    // stands, and look as the texts themselves did: the board around their
+    // letters too (a picture left uncleared shows black there).
     void boardTextsAsTheirPictures()
     {
         GameHarness h;
@@ -459,7 +459,7 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QVERIFY(!nextFrame(h).isNull());
         const QRgb board = qRgb(0x00, 0x4D, 0x40);
-        for (const QString name : {QStringLiteral("categoryLbl"), QStringLiteral("wort1"), QStringLiteral("wort4")}) {
+        for (const QString name : {QStringLiteral("wort1"), QStringLiteral("wort4")}) {
             QQuickItem *label = h.item(name);
             QVERIFY2(label && label->isVisible(), qPrintable(name));
             int pictures = 0;
@@ -482,9 +482,69 @@ private slots:
         }
     }
 
-    // A board text that changes shows its new words in the first frame
-    // after the change, though it stands as its picture by then: the round
-    // label once a word is found.
+    // The head labels' words are painted from the page's first frame on,
+    // and look as the texts themselves drawn: the letters, the category's
+    // underline and the board around them (a picture left uncleared shows
+    // black there), a long name set smaller and cut short as the text is.
+    void headLabelsAsTheirTexts_data()
+    {
+        QTest::addColumn<QString>("own");
+        QTest::newRow("a built-in category") << QString();
+        QTest::newRow("a long name of the player's own") << QStringLiteral("Animales de granja, de bosque, de selva, de río, de mar y de montaña alta");
+    }
+    void headLabelsAsTheirTexts()
+    {
+        QFETCH(QString, own);
+        GameHarness h;
+        h.start();
+        h.store().set(StoreKeys::wordList(u"Laender"), makeList({QStringLiteral("Congo")}));
+        if (!own.isEmpty()) {
+            h.store().set(StoreKeys::ownCategoryNames, makeList({own}));
+            h.store().set(own, makeList({QStringLiteral("Congo")}));
+            h.store().set(StoreKeys::record(own), 123456789);
+        }
+        QVERIFY(!nextFrame(h).isNull());
+        FrameRecorder recorder(h.window());
+        if (own.isEmpty())
+            h.stack().open(ScreenId::Game, QStringLiteral("Laender"));
+        else
+            h.stack().open<OwnCategoryScreen>(own);
+        h.settle();
+        QVERIFY(!recorder.frames().isEmpty());
+        const QImage first = recorder.frames().constFirst();
+        const QImage painted = nextFrame(h);
+        QQuickItem *board = h.item(QStringLiteral("board"));
+        QVERIFY(board && board->property("headLabelsPainted").toBool());
+        board->setProperty("headLabelsPainted", false);
+        const QImage asTexts = nextFrame(h);
+        const QRgb boardColour = qRgb(0x00, 0x4D, 0x40);
+        for (const QString name : {QStringLiteral("categoryLbl"), QStringLiteral("roundLbl"), QStringLiteral("recordLbl")}) {
+            QQuickItem *label = h.item(name);
+            QVERIFY2(label && label->isVisible() && !label->property("text").toString().isEmpty(), qPrintable(name));
+            const QRect area = label->mapRectToScene(QRectF(0, 0, label->width(), label->height())).toAlignedRect();
+            QVERIFY2(chalk(first.copy(area)) > 0, qPrintable(name));
+            const QImage itself = asTexts.copy(area);
+            const QImage asPainted = painted.copy(area);
+            QVERIFY2(chalk(itself) > 0, qPrintable(name));
+            QVERIFY2(unlike(asPainted, itself) * 50 < area.width() * area.height(),
+                     qPrintable(QStringLiteral("%1: %2 points unlike").arg(name).arg(unlike(asPainted, itself))));
+            QVERIFY2(unlike(itself, asPainted) * 50 < area.width() * area.height(),
+                     qPrintable(QStringLiteral("%1: %2 points missing").arg(name).arg(unlike(itself, asPainted))));
+            // Where a text is cut short, its end.
+            const QRect end(area.width() * 4 / 5, 0, area.width() - area.width() * 4 / 5, area.height());
+            QVERIFY2(unlike(asPainted.copy(end), itself.copy(end)) * 50 < end.width() * end.height(),
+                     qPrintable(QStringLiteral("%1: %2 points unlike at its end").arg(name).arg(unlike(asPainted.copy(end), itself.copy(end)))));
+            int darker = 0;
+            for (int y = 0; y < asPainted.height(); ++y)
+                for (int x = 0; x < asPainted.width(); ++x)
+                    darker += qGreen(asPainted.pixel(x, y)) < qGreen(boardColour) - 24;
+            QVERIFY2(darker == 0, qPrintable(QStringLiteral("%1: %2 points darker than the board").arg(name).arg(darker)));
+        }
+    }
+
+    // A head label that changes shows its new words in the first frame
+    // after the change, though its words are painted: the round label once
+    // a word is found.
     void changedLabelInTheFirstFrame()
     {
         GameHarness h;
@@ -497,11 +557,11 @@ private slots:
             QVERIFY(!nextFrame(h).isNull());
         QQuickItem *label = h.item(QStringLiteral("roundLbl"));
         QVERIFY(label);
-        QQuickItem *picture = nullptr;
-        for (QQuickItem *sibling : label->parentItem()->childItems())
-            if (sibling->property("item").value<QQuickItem *>() == label)
-                picture = sibling;
-        QVERIFY(picture && picture->property("drawn").toBool());
+        QQuickItem *painting = nullptr;
+        for (QQuickItem *child : label->childItems())
+            if (child->inherits("PaintedText"))
+                painting = child;
+        QVERIFY(painting && painting->isVisible());
 
         const QRect area = label->mapRectToScene(QRectF(0, 0, label->width(), label->height())).toAlignedRect();
         const QImage shown = nextFrame(h).copy(area);
@@ -527,10 +587,9 @@ private slots:
         QVERIFY(label->property("text").toString() != text);
         for (int frame = 0; frame < 3; ++frame)
             QVERIFY(!nextFrame(h).isNull());
-        // The new text as its picture shows it; the item itself may stand a
-        // pixel away from it.
+        // The new text as it is painted; the text itself may stand a pixel
+        // away from it.
         const QImage changed = recorder.frames().constLast().copy(area);
-        QVERIFY(picture->property("drawn").toBool());
         const int apart = unlike(shown, changed);
         QVERIFY(apart > 50);
         QVERIFY(before >= 0);

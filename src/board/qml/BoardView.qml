@@ -15,12 +15,16 @@ Item {
     property bool settled: true
     // The board's texts are moved as pictures only where pictures are drawn.
     readonly property bool pictured: GraphicsInfo.api === GraphicsInfo.Software
+    // There the head labels' words are painted once, from the page's first
+    // frame on (PaintedText); a test turns it off to see the texts drawn as
+    // they are.
+    property bool headLabelsPainted: pictured
     // Once the page stands, its pictures are drawn a stage a frame rather
-    // than all in the frame after the slide (the gallows and the head labels
-    // first, then the category, then the found letters' pictures are made),
-    // so that no frame draws them all at once.
+    // than all in the frame after the slide (the gallows first, then the
+    // found letters' and the message's pictures are made), so that no frame
+    // draws them all at once.
     property int pictureStage: 0
-    readonly property int lastPictureStage: 2
+    readonly property int lastPictureStage: 1
     onSettledChanged: view.pictureStage = 0
     FrameWait {
         id: stages
@@ -72,11 +76,26 @@ Item {
     }
 
     // A head label across the room it has, set smaller down to its floor
-    // before a long text is ever cut short.
+    // before a long text is ever cut short. Where its words are painted, the
+    // text itself is only laid out and read.
     component HeadLabel: BoardLabel {
+        id: headLabel
         property rect r
         x: r.x; y: r.y; width: r.width; height: r.height
         fontSizeMode: Text.HorizontalFit
+        color: view.headLabelsPainted ? "transparent" : Theme.label
+        Repeater {
+            model: view.headLabelsPainted ? 1 : 0
+            delegate: Component {
+                PaintedText {
+                    width: headLabel.width
+                    height: headLabel.height
+                    label: headLabel
+                    color: Theme.label
+                    Accessible.ignored: true
+                }
+            }
+        }
     }
 
     // The software renderer draws letters this large from their outlines in
@@ -140,29 +159,16 @@ Item {
                 }
             }
 
-            // The category's name stands as a picture too. Its underline is an
-            // opaque bar, and the software renderer takes a picture holding
-            // anything opaque for opaque throughout: it would not clear the
-            // picture, which then shows black around the letters. Drawn a hair
-            // short of fully opaque, inside the picture's own item, the bar
-            // is blended like the letters.
-            Item {
-                id: categoryFace
-                readonly property rect r: view.board.categoryLabelRect
-                x: r.x; y: r.y; width: r.width; height: r.height
+            HeadLabel {
+                id: categoryLbl
+                objectName: "categoryLbl"
+                r: view.board.categoryLabelRect
                 visible: view.board.categoryLabelShown
-                HeadLabel {
-                    id: categoryLbl
-                    objectName: "categoryLbl"
-                    r: Qt.rect(0, 0, categoryFace.width, categoryFace.height)
-                    opacity: 0.999
-                    text: view.board.categoryText
-                    font.pixelSize: view.px(view.board.categoryFontSize)
-                    minimumPixelSize: view.px(view.board.categoryMinimumFontSize)
-                    font.underline: true
-                }
+                text: view.board.categoryText
+                font.pixelSize: view.px(view.board.categoryFontSize)
+                minimumPixelSize: view.px(view.board.categoryMinimumFontSize)
+                font.underline: true
             }
-            PictureOf { of: categoryFace; words: categoryLbl.text; stage: 1 }
         }
 
         Item {
@@ -233,8 +239,6 @@ Item {
                 minimumPixelSize: view.px(view.board.headMinimumFontSize)
                 horizontalAlignment: view.board.headLabelsCentred ? Text.AlignHCenter : Text.AlignLeft
             }
-            PictureOf { of: roundLbl }
-            PictureOf { of: recordLbl }
             Gallows {
                 readonly property rect r: view.board.gallowsRect
                 // On whole pixels of the board, so that the picture the
