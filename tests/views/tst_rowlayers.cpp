@@ -482,10 +482,11 @@ private slots:
         }
     }
 
-    // The head labels' words are painted from the page's first frame on,
-    // and look as the texts themselves drawn: the letters, the category's
-    // underline and the board around them (a picture left uncleared shows
-    // black there), a long name set smaller and cut short as the text is.
+    // The head labels show in the page's first frame and are painted one a
+    // frame after it; painted, they look as the texts themselves drawn: the
+    // letters, the category's underline and the board around them (a
+    // picture left uncleared shows black there), a long name set smaller
+    // and cut short as the text is.
     void headLabelsAsTheirTexts_data()
     {
         QTest::addColumn<QString>("own");
@@ -512,9 +513,12 @@ private slots:
         h.settle();
         QVERIFY(!recorder.frames().isEmpty());
         const QImage first = recorder.frames().constFirst();
-        const QImage painted = nextFrame(h);
         QQuickItem *board = h.item(QStringLiteral("board"));
         QVERIFY(board && board->property("headLabelsPainted").toBool());
+        for (int frame = 0; frame < 3; ++frame)
+            QVERIFY(!nextFrame(h).isNull());
+        QCOMPARE(board->property("headLabelsDone").toInt(), 3);
+        const QImage painted = nextFrame(h);
         board->setProperty("headLabelsPainted", false);
         const QImage asTexts = nextFrame(h);
         const QRgb boardColour = qRgb(0x00, 0x4D, 0x40);

@@ -15,10 +15,18 @@ Item {
     property bool settled: true
     // The board's texts are moved as pictures only where pictures are drawn.
     readonly property bool pictured: GraphicsInfo.api === GraphicsInfo.Software
-    // There the head labels' words are painted once, from the page's first
-    // frame on (PaintedText); a test turns it off to see the texts drawn as
-    // they are.
+    // There the head labels' words are painted once (PaintedText); a test
+    // turns it off to see the texts drawn as they are. The page's first
+    // frame draws them as they are, where little of them is in sight while
+    // the page slides in (a painting is painted whole), and they are painted
+    // one a frame after it.
     property bool headLabelsPainted: pictured
+    property int headLabelsDone: 0
+    readonly property int headLabelCount: 3
+    Connections {
+        target: view.headLabelsPainted && view.headLabelsDone < view.headLabelCount ? view.Window.window : null
+        function onFrameSwapped() { ++view.headLabelsDone }
+    }
     // Once the page stands, its pictures are drawn a stage a frame rather
     // than all in the frame after the slide (the gallows first, then the
     // found letters' and the message's pictures are made), so that no frame
@@ -81,11 +89,14 @@ Item {
     component HeadLabel: BoardLabel {
         id: headLabel
         property rect r
+        // Which of the head labels it is, in the order they are painted.
+        required property int paintOrder
+        readonly property bool painted: view.headLabelsPainted && view.headLabelsDone > paintOrder
         x: r.x; y: r.y; width: r.width; height: r.height
         fontSizeMode: Text.HorizontalFit
-        color: view.headLabelsPainted ? "transparent" : Theme.label
+        color: painted ? "transparent" : Theme.label
         Repeater {
-            model: view.headLabelsPainted ? 1 : 0
+            model: headLabel.painted ? 1 : 0
             delegate: Component {
                 PaintedText {
                     width: headLabel.width
@@ -162,6 +173,7 @@ Item {
             HeadLabel {
                 id: categoryLbl
                 objectName: "categoryLbl"
+                paintOrder: 0
                 r: view.board.categoryLabelRect
                 visible: view.board.categoryLabelShown
                 text: view.board.categoryText
@@ -222,6 +234,7 @@ Item {
             HeadLabel {
                 id: roundLbl
                 objectName: "roundLbl"
+                paintOrder: 1
                 r: view.board.roundLabelRect
                 visible: view.board.headLabelsShown
                 text: view.board.roundText
@@ -232,6 +245,7 @@ Item {
             HeadLabel {
                 id: recordLbl
                 objectName: "recordLbl"
+                paintOrder: 2
                 r: view.board.recordLabelRect
                 visible: view.board.headLabelsShown
                 text: view.board.recordText
