@@ -4,7 +4,8 @@
 // (its title, icon and arrow) or a key without its letter, neither the first
 // frame of a page nor the frames after a press or a change of focus; a press
 // shows in the first frame after it. The gallows' finished stages are a
-// picture too, and none of them may vanish from a frame while the next grows.
+// picture too, and none of them may vanish from a frame while the next grows;
+// the board's texts look as they would drawn as they are.
 #include "GameHarness.h"
 #include "PlayerSteps.h"
 
