@@ -450,7 +450,7 @@ private slots:
             QVERIFY(!nextFrame(h).isNull());
         // The first frame after each letter is found shows the letter itself.
         QHash<QString, qsizetype> found;
-        for (const QString name : {QStringLiteral("wort1"), QStringLiteral("wort4")}) {
+        for (const QString &name : {QStringLiteral("wort1"), QStringLiteral("wort4")}) {
             QQuickItem *label = h.item(name);
             QVERIFY(label && !label->isVisible());
             QObject::connect(label, &QQuickItem::visibleChanged, label,
@@ -460,7 +460,7 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QVERIFY(!nextFrame(h).isNull());
         const QRgb board = qRgb(0x00, 0x4D, 0x40);
-        for (const QString name : {QStringLiteral("wort1"), QStringLiteral("wort4")}) {
+        for (const QString &name : {QStringLiteral("wort1"), QStringLiteral("wort4")}) {
             QQuickItem *label = h.item(name);
             QVERIFY2(label && label->isVisible(), qPrintable(name));
             int pictures = 0;
@@ -523,7 +523,7 @@ private slots:
         board->setProperty("headLabelsPainted", false);
         const QImage asTexts = nextFrame(h);
         const QRgb boardColour = qRgb(0x00, 0x4D, 0x40);
-        for (const QString name : {QStringLiteral("categoryLbl"), QStringLiteral("roundLbl"), QStringLiteral("recordLbl")}) {
+        for (const QString &name : {QStringLiteral("categoryLbl"), QStringLiteral("roundLbl"), QStringLiteral("recordLbl")}) {
             QQuickItem *label = h.item(name);
             QVERIFY2(label && label->isVisible() && !label->property("text").toString().isEmpty(), qPrintable(name));
             const QRect area = label->mapRectToScene(QRectF(0, 0, label->width(), label->height())).toAlignedRect();

@@ -23,7 +23,16 @@ Item {
     Keys.onSpacePressed: key.tapped()
     Keys.onReturnPressed: key.tapped()
     Keys.onEnterPressed: key.tapped()
-    FocusRing {}
+    // Its ring is made the first time the key takes the focus, and kept: a
+    // player who taps never focuses a key, and 33 rings made with every game
+    // page took a sixth of the time the page takes to make.
+    property bool ringMade: false
+    onActiveFocusChanged: {
+        if (activeFocus && !ringMade) {
+            ringMade = true
+            Qt.createComponent("FocusRing.qml").createObject(key)
+        }
+    }
 
     Image {
         // Whole pixels, so the picture is shown as it was drawn, never
