@@ -23,9 +23,10 @@ Item {
     property bool headLabelsPainted: pictured
     property int headLabelsDone: 0
     readonly property int headLabelCount: 3
-    Connections {
-        target: view.headLabelsPainted && view.headLabelsDone < view.headLabelCount ? view.Window.window : null
-        function onFrameSwapped() { ++view.headLabelsDone }
+    FrameWait {
+        item: view
+        running: view.headLabelsPainted && view.headLabelsDone < view.headLabelCount
+        onFrameShown: ++view.headLabelsDone
     }
     // Once the page stands, its pictures are drawn a stage a frame rather
     // than all in the frame after the slide (the gallows first, then the
