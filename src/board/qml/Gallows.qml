@@ -221,19 +221,19 @@ Item {
     }
 
     function gallowsSvg(s: Stages, dx: real, dy: real, bendScale: real): string {
-        return lineSvg(ground, s.done(1), dx, dy, bendScale)
-                + lineSvg(post, s.done(2), dx, dy, bendScale)
+        return lineSvg(ground, s.ground, dx, dy, bendScale)
+                + lineSvg(post, s.post, dx, dy, bendScale)
                 + lineSvg(beamLine, s.beam, dx, dy, bendScale)
                 + lineSvg(braceLine, s.brace, dx, dy, bendScale)
-                + lineSvg(rope, s.done(4), dx, dy, bendScale)
+                + lineSvg(rope, s.rope, dx, dy, bendScale)
     }
 
     function figureSvg(s: Stages, dx: real, dy: real, bendScale: real, wobble: real): string {
-        return headSvg(s.done(5), dx, dy, wobble)
-                + lineSvg(body, s.done(6), dx, dy, bendScale)
-                + lineSvg(leftArm, s.done(7), dx, dy, bendScale)
-                + lineSvg(rightArm, s.done(8), dx, dy, bendScale)
-                + lineSvg(leftLeg, s.done(9), dx, dy, bendScale)
+        return headSvg(s.head, dx, dy, wobble)
+                + lineSvg(body, s.body, dx, dy, bendScale)
+                + lineSvg(leftArm, s.leftArm, dx, dy, bendScale)
+                + lineSvg(rightArm, s.rightArm, dx, dy, bendScale)
+                + lineSvg(leftLeg, s.leftLeg, dx, dy, bendScale)
                 + lineSvg(rightLeg, s.lastLeg, dx, dy, bendScale)
     }
 
@@ -412,8 +412,18 @@ Item {
             return Math.max(0, Math.min(1, (done(k) - from) / (to - from)))
         }
 
+        // Read as properties, not through done(): Qt 6.4's qmllint crashes,
+        // now and then, on a call to an inline component's function.
+        readonly property real ground: done(1)
+        readonly property real post: done(2)
         readonly property real beam: part(3, 0, beamShare)
         readonly property real brace: part(3, beamShare, 1)
+        readonly property real rope: done(4)
+        readonly property real head: done(5)
+        readonly property real body: done(6)
+        readonly property real leftArm: done(7)
+        readonly property real rightArm: done(8)
+        readonly property real leftLeg: done(9)
         readonly property real lastLeg: part(10, 0, 0.7)
         readonly property real leftCross: part(10, 0.7, 0.85)
         readonly property real rightCross: part(10, 0.85, 1)
