@@ -55,9 +55,8 @@ ToolBar {
             text: bar.title
             color: Theme.label
             font.family: Theme.displayFont
-            font.pixelSize: Theme.titleSize * bar.unit
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 15 * bar.unit
+            // Set smaller, down to a floor, before a long title is cut short.
+            font.pixelSize: TextFit.pixelSize(text, Theme.displayFont, Theme.titleSize * bar.unit, 15 * bar.unit, width)
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             Accessible.role: Accessible.TitleBar

@@ -445,7 +445,8 @@ void tst_screenSizes::headTextsReadWhole()
         const QString text = label->property("text").toString();
         QFont font = label->property("font").value<QFont>();
         const qreal natural = QFontMetricsF(font).horizontalAdvance(text);
-        font.setPixelSize(label->property("minimumPixelSize").toInt());
+        // The floor it may be set smaller down to.
+        font.setPixelSize(label->property("smallest").toInt());
         const qreal smallest = QFontMetricsF(font).horizontalAdvance(text);
         // Cut short only where it does not fit even at its smallest size.
         QVERIFY2(!label->property("truncated").toBool() || smallest > label->width(),

@@ -93,8 +93,11 @@ Item {
         // Which of the head labels it is, in the order they are painted.
         required property int paintOrder
         readonly property bool painted: view.headLabelsPainted && view.headLabelsDone > paintOrder
+        // Its size, and the floor it may be set smaller down to.
+        property int largest
+        property int smallest
         x: r.x; y: r.y; width: r.width; height: r.height
-        fontSizeMode: Text.HorizontalFit
+        font.pixelSize: TextFit.pixelSize(text, Theme.displayFont, largest, smallest, width)
         color: painted ? "transparent" : Theme.label
         Repeater {
             model: headLabel.painted ? 1 : 0
@@ -178,8 +181,8 @@ Item {
                 r: view.board.categoryLabelRect
                 visible: view.board.categoryLabelShown
                 text: view.board.categoryText
-                font.pixelSize: view.px(view.board.categoryFontSize)
-                minimumPixelSize: view.px(view.board.categoryMinimumFontSize)
+                largest: view.px(view.board.categoryFontSize)
+                smallest: view.px(view.board.categoryMinimumFontSize)
                 font.underline: true
             }
         }
@@ -239,8 +242,8 @@ Item {
                 r: view.board.roundLabelRect
                 visible: view.board.headLabelsShown
                 text: view.board.roundText
-                font.pixelSize: view.px(view.board.headFontSize)
-                minimumPixelSize: view.px(view.board.headMinimumFontSize)
+                largest: view.px(view.board.headFontSize)
+                smallest: view.px(view.board.headMinimumFontSize)
                 horizontalAlignment: view.board.headLabelsCentred ? Text.AlignHCenter : Text.AlignLeft
             }
             HeadLabel {
@@ -250,8 +253,8 @@ Item {
                 r: view.board.recordLabelRect
                 visible: view.board.headLabelsShown
                 text: view.board.recordText
-                font.pixelSize: view.px(view.board.headFontSize)
-                minimumPixelSize: view.px(view.board.headMinimumFontSize)
+                largest: view.px(view.board.headFontSize)
+                smallest: view.px(view.board.headMinimumFontSize)
                 horizontalAlignment: view.board.headLabelsCentred ? Text.AlignHCenter : Text.AlignLeft
             }
             Gallows {

@@ -57,9 +57,7 @@ GameButton {
             text: face.caption
             color: Theme.chalk
             font.family: Theme.displayFont
-            font.pixelSize: 56 * face.s
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 8
+            font.pixelSize: TextFit.pixelSize(face.caption, Theme.displayFont, 56 * face.s, 8, width)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             opacity: face.down ? 0.7 : 1

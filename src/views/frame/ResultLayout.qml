@@ -18,11 +18,10 @@ Item {
         x: r.x; y: r.y; width: r.width; height: r.height
         color: Theme.label
         font.family: Theme.displayFont
-        font.pixelSize: Math.max(1, layout.screen.labelFontSize)
-        // A long line shrinks to fit rather than running off the screen.
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 8
         lineHeight: 0.9
+        // A long line shrinks to fit rather than running off the screen.
+        font.pixelSize: TextFit.pixelSize(text, Theme.displayFont, Math.max(1, layout.screen.labelFontSize), 8,
+                                          width, height, lineHeight)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         Accessible.role: Accessible.StaticText
