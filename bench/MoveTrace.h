@@ -1,7 +1,8 @@
 #pragma once
 // SCREENS_TRACE=1: the process's own timings of each tap, in ms after the
 // release: when the UI thread is done with the tap (the first animation step),
-// synchronised, rendered and shown.
+// synchronised, rendered and shown. A move due later (the result after a lost
+// game) is timed again from when it is due ("TRACE due").
 #include <QCoreApplication>
 #include <QEvent>
 #include <QQuickWindow>
@@ -23,6 +24,7 @@ public:
         if (!qEnvironmentVariableIsSet("SCREENS_TRACE"))
             return;
         auto *trace = new MoveTrace;
+        s_trace = trace;
         qApp->installEventFilter(trace);
         auto log = [trace](const char *what) {
             if (trace->m_release > 0 && trace->m_count < 12) {
@@ -39,7 +41,18 @@ public:
             window, &QQuickWindow::frameSwapped, window, [=] { log("swapped"); }, Qt::DirectConnection);
     }
 
+    // The move due now: its timings start here.
+    static void restart()
+    {
+        if (!s_trace)
+            return;
+        s_trace->m_release = traceNowMs();
+        s_trace->m_count = 0;
+        std::fprintf(stderr, "TRACE due %.3f\n", s_trace->m_release);
+    }
+
 private:
+    static inline MoveTrace *s_trace = nullptr;
     bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() == QEvent::MouseButtonRelease && traceNowMs() - m_release > 100) {

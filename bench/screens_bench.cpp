@@ -78,6 +78,7 @@ public:
             clock_gettime(CLOCK_MONOTONIC, &now);
             std::printf("due %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
             std::fflush(stdout);
+            MoveTrace::restart();
             callback();
         });
     }
