@@ -32,9 +32,7 @@ ScreenPage {
             text: page.screen.playerText
             color: Theme.accent
             font.family: Theme.displayFont
-            font.pixelSize: page.titleFont
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 8
+            font.pixelSize: TextFit.pixelSize(text, Theme.displayFont, page.titleFont, 8, width, height)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             Accessible.role: Accessible.StaticText
@@ -48,9 +46,7 @@ ScreenPage {
             text: page.screen.instructionText
             color: Theme.label
             font.family: Theme.displayFont
-            font.pixelSize: page.textFont
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 8
+            font.pixelSize: TextFit.pixelSize(text, Theme.displayFont, page.textFont, 8, width, height)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             Accessible.role: Accessible.StaticText
@@ -65,9 +61,7 @@ ScreenPage {
             color: Theme.label
             opacity: 0.8
             font.family: Theme.textFont
-            font.pixelSize: page.hintFont
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 8
+            font.pixelSize: TextFit.pixelSize(text, Theme.textFont, page.hintFont, 8, width, height)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             Accessible.role: Accessible.StaticText
