@@ -16,8 +16,13 @@ ItemDelegate {
     property real unit: 1
     // False while the row's page slides in (ScreenPage.settled).
     property bool settled: true
-    // The second line's text style: smaller and lighter than the title.
-    readonly property font myFontStyle: Qt.font({ family: Theme.textFont, pixelSize: 15 * unit })
+    // The second line's text style: smaller and lighter than the title. Set
+    // part by part: Qt.font() makes a script object of every font field in
+    // each row, which on a list page made a collection of the script heap
+    // between the tap and its first frame.
+    property font myFontStyle
+    myFontStyle.family: Theme.textFont
+    myFontStyle.pixelSize: 15 * unit
 
     width: ListView.view ? ListView.view.width : implicitWidth
     implicitHeight: Math.max((description.length > 0 ? 78 : 62) * unit, implicitContentHeight + topPadding + bottomPadding)
