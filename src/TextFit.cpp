@@ -2,7 +2,8 @@
 
 #include <QFont>
 #include <QGuiApplication>
-#include <QRectF>
+#include <QPointF>
+#include <QSizeF>
 #include <QTextLayout>
 #include <QTextOption>
 
