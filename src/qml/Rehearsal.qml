@@ -49,9 +49,10 @@ Item {
                     width: sample.width / 2
                     text: sample.text
                     font.family: Theme.displayFont
-                    font.pixelSize: Theme.titleSize * sample.unit
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 15 * sample.unit
+                    // Sized as the bar's title is: Qt's own fitting would lay
+                    // these letters out at some six sizes no title uses.
+                    font.pixelSize: TextFit.pixelSize(text, Theme.displayFont, Theme.titleSize * sample.unit,
+                                                      15 * sample.unit, width)
                     elide: Text.ElideRight
                     Accessible.ignored: true
                 }
