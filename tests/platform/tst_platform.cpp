@@ -110,8 +110,14 @@ private slots:
         int fired = 0;
         std::unique_ptr<TimerHandle> self;
         self = scheduler.repeating(1ms, [&] { ++fired; self.reset(); });
-        QTRY_COMPARE_WITH_TIMEOUT(fired, 1, 1000);
-        QTest::qWait(20);
+        QTRY_COMPARE_WITH_TIMEOUT(fired, 1, 10000);
+        // Had it not dropped itself, it would fire again at its next tick:
+        // a second timer of the same interval, started after the first fired,
+        // fires no sooner than that tick.
+        int later = 0;
+        auto witness = scheduler.singleShot(1ms, [&] { ++later; });
+        QTRY_COMPARE_WITH_TIMEOUT(later, 1, 10000);
+        QCoreApplication::processEvents();
         QCOMPARE(fired, 1);
     }
 

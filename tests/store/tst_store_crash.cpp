@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <limits>
 
 // A game killed in the middle of saving must leave a store that loads with
 // either the old or the new content, never a mix and never nothing.
@@ -19,24 +20,34 @@ class tst_store_crash : public QObject
 private slots:
     void killedWhileSaving()
     {
+        // Where in its saving each child is killed is random; the seed is
+        // printed, and AHORCADO_TEST_SEED=<seed> plays the same kills again.
+        bool given = false;
+        int seed = qEnvironmentVariableIntValue("AHORCADO_TEST_SEED", &given);
+        if (!given)
+            seed = QRandomGenerator::global()->bounded(1, std::numeric_limits<int>::max());
+        QRandomGenerator random{quint32(seed)};
+        qInfo("kill delays from AHORCADO_TEST_SEED=%d", seed);
+
         QTemporaryDir dir;
-        int roundsWithContent = 0;
         qint64 lastSeen = 0;
         for (int round = 0; round < 25; ++round) {
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), dir.path()});
             QVERIFY(child.waitForStarted());
-            QVERIFY(child.waitForReadyRead(10000)); // the child saves from here on
-            QTest::qSleep(int(QRandomGenerator::global()->bounded(5, 60)));
+            QVERIFY(child.waitForReadyRead(20000)); // one save is on disk, and it saves on from here
+            const int delay = int(random.bounded(5, 60));
+            QTest::qSleep(delay);
             ::kill(pid_t(child.processId()), SIGKILL);
-            QVERIFY(child.waitForFinished(10000));
+            QVERIFY(child.waitForFinished(20000));
 
             PersistentStore store(dir.path());
-            QVERIFY2(store.setAsidePath().isEmpty(), "a save left a file that does not load");
+            QVERIFY2(store.setAsidePath().isEmpty(),
+                     qPrintable(QStringLiteral("round %1, killed after %2 ms: a save left a file that does not load")
+                                    .arg(round)
+                                    .arg(delay)));
             const StoreValue counter = store.get(StoreKeys::gamesPlayed);
-            if (counter.isNothing())
-                continue;
-            ++roundsWithContent;
+            QVERIFY2(!counter.isNothing(), qPrintable(QStringLiteral("round %1: the store lost its content").arg(round)));
             const qint64 n = *counter.number();
             QVERIFY(n >= lastSeen); // never older than what an earlier round left
             lastSeen = n;
@@ -45,7 +56,6 @@ private slots:
             QCOMPARE(words->size(), 300);
             QVERIFY(words->count(QStringLiteral("palabra%1").arg(n)) == 300); // one save, whole
         }
-        QVERIFY(roundsWithContent > 0);
     }
 };
 
@@ -54,8 +64,7 @@ static int runChild(const QString &dir)
 {
     PersistentStore store(dir);
     qint64 n = store.get(StoreKeys::gamesPlayed).number().value_or(0);
-    std::puts("saving");
-    std::fflush(stdout);
+    bool told = false;
     for (;;) {
         ++n;
         store.set(StoreKeys::gamesPlayed, n);
@@ -64,8 +73,14 @@ static int runChild(const QString &dir)
             words.append(QStringLiteral("palabra%1").arg(n));
         store.set(StoreKeys::wordList(u"Tiere"), makeList(words));
         store.save();
-        if (n % 8 == 0)
+        if (n % 8 == 0 || !told)
             store.flush();
+        if (!told) {
+            // The parent kills from here on: a store is on disk to compare with.
+            std::puts("saving");
+            std::fflush(stdout);
+            told = true;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QSet>
@@ -84,6 +85,10 @@ GameHarness::GameHarness(Setup setup) : m_setup(std::move(setup))
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_window = loadGameWindow(*m_engine, m_setup.size);
+    // Direct: on a threaded renderer the frame is swapped off the UI thread.
+    if (m_window)
+        QObject::connect(
+            m_window, &QQuickWindow::frameSwapped, m_app.get(), [this] { ++m_framesShown; }, Qt::DirectConnection);
 }
 
 GameHarness::~GameHarness()
@@ -118,12 +123,28 @@ void GameHarness::settle()
 bool GameHarness::showFrames(int count)
 {
     for (int i = 0; i < count; ++i) {
-        QSignalSpy swapped(m_window, &QQuickWindow::frameSwapped);
+        const int before = framesShown();
         m_window->update();
-        if (!swapped.wait(2000))
+        if (!waitForFrameAfter(before))
             return false;
     }
     settle();
+    return true;
+}
+
+bool GameHarness::waitForFrameAfter(int count)
+{
+    if (!m_window)
+        return false;
+    const QDeadlineTimer deadline(frameBound);
+    while (framesShown() <= count) {
+        QSignalSpy swapped(m_window, &QQuickWindow::frameSwapped);
+        if (framesShown() > count)
+            break;
+        const qint64 left = deadline.remainingTime();
+        if (left <= 0 || !swapped.wait(int(left)))
+            return framesShown() > count;
+    }
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 
@@ -61,6 +62,16 @@ public:
     void settle();
     // Has the window show `count` more frames, then settles; false if one never came.
     bool showFrames(int count = 2);
+    // How many frames the window has shown since the harness made it.
+    int framesShown() const { return m_framesShown.load(); }
+    // Waits, without asking for one, until the window has shown more than
+    // `count` frames: for the frame a change has already asked for, whether it
+    // came during the change or is still on its way (the window sends its
+    // update request after a wall-clock delay). False if none came in time.
+    bool waitForFrameAfter(int count);
+    // How long a wait for a frame may take: a full-size frame on the software
+    // renderer under a sanitizer, on two busy cores.
+    static constexpr std::chrono::seconds frameBound{20};
     // Moves the manual clock and settles.
     void advance(std::chrono::milliseconds by);
 
@@ -115,6 +126,7 @@ private:
     std::unique_ptr<GameApp> m_app;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QPointer<QQuickWindow> m_window;
+    std::atomic<int> m_framesShown{0};
     int m_deepestStack = 0;
     bool m_stackRepeatedAKind = false;
 };

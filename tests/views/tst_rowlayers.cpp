@@ -23,7 +23,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -38,9 +37,9 @@ namespace {
 // platform, its backing store), after asking for one more frame.
 QImage nextFrame(GameHarness &h)
 {
-    QSignalSpy swapped(h.window(), &QQuickWindow::frameSwapped);
+    const int before = h.framesShown();
     h.window()->update();
-    if (!swapped.wait(2000))
+    if (!h.waitForFrameAfter(before))
         return {};
     return h.window()->screen()->grabWindow(h.window()->winId()).toImage();
 }
@@ -442,10 +441,12 @@ private slots:
         h.store().set(StoreKeys::wordList(u"Laender"), makeList({QStringLiteral("Congo")}));
         QVERIFY(!nextFrame(h).isNull());
         FrameRecorder recorder(h.window());
+        const qsizetype opened = recorder.frames().size(); // the page's first frame, texts as they are
+        const int before = h.framesShown();
         h.stack().open(ScreenId::Game, QStringLiteral("Laender"));
         h.settle();
-        const qsizetype opened = recorder.frames().size(); // the page's first frame, texts as they are
-        h.advance(1s);                                     // the board takes taps after its first second
+        QVERIFY(h.waitForFrameAfter(before));
+        h.advance(1s); // the board takes taps after its first second
         for (int i = 0; i < 3; ++i)
             QVERIFY(!nextFrame(h).isNull());
         // The first frame after each letter is found shows the letter itself.
@@ -507,12 +508,14 @@ private slots:
         }
         QVERIFY(!nextFrame(h).isNull());
         FrameRecorder recorder(h.window());
+        const int before = h.framesShown();
         if (own.isEmpty())
             h.stack().open(ScreenId::Game, QStringLiteral("Laender"));
         else
             h.stack().open<OwnCategoryScreen>(own);
         h.settle();
-        QVERIFY(!recorder.frames().isEmpty());
+        // The page's first frame, whether the settling drew it or it is on its way.
+        QVERIFY(h.waitForFrameAfter(before));
         const QImage first = recorder.frames().constFirst();
         QQuickItem *board = h.item(QStringLiteral("board"));
         QVERIFY(board && board->property("headLabelsPainted").toBool());
