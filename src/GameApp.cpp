@@ -46,6 +46,7 @@ GameApp::Services GameApp::systemServices(const Options &options)
     s.rating = std::move(rating);
     s.keepAwake = makeSystemKeepAwake();
     s.sharing = std::make_unique<SystemSharing>();
+    s.clock = std::make_unique<SystemClock>();
     return s;
 }
 
@@ -57,7 +58,7 @@ GameApp::GameApp(Options options, Services services, QObject *parent)
     s_instance = this;
     m_metrics->setDensityClass(m_options.densityClass);
     m_context.reset(new AppContext{*m_services.store, *m_stack, *m_services.scheduler, *m_services.random,
-                                   *m_services.sound, *m_services.rating, *m_services.browser, *m_services.sharing, *m_metrics,
+                                   *m_services.sound, *m_services.rating, *m_services.browser, *m_services.sharing, *m_services.clock, *m_metrics,
                                    m_options.socialPage});
     m_stack->setContext(m_context.get());
     m_imports = std::make_unique<WordImport>(*m_context);

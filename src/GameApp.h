@@ -10,6 +10,7 @@
 
 #include "AppContext.h"
 #include "Browser.h"
+#include "Clock.h"
 #include "Drawings.h"
 #include "KeepAwake.h"
 #include "PersistentStore.h"
@@ -52,6 +53,7 @@ public:
         std::unique_ptr<Browser> browser;
         std::unique_ptr<KeepAwake> keepAwake;
         std::unique_ptr<Sharing> sharing;
+        std::unique_ptr<Clock> clock;
     };
 
     struct Options

@@ -70,6 +70,9 @@ GameHarness::GameHarness(Setup setup) : m_setup(std::move(setup))
     auto sharing = std::make_unique<RecordingSharing>();
     m_sharing = sharing.get();
     services.sharing = std::move(sharing);
+    auto clock = std::make_unique<SettableClock>();
+    m_clock = clock.get();
+    services.clock = std::move(clock);
 
     m_app = std::make_unique<GameApp>(options, std::move(services));
     QObject::connect(m_app->stack(), &ScreenStack::depthChanged, m_app.get(), [this] {

@@ -15,7 +15,7 @@
 #include <memory>
 
 // Starts the game as the player meets it (the real window, stack and pages)
-// with a manual clock, fixed random numbers, and recording doubles for sound,
+// with a manual clock, a fixed calendar, fixed random numbers, and recording doubles for sound,
 // the rating service, the browser, keep-awake and sharing.
 class GameHarness
 {
@@ -50,6 +50,7 @@ public:
     RecordingBrowser &browser() { return *m_browser; }
     RecordingKeepAwake &keepAwake() { return *m_keepAwake; }
     RecordingSharing &sharing() { return *m_sharing; }
+    SettableClock &clock() { return *m_clock; }
     QQuickWindow *window() const { return m_window; }
     QString dataDir() const { return m_dataDir; }
 
@@ -123,6 +124,7 @@ private:
     RecordingBrowser *m_browser = nullptr;
     RecordingKeepAwake *m_keepAwake = nullptr;
     RecordingSharing *m_sharing = nullptr;
+    SettableClock *m_clock = nullptr;
     std::unique_ptr<GameApp> m_app;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QPointer<QQuickWindow> m_window;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Browser.h"
+#include "Clock.h"
 #include "KeepAwake.h"
 #include "RandomSource.h"
 #include "RatingService.h"
@@ -8,6 +9,7 @@
 #include "Sharing.h"
 #include "SoundPlayer.h"
 
+#include <QDate>
 #include <QList>
 #include <QStringList>
 
@@ -16,8 +18,8 @@
 #include <memory>
 
 // The tests' stand-ins for what a phone gives the game: time that moves only
-// when a test says so, fixed random numbers, and recording sound, rating
-// prompt, browser, keep-awake and sharing. They live here, never in the game.
+// when a test says so, a calendar set by the test, fixed random numbers, and
+// recording sound, rating prompt, browser, keep-awake and sharing. They live here, never in the game.
 
 // Time that moves only when a test says so.
 class ManualScheduler final : public Scheduler
@@ -138,4 +140,16 @@ public:
 
     QList<Shared> shared;
     bool saving = true; // as on the desktop
+};
+
+// A calendar that shows the day a test sets: the game's first Monday of 2027
+// until told otherwise.
+class SettableClock final : public Clock
+{
+public:
+    QDate today() const override { return m_today; }
+    void setToday(QDate date) { m_today = date; }
+
+private:
+    QDate m_today{2027, 1, 4};
 };

@@ -17,8 +17,9 @@ struct TestContext
     RecordingRatingService rating;
     RecordingBrowser browser;
     RecordingSharing sharing;
+    SettableClock clock;
     ScreenMetrics metrics;
-    AppContext context{store, stack, scheduler, random, sound, rating, browser, sharing, metrics, {}};
+    AppContext context{store, stack, scheduler, random, sound, rating, browser, sharing, clock, metrics, {}};
 
     TestContext() { stack.setContext(&context); }
 };

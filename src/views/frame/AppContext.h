@@ -5,6 +5,7 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 class Browser;
+class Clock;
 class PersistentStore;
 class RandomSource;
 class RatingService;
@@ -66,6 +67,7 @@ struct AppContext
     RatingService &rating;
     Browser &browser;
     Sharing &sharing;
+    Clock &clock;
     ScreenMetrics &metrics;
     QUrl socialPage;
 };
