@@ -22,10 +22,19 @@ inline constexpr QStringView matchTurn = u"SpieleranderReihe";
 inline constexpr QStringView editSelectionList = u"ausgewaehlteEditKategorie";
 inline constexpr QStringView editSelectionName = u"ausgewaehlteEditKategorieName";
 
+// The word of the day: the last date played (2027-01-04), the days won in a
+// row up to it, and the most ever won in a row.
+inline constexpr QStringView dailyLastPlayed = u"tageswortZuletztGespielt";
+inline constexpr QStringView dailyStreak = u"tageswortSerie";
+inline constexpr QStringView dailyBestStreak = u"tageswortBesteSerie";
+
 // Prefixes joined to a category key or a user category's name.
 inline constexpr QStringView wordListPrefix = u"Woerter";
 inline constexpr QStringView recordPrefix = u"aktuellerRekord";
 inline constexpr QStringView usedWordsPrefix = u"succeeded";
+// Joined to a date (2027-01-04): the misses of that day's word, 10 when it
+// was not found.
+inline constexpr QStringView dailyResultPrefix = u"tageswortErgebnis";
 
 // Values of the sound setting.
 inline constexpr QStringView soundOnValue = u"ja";
@@ -34,6 +43,7 @@ inline constexpr QStringView soundOffValue = u"nein";
 inline QString wordList(QStringView categoryKey) { return wordListPrefix.toString().append(categoryKey); }
 inline QString record(QStringView categoryOrName) { return recordPrefix.toString().append(categoryOrName); }
 inline QString usedWords(QStringView categoryOrName) { return usedWordsPrefix.toString().append(categoryOrName); }
+inline QString dailyResult(QStringView isoDate) { return dailyResultPrefix.toString().append(isoDate); }
 
 // The fixed keys, for code that must keep user names from colliding with them.
 inline constexpr QStringView fixedKeys[] = {
@@ -48,7 +58,10 @@ inline constexpr QStringView fixedKeys[] = {
     matchTurn,
     editSelectionList,
     editSelectionName,
+    dailyLastPlayed,
+    dailyStreak,
+    dailyBestStreak,
 };
-inline constexpr QStringView prefixes[] = {wordListPrefix, recordPrefix, usedWordsPrefix};
+inline constexpr QStringView prefixes[] = {wordListPrefix, recordPrefix, usedWordsPrefix, dailyResultPrefix};
 
 } // namespace StoreKeys

@@ -102,6 +102,10 @@ private slots:
                                      << "ownCategoryNames" << gameKey;
         QTest::newRow("a prefix") << " succeeded x"
                                   << "succeeded x" << gameKey;
+        QTest::newRow("the day's streak") << "TageswortSerie"
+                                          << "TageswortSerie" << gameKey;
+        QTest::newRow("a day's result") << "tageswortErgebnis 2027"
+                                        << "tageswortErgebnis 2027" << gameKey;
         QTest::newRow("a category key") << "Tiere"
                                         << "Tiere" << accepted;
     }
@@ -127,6 +131,8 @@ private slots:
         QTest::newRow("a built-in list") << "WoerterTiere" << true;
         QTest::newRow("a used-word list") << "succeededMis cosas" << true;
         QTest::newRow("a record") << "aktuellerRekordTiere" << true;
+        QTest::newRow("the last day played") << "tageswortZuletztGespielt" << true;
+        QTest::newRow("a day's result") << "tageswortErgebnis2027-01-04" << true;
         QTest::newRow("other case") << "soundan" << false;
         QTest::newRow("a category key") << "Tiere" << false;
         QTest::newRow("an own name") << "Mis cosas" << false;
