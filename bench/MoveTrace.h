@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SCREENS_TRACE=1: the process's own timings of each tap, in ms after the
 // release: when the UI thread is done with the tap (the first animation step),

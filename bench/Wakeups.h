@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Wake-ups of a process over a quiet stretch: a thread that sleeps and is

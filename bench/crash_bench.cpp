@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Crash-safety benchmark: a child process saves the store in a tight loop
 // and is killed with SIGKILL at a random moment, over and over. After each
 // kill the store must load with either the content it had before the child

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Frame pacing: the time between swapped frames while the chooser scrolls,
 a game page slides in and the gallows clip plays, against the empty-window
 baseline sliding to an empty page. Game and baseline run alternately under

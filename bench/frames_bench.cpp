@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame pacing of the game: the time between swapped frames while (a) the
 // chooser's list scrolls after a swipe, (b) a game page slides in over the
 // chooser and (c) the gallows clip plays its last stage (ten frames, the

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Idle cost: CPU time and wake-ups over SECONDS with no input on the home
 screen and on a game screen, against the empty-window baseline, all three at
 once under one Xvfb server, ROUNDS times.

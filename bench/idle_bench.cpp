@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Idle cost: CPU time and wake-ups of the game over a stretch with no input,
 // on the home screen or on a game screen, run under the window system like
 // the game.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Resident memory over a long session: bench_memory under one Xvfb server
 with the xcb platform, as the game runs on the desktop. It plays ROUNDS lost
 rounds and saves WORDS words in the editor, measuring after 10 of each and at

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resident memory over a long session, in one run: after 10, 50 and 200
 // rounds of the lost-game cycle (choose a category, lose the word, "Nueva
 // partida"), then after 10 and 100 words saved in the editor, all through the

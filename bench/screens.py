@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Screen changes, measured from outside the game: the time from the release of
 a tap to the first frame that shows the next screen, for every move of
 bench_screens (the game) against bench_baseline --screens (stock Qt Quick

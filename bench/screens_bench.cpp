@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen changes of the game, tapped from outside: the game walks through every
 // move a player makes and, before each, prints where the tap goes; the runner
 // (bench/screens.py) taps there through the X server and times the release to

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up benchmark: time to the first frame and peak memory of the game
 against the empty-window baseline, run alternately under one Xvfb server.
 

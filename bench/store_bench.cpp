@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Store benchmark: how long save() holds the UI thread for the seeded store,
 // and load and save of stores 1x to 1000x that size against reading and
 // writing the same bytes to a file with the same flush; beside the save, what

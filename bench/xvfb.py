@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """One Xvfb server for a benchmark run, on a display number of its own so that
 benchmarks started side by side do not meet."""
 import os

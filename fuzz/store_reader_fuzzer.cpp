@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds bytes to the store reader. What it accepts, Qt's own JSON reader must
 // accept with the same values; writing it and reading it back must give the
 // same store; and reading numbers from any value must not overflow.

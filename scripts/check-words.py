@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Check the built-in word lists before they are seeded into a player's store.
 
 Every word must be playable on the 33-letter keyboard and fit the category's

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Synthesise the game's win and lose sounds into assets/sounds/.
 
     python3 scripts/make-sounds.py [output-folder]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up baseline: the least a Qt Quick Controls game window costs.
 #include "FrameRecorder.h"
 #include "MoveTrace.h"

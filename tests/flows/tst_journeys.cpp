@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One player's life with the game, played through the real pages from the
 // first start: a single-player run, a two-player match, a category of their
 // own, the statistics and the sound switch, and restarts of the app. Each test

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game played as a blind player and a player with a keyboard alone play
 // it: only keys on the window (Tab, the arrows, Return, Space, Escape, letters)
 // and a screen reader's press, checking after each step what the reader says

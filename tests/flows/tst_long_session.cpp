@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long session through the real pages: many lost rounds in one category and
 // a long word list typed into the editor. The stack stays as deep as in the
 // first round, and every screen the player can no longer reach is gone, its

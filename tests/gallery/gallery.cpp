@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen gallery: every screen of the game, a game in progress, a lost
 // game showing its word, the longest word and the rating prompt, rendered to
 // PNG from a store prepared here, on every shape of screen players have, with

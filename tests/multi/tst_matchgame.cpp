@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A two-player match played through the real pages: word entry, game on the
 // board and the result screen, in turns.
 #include "GameHarness.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every screen as a screen reader and a keyboard meet it: each control works
 // through its accessible action as through a tap, each page is named for what
 // it shows and starts with the focus on its first meaningful item, Tab goes

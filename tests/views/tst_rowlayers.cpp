@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lists' rows, the game's letter keys and its gallows as the window really
 // shows them, frame by frame: on the software renderer a row or a key is drawn
 // once into a picture, and no frame may show a row in sight without its face

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pages' slides when screens are released: the player never sees a page
 // pulled away mid-slide, nor a bare screen, and nothing is logged. Time for
 // the animations moves only frame by frame, as the test says.

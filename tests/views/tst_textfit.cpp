@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The size the game gives a fitted text is the one Qt's own fitting finds,
 // for one line and several, across and down, at the floor and above it, in
 // both of the game's faces.
