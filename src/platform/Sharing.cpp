@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Sharing.h"
 
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #if defined(Q_OS_ANDROID)
 #include <QCoreApplication>
@@ -10,9 +12,6 @@
 #include <QFile>
 #include <QJniObject>
 #include <QStandardPaths>
-#else
-#include <QClipboard>
-#include <QGuiApplication>
 #endif
 
 #if defined(Q_OS_ANDROID)
@@ -99,6 +98,13 @@ QString SystemSharing::sharedNotice() const
     return QStringLiteral("Lista copiada al portapapeles");
 }
 #endif
+
+QString SystemSharing::clipboardText() const
+{
+    // Android's clipboard too: Qt reads its primary clip as text.
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    return clipboard ? clipboard->text() : QString();
+}
 
 namespace PickedFile {
 

@@ -8,9 +8,10 @@
 
 #include "DataFile.h"
 
-// Hands a word list on to other apps, and reads and writes the files the
-// player picks: on the desktop the clipboard and the file dialog, on Android
-// the share sheet and the document picker.
+// Hands a word list on to other apps and takes one in from the clipboard,
+// and reads and writes the files the player picks: on the desktop the
+// clipboard and the file dialog, on Android the share sheet and the
+// document picker.
 class Sharing
 {
 public:
@@ -23,6 +24,8 @@ public:
     virtual bool offersSaving() const = 0;
     // What the player is told once the list has gone out.
     virtual QString sharedNotice() const = 0;
+    // The text on the clipboard, for "Pegar lista"; empty when it holds none.
+    virtual QString clipboardText() const = 0;
 };
 
 // The platform's own.
@@ -32,6 +35,7 @@ public:
     void share(const QString &title, const QString &fileName, const QByteArray &text) override;
     bool offersSaving() const override;
     QString sharedNotice() const override;
+    QString clipboardText() const override;
 };
 
 namespace PickedFile {

@@ -89,6 +89,152 @@ bool isSeparator(QChar c)
     return c == u'\n' || c == u'\r' || c == u',' || c == u';' || c == u'\t';
 }
 
+// The first column's heading in a spreadsheet, in lower case without accents.
+bool isHeading(QStringView field)
+{
+    QString plain;
+    for (QChar c : field.trimmed().toString().normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            plain += c.toLower();
+    return plain == u"palabra" || plain == u"palabras" || plain == u"word" || plain == u"words";
+}
+
+// The field separator of a table: the one used most on its first line
+// outside quotes (a tab before a semicolon before a comma), or none.
+struct Separator
+{
+    QChar c;
+    int kinds = 0; // how many of the three the line uses
+};
+
+Separator separatorOf(QStringView body)
+{
+    static constexpr char16_t candidates[] = {u'\t', u';', u','};
+    int counts[3] = {};
+    bool quoted = false;
+    for (QChar c : body) {
+        if (c == u'"')
+            quoted = !quoted;
+        else if (!quoted && (c == u'\n' || c == u'\r')) {
+            if (counts[0] + counts[1] + counts[2] > 0)
+                break;
+        } else if (!quoted)
+            for (int i = 0; i < 3; ++i)
+                if (c == candidates[i])
+                    ++counts[i];
+    }
+    Separator separator;
+    int best = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (counts[i] > 0)
+            ++separator.kinds;
+        if (counts[i] > best) {
+            best = counts[i];
+            separator.c = QChar(candidates[i]);
+        }
+    }
+    return separator;
+}
+
+struct Table
+{
+    QList<QStringList> rows; // blank rows left out
+    bool quoted = false;     // some field was in quotes
+    bool closed = true;      // every quote was closed
+};
+
+// Text as spreadsheet programs write it: fields parted by separator (none:
+// one column), a field in double quotes may hold separators, line breaks and
+// doubled quotes; rows end with LF, CRLF or CR.
+Table tableOf(QStringView body, QChar separator)
+{
+    Table table;
+    QStringList fields;
+    QString field;
+    bool inQuotes = false;
+    bool fieldQuoted = false;
+    auto endField = [&] {
+        fields.append(field);
+        field.clear();
+        fieldQuoted = false;
+    };
+    auto endRow = [&] {
+        endField();
+        if (fields.size() > 1 || !fields.first().trimmed().isEmpty())
+            table.rows.append(fields);
+        fields.clear();
+    };
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        const QChar c = body.at(i);
+        if (inQuotes) {
+            if (c != u'"')
+                field += c;
+            else if (i + 1 < body.size() && body.at(i + 1) == u'"')
+                field += body.at(++i);
+            else
+                inQuotes = false;
+        } else if (c == u'"' && !fieldQuoted && field.trimmed().isEmpty()) {
+            field.clear();
+            inQuotes = fieldQuoted = table.quoted = true;
+        } else if (!separator.isNull() && c == separator) {
+            endField();
+        } else if (c == u'\n' || c == u'\r') {
+            if (c == u'\r' && i + 1 < body.size() && body.at(i + 1) == u'\n')
+                ++i;
+            endRow();
+        } else {
+            field += c;
+        }
+    }
+    endRow();
+    table.closed = !inQuotes;
+    return table;
+}
+
+// What of the list's body may be words: the first column of a table, or
+// every piece between separators of a plain list.
+struct Pieces
+{
+    QStringList pieces;
+    int columnsLeftOut = 0;
+};
+
+Pieces piecesOf(QStringView body)
+{
+    Pieces out;
+    const Separator separator = separatorOf(body);
+    const Table table = tableOf(body, separator.c);
+    const bool heading = !table.rows.isEmpty() && isHeading(table.rows.first().first());
+    // Two rows or more of as many fields, parted one way: a table even without quotes or heading.
+    bool even = table.rows.size() >= 2 && separator.kinds == 1;
+    for (const QStringList &row : table.rows)
+        even = even && row.size() == table.rows.first().size() && row.size() >= 2;
+    if (table.closed && (table.quoted || heading || even)) {
+        const qsizetype first = heading ? 1 : 0;
+        if (!heading && table.rows.size() == 1)
+            return {table.rows.first(), 0}; // one row of words, not a table
+        QList<bool> filled;
+        for (qsizetype r = first; r < table.rows.size(); ++r) {
+            const QStringList &row = table.rows.at(r);
+            out.pieces.append(row.first());
+            if (filled.size() < row.size())
+                filled.resize(row.size());
+            for (qsizetype c = 1; c < row.size(); ++c)
+                filled[c] = filled[c] || !row.at(c).trimmed().isEmpty();
+        }
+        out.columnsLeftOut = int(filled.count(true));
+        return out;
+    }
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= body.size(); ++i) {
+        if (i == body.size() || isSeparator(body.at(i))) {
+            out.pieces.append(body.sliced(start, i - start).toString());
+            start = i + 1;
+        }
+    }
+    return out;
+}
+
 Reason reasonFor(WordRule::Fault fault)
 {
     switch (fault) {
@@ -123,6 +269,72 @@ QString reasonsOf(const Reading &reading)
     if (left[size_t(Reason::OverLimit)])
         reasons << QStringLiteral("más de %1 palabras").arg(maxWords);
     return reasons.join(QStringLiteral(", "));
+}
+
+// "; 1 columna más omitida", or nothing.
+QString columnsOf(const Reading &reading)
+{
+    if (reading.columnsLeftOut == 0)
+        return {};
+    return QStringLiteral("; ") + counted(reading.columnsLeftOut, "columna más omitida", "columnas más omitidas");
+}
+
+Reading readText(QString text, QStringView baseName, Source source)
+{
+    Reading reading;
+    reading.source = source;
+    if (holdsControls(text)) {
+        reading.failure = Failure::NotText;
+        return reading;
+    }
+    // A byte-order mark that came through as a character.
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+
+    // The first line may name the list; the rest is words.
+    qsizetype start = 0;
+    const qsizetype firstEnd = [&text] {
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (text.at(i) == u'\n' || text.at(i) == u'\r')
+                return i;
+        return text.size();
+    }();
+    const QString header = headerTitle(QStringView(text).left(firstEnd));
+    if (!header.isNull())
+        start = firstEnd;
+    reading.title = nameFrom(header);
+    if (reading.title.isEmpty())
+        reading.title = nameFrom(baseName);
+
+    const Pieces pieces = piecesOf(QStringView(text).sliced(start));
+    reading.columnsLeftOut = pieces.columnsLeftOut;
+    QSet<QString> seen;
+    for (const QString &piece : pieces.pieces) {
+        const QString word = piece.trimmed().normalized(QString::NormalizationForm_C);
+        if (word.isEmpty())
+            continue;
+        if (const WordRule::Fault fault = WordRule::check(word); fault != WordRule::Fault::None) {
+            ++reading.leftOut[size_t(reasonFor(fault))];
+            continue;
+        }
+        const QString lowered = word.toLower();
+        if (seen.contains(lowered)) {
+            ++reading.leftOut[size_t(Reason::Repeated)];
+            continue;
+        }
+        if (reading.words.size() >= maxWords) {
+            ++reading.leftOut[size_t(Reason::OverLimit)];
+            continue;
+        }
+        seen.insert(lowered);
+        reading.words.append(word);
+    }
+
+    if (reading.words.isEmpty())
+        reading.failure = Failure::NoWords;
+    else if (reading.title.isEmpty())
+        reading.failure = Failure::NoName;
+    return reading;
 }
 
 } // namespace
@@ -165,59 +377,21 @@ Reading read(QByteArrayView bytes, QStringView baseName)
     }
     QString text;
     reading.failure = decode(bytes, &text);
-    if (reading.failure == Failure::None && holdsControls(text))
-        reading.failure = Failure::NotText;
     if (reading.failure != Failure::None)
         return reading;
+    return readText(std::move(text), baseName, Source::File);
+}
 
-    // The first line may name the list; the rest is words.
-    qsizetype start = 0;
-    const qsizetype firstEnd = [&text] {
-        for (qsizetype i = 0; i < text.size(); ++i)
-            if (text.at(i) == u'\n' || text.at(i) == u'\r')
-                return i;
-        return text.size();
-    }();
-    const QString header = headerTitle(QStringView(text).left(firstEnd));
-    if (!header.isNull())
-        start = firstEnd;
-    reading.title = nameFrom(header);
-    if (reading.title.isEmpty())
-        reading.title = nameFrom(baseName);
-
-    QSet<QString> seen;
-    auto take = [&](QStringView piece) {
-        const QString word = piece.trimmed().toString().normalized(QString::NormalizationForm_C);
-        if (word.isEmpty())
-            return;
-        if (const WordRule::Fault fault = WordRule::check(word); fault != WordRule::Fault::None) {
-            ++reading.leftOut[size_t(reasonFor(fault))];
-            return;
-        }
-        const QString lowered = word.toLower();
-        if (seen.contains(lowered)) {
-            ++reading.leftOut[size_t(Reason::Repeated)];
-            return;
-        }
-        if (reading.words.size() >= maxWords) {
-            ++reading.leftOut[size_t(Reason::OverLimit)];
-            return;
-        }
-        seen.insert(lowered);
-        reading.words.append(word);
-    };
-    for (qsizetype i = start; i <= text.size(); ++i) {
-        if (i == text.size() || isSeparator(text.at(i))) {
-            take(QStringView(text).sliced(start, i - start));
-            start = i + 1;
-        }
+Reading readPasted(QStringView text)
+{
+    Reading reading;
+    reading.source = Source::Clipboard;
+    // The same bound as a file's, in the bytes it would take as one.
+    if (text.size() > maxBytes || text.toUtf8().size() > maxBytes) {
+        reading.failure = Failure::TooLarge;
+        return reading;
     }
-
-    if (reading.words.isEmpty())
-        reading.failure = Failure::NoWords;
-    else if (reading.title.isEmpty())
-        reading.failure = Failure::NoName;
-    return reading;
+    return readText(text.toString(), pastedTitle, Source::Clipboard);
 }
 
 Reading read(const DataFile::ReadResult &file, QStringView baseName)
@@ -283,29 +457,32 @@ QString summary(const Reading &reading)
     QString line = counted(int(reading.words.size()), "palabra importada", "palabras importadas");
     if (const int left = reading.leftOutCount())
         line += QStringLiteral("; ") + counted(left, "descartada", "descartadas") + QStringLiteral(": ") + reasonsOf(reading);
-    return line;
+    return line + columnsOf(reading);
 }
 
 QString failureMessage(const Reading &reading)
 {
+    const bool pasted = reading.source == Source::Clipboard;
     switch (reading.failure) {
     case Failure::None:
         break;
     case Failure::Missing:
         return QStringLiteral("No se encuentra el archivo.");
     case Failure::NotText:
-        return QStringLiteral("El archivo no es de texto.");
+        return pasted ? QStringLiteral("Lo pegado no es una lista de palabras.") : QStringLiteral("El archivo no es de texto.");
     case Failure::Unreadable:
         return QStringLiteral("No se puede leer el archivo.");
     case Failure::TooLarge:
-        return QStringLiteral("El archivo es demasiado grande: más de 1 MB.");
+        return pasted ? QStringLiteral("El texto pegado es demasiado grande: más de 1 MB.")
+                      : QStringLiteral("El archivo es demasiado grande: más de 1 MB.");
     case Failure::Encoding:
         return QStringLiteral("El archivo no está en UTF-8 ni en UTF-16.");
     case Failure::NoWords:
         if (reading.leftOutCount() > 0)
             return QStringLiteral("Ninguna palabra válida; ") + counted(reading.leftOutCount(), "descartada", "descartadas")
-                   + QStringLiteral(": ") + reasonsOf(reading) + u'.';
-        return QStringLiteral("El archivo no tiene ninguna palabra.");
+                   + QStringLiteral(": ") + reasonsOf(reading) + columnsOf(reading) + u'.';
+        return pasted ? QStringLiteral("El portapapeles no tiene ninguna palabra.")
+                      : QStringLiteral("El archivo no tiene ninguna palabra.");
     case Failure::NoName:
         return QStringLiteral("La lista no tiene un nombre con letras.");
     case Failure::ReservedName:

@@ -17,7 +17,9 @@ class PersistentStore;
 // A word list as it travels between players: UTF-8 text, a first line
 // "# Ahorcado: <title>", then one word a line. Reading one back takes the
 // words the word screens would take, and only ever adds a new category of the
-// player's own: nothing already stored changes.
+// player's own: nothing already stored changes. Text as spreadsheets write it
+// (CSV or TSV: quoted fields, a heading row, several columns) gives the words
+// of its first column.
 namespace WordListFile {
 
 inline constexpr qint64 maxBytes = 1024 * 1024;
@@ -49,12 +51,18 @@ enum class Reason { TooLong,
                     OverLimit };
 inline constexpr int reasonCount = 5;
 
+// Where a list came from, for what the player is told about it.
+enum class Source { File,
+                    Clipboard };
+
 struct Reading
 {
     Failure failure = Failure::None;
+    Source source = Source::File;
     QString title;     // the name asked for, before a clash is resolved
     QStringList words; // in the file's order, as written
     std::array<int, reasonCount> leftOut{};
+    int columnsLeftOut = 0; // of a table: the columns beside the words that hold something
 
     int leftOutCount() const;
 };
@@ -66,6 +74,10 @@ Reading read(QByteArrayView bytes, QStringView baseName);
 Reading read(const DataFile::ReadResult &file, QStringView baseName);
 // The file at path: regular files only, never more than maxBytes.
 Reading readFile(const QString &path);
+// Text the player pasted; titled "Lista pegada" when it names no title.
+Reading readPasted(QStringView text);
+// The title of a pasted list that names none.
+inline constexpr QStringView pastedTitle = u"Lista pegada";
 
 struct Outcome
 {
@@ -80,7 +92,7 @@ struct Outcome
 // refuses, stores nothing.
 Outcome add(PersistentStore &store, const Reading &reading);
 
-// "23 palabras importadas; 2 descartadas: más de 10 letras, signos".
+// "23 palabras importadas; 2 descartadas: más de 10 letras, signos; 1 columna más omitida".
 QString summary(const Reading &reading);
 // What the player is told when nothing came in.
 QString failureMessage(const Reading &reading);

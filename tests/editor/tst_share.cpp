@@ -3,7 +3,9 @@
 #include "EditorSteps.h"
 
 #include "Categories.h"
+#include "CategoryChooserScreen.h"
 #include "GameScreen.h"
+#include "OwnCategoryScreen.h"
 #include "PersistentStore.h"
 #include "StoreKeys.h"
 #include "WordListFile.h"
@@ -71,6 +73,21 @@ bool drop(GameHarness &h, const QList<QUrl> &files)
     return accepted;
 }
 
+// From the editor's list, "Importar" and a file of these bytes picked in its dialog.
+WordListScreen *importThroughDialog(GameHarness &h, const QString &fileName, const QByteArray &bytes)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(fileName);
+    QObject *pick = nullptr;
+    if (writeFile(file, bytes) && h.press(QStringLiteral("importar")))
+        pick = dialog(h, "importDialog");
+    if (!pick || !pick->property("visible").toBool())
+        return nullptr;
+    choose(pick, file);
+    h.settle();
+    return h.top<WordListScreen>();
+}
+
 QStringList wordsOf(WordListScreen *screen)
 {
     QStringList words;
@@ -95,6 +112,12 @@ private slots:
     void refusedFileChangesNothing_data();
     void refusedFileChangesNothing();
     void importDuringAGame();
+    void importASpreadsheet();
+    void pasteAList();
+    void refusedPaste_data();
+    void refusedPaste();
+    void playAtOnce_data();
+    void playAtOnce();
 };
 
 void tst_share::shareAList_data()
@@ -140,17 +163,8 @@ void tst_share::importThroughTheEditor()
 {
     GameHarness h;
     QVERIFY(openEditor(h));
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("semana.txt"));
-    QVERIFY(writeFile(file, "# Ahorcado: Verbos\ncomer, beber, dormir\ncorrer\nCOMER\nescribiendo\nleer2\n"));
-
-    QVERIFY(h.press(QStringLiteral("importar")));
-    QObject *pick = dialog(h, "importDialog");
-    QVERIFY(pick && pick->property("visible").toBool());
-    choose(pick, file);
-    h.settle();
-
-    auto *list = h.top<WordListScreen>();
+    auto *list = importThroughDialog(h, QStringLiteral("semana.txt"),
+                                     "# Ahorcado: Verbos\ncomer, beber, dormir\ncorrer\nCOMER\nescribiendo\nleer2\n");
     QVERIFY(list);
     QCOMPARE(wordsOf(list), (QStringList{"comer", "beber", "dormir", "correr"}));
     const QString line = QStringLiteral("4 palabras importadas; 3 descartadas: más de 10 letras, signos, repetida");
@@ -275,6 +289,129 @@ void tst_share::importDuringAGame()
     h.advance(std::chrono::seconds(5));
     QVERIFY(h.top<WordListScreen>());
     QCOMPARE(h.scheduler().pendingCount(), 0);
+}
+
+// A spreadsheet's export, as a teacher saves one: its words, not its
+// heading or its second column.
+void tst_share::importASpreadsheet()
+{
+    GameHarness h;
+    QVERIFY(openEditor(h));
+    auto *list = importThroughDialog(h, QStringLiteral("palabras excel.csv"),
+                                     "\xEF\xBB\xBF\"Palabra\";\"Pista\"\r\n\"perro\";\"ladra; y mucho\"\r\n\"gato\";\"maúlla\"\r\n");
+    QVERIFY(list);
+    QCOMPARE(wordsOf(list), (QStringList{"perro", "gato"}));
+    QCOMPARE(list->notice(), QStringLiteral("2 palabras importadas; 1 columna más omitida"));
+    QCOMPARE(h.store().get(StoreKeys::editSelectionName).text(), QStringLiteral("palabras excel"));
+}
+
+// "Pegar lista" takes the clipboard in by the same rule: a list copied with
+// "Compartir" comes back under its title, other text as "Lista pegada".
+void tst_share::pasteAList()
+{
+    GameHarness h;
+    QVERIFY(openList(h, QStringLiteral("Animales")));
+    QVERIFY(h.press(QStringLiteral("compartir")));
+    QVERIFY(dialog(h, "saveDialog"));
+    QMetaObject::invokeMethod(dialog(h, "saveDialog"), "close");
+    h.settle();
+    h.pressBack();
+    QVERIFY(h.top<CategoryEditorScreen>());
+
+    QVERIFY(h.press(QStringLiteral("pegarLista")));
+    auto *list = h.top<WordListScreen>();
+    QVERIFY(list);
+    QCOMPARE(h.store().get(StoreKeys::editSelectionName).text(), QStringLiteral("Animales (2)"));
+    QStringList animals = Categories::seededWords(u"Tiere");
+    animals.removeIf([](const QString &w) { return w.size() > 10; });
+    QCOMPARE(wordsOf(list), animals);
+    QCOMPARE(h.focused()->objectName(), QStringLiteral("listNotice"));
+
+    h.sharing().clipboard = QStringLiteral("Palabra\tPista\r\nsol\tbrilla\r\nluna\tde noche\r\n");
+    h.pressBack();
+    QVERIFY(h.press(QStringLiteral("pegarLista")));
+    QVERIFY(h.top<WordListScreen>());
+    QCOMPARE(wordsOf(h.top<WordListScreen>()), (QStringList{"sol", "luna"}));
+    QCOMPARE(h.top<WordListScreen>()->notice(), QStringLiteral("2 palabras importadas; 1 columna más omitida"));
+    h.sharing().clipboard = QStringLiteral("cielo");
+    h.pressBack();
+    QVERIFY(h.press(QStringLiteral("pegarLista")));
+    QCOMPARE(h.store().get(StoreKeys::editSelectionName).text(), QStringLiteral("Lista pegada (2)"));
+    QCOMPARE(*h.store().get(StoreKeys::ownCategoryNames).list(),
+             (QStringList{"Animales (2)", "Lista pegada", "Lista pegada (2)"}));
+
+    h.store().flush();
+    PersistentStore again(h.dataDir());
+    QCOMPARE(*again.get(u"Lista pegada").list(), (QStringList{"sol", "luna"}));
+}
+
+void tst_share::refusedPaste_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << QString() << "El portapapeles no tiene ninguna palabra.";
+    QTest::newRow("no word") << QStringLiteral("https://example.test/x") << "Ninguna palabra válida; 1 descartada: signos.";
+}
+
+// A clipboard without a list says so over the editor and stores nothing.
+void tst_share::refusedPaste()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QString, message);
+    GameHarness h;
+    QVERIFY(openEditor(h));
+    const QByteArray before = h.store().serialize();
+    h.sharing().clipboard = clipboard;
+    QVERIFY(h.press(QStringLiteral("pegarLista")));
+    QCOMPARE(h.app().imports()->failure(), message);
+    QVERIFY(h.inWindow(QStringLiteral("importFailureMessage")));
+    QVERIFY(h.top<CategoryEditorScreen>());
+    QCOMPARE(h.store().serialize(), before);
+}
+
+void tst_share::playAtOnce_data()
+{
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("imported") << false;
+    QTest::newRow("pasted") << true;
+}
+
+// The list an import or a paste opens plays at once, as the chooser starts a
+// game; leaving the game leads to the chooser. Other word lists offer no game.
+void tst_share::playAtOnce()
+{
+    QFETCH(bool, pasted);
+    GameHarness h;
+    QVERIFY(openList(h, QStringLiteral("Animales")));
+    QVERIFY(!h.item(QStringLiteral("jugar"))->isVisible());
+    h.pressBack();
+    if (pasted) {
+        h.sharing().clipboard = QStringLiteral("# Ahorcado: Aves\nloro\npato\ngarza\n");
+        QVERIFY(h.press(QStringLiteral("pegarLista")));
+    } else {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Aves.tsv"));
+        QVERIFY(writeFile(file, "loro\tverde\npato\tnada\ngarza\tblanca\n"));
+        h.app().imports()->importPath(file);
+        h.settle();
+    }
+    QVERIFY(h.top<WordListScreen>());
+    QQuickItem *play = h.item(QStringLiteral("jugar"));
+    QVERIFY(play && play->isVisible());
+    QCOMPARE(h.accessibleName(play), QStringLiteral("Jugar"));
+    const int events = h.recordingRating()->significantEvents;
+
+    QVERIFY(pasted ? h.press(play) : h.tap(play));
+    auto *game = h.top<OwnCategoryScreen>();
+    QVERIFY(game);
+    QCOMPARE(game->value().toString(), QStringLiteral("Aves"));
+    QCOMPARE(h.recordingRating()->significantEvents, events + 1);
+    h.advance(std::chrono::seconds(1));
+    QVERIFY(QStringList({"loro", "pato", "garza"}).contains(h.store().get(StoreKeys::usedWords(u"Aves")).list()->last()));
+
+    h.pressBack();
+    QVERIFY(h.top<CategoryChooserScreen>());
+    QVERIFY(h.stack().depth() <= ScreenStack::maxDepth);
 }
 
 QTEST_MAIN(tst_share)

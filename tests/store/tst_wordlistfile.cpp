@@ -31,6 +31,8 @@ QString spokenReasons(const WordListFile::Reading &r)
     for (int i = 0; i < WordListFile::reasonCount; ++i)
         if (r.leftOut[size_t(i)])
             out << QStringLiteral("%1:%2").arg(QLatin1String(names[i])).arg(r.leftOut[size_t(i)]);
+    if (r.columnsLeftOut)
+        out << QStringLiteral("columns:%1").arg(r.columnsLeftOut);
     return out.join(u' ');
 }
 
@@ -50,6 +52,8 @@ private slots:
     void read_data();
     void read();
     void limits();
+    void pasted_data();
+    void pasted();
     void exportedText();
     void fileNames_data();
     void fileNames();
@@ -130,6 +134,35 @@ void tst_wordlistfile::read_data()
     row("path in the title") << QByteArray("# Ahorcado: ../../etc/passwd\nsol\n") << "x" << 0 << "etc passwd"
                              << QStringList{"sol"} << "";
     row("nul inside utf-8") << QByteArray("sol\0luna", 8) << "x" << int(Failure::NotText) << "" << QStringList{} << "";
+
+    // Spreadsheets: the first column holds the words, the others are left aside.
+    const QStringList pets{"perro", "gato"};
+    row("spreadsheet export") << QByteArray("\xEF\xBB\xBF\"Palabra\";\"Pista\"\r\n\"perro\";\"Ladra, y mucho\"\r\n\"gato\";\"Maúlla\"\r\n")
+                              << "x" << 0 << "x" << pets << "columns:1";
+    row("one quoted column") << QByteArray("\"perro\"\r\n\"gato\"\r\n") << "x" << 0 << "x" << pets << "";
+    row("doubled quotes") << QByteArray("\"perro\",\"dice \"\"guau\"\"\"\n\"gato\",\"\"\"miau\"\"\"\n") << "x" << 0 << "x" << pets
+                          << "columns:1";
+    row("separators inside quotes") << QByteArray("perro;\"uno; dos, tres\"\ngato;\"\t\"\n") << "x" << 0 << "x" << pets << "columns:1";
+    row("line breaks inside quotes") << QByteArray("Palabra\tPista\r\nperro\t\"ladra\r\nmucho\"\r\ngato\t\"maúlla\nfuerte\"\n") << "x" << 0
+                                     << "x" << pets << "columns:1";
+    row("a line break in the word") << QByteArray("\"oso\npardo\";x\ngato;y\n") << "x" << 0 << "x" << QStringList{"gato"}
+                                    << "blank:1 columns:1";
+    row("tabs, pasted from a sheet") << QByteArray("perro\tladra\tfácil\r\ngato\tmaúlla\t\r\n") << "x" << 0 << "x" << pets
+                                     << "columns:2";
+    row("an empty column is not counted") << QByteArray("perro;\ngato;\n") << "x" << 0 << "x" << pets << "";
+    row("rows of two words are a table") << QByteArray("perro, lobo\ngato, tigre\n") << "x" << 0 << "x" << pets << "columns:1";
+    row("uneven rows are a list") << QByteArray("perro, lobo\ngato\n") << "x" << 0 << "x" << QStringList{"perro", "lobo", "gato"} << "";
+    row("one quoted row is a list") << QByteArray("\"perro\",\"gato\",\"loro\"\n") << "x" << 0 << "x"
+                                    << QStringList{"perro", "gato", "loro"} << "";
+    row("an open quote is a list") << QByteArray("\"perro\ngato\n") << "x" << 0 << "x" << QStringList{"gato"} << "sign:1";
+    row("title, then a table") << QByteArray("# Ahorcado: Mascotas\r\nPalabra,Pista\r\nperro,x\r\ngato,y\r\n") << "x" << 0
+                               << "Mascotas" << pets << "columns:1";
+    row("heading alone") << QByteArray("Palabra;Pista\n") << "x" << int(Failure::NoWords) << "x" << QStringList{} << "";
+    row("a heading later is a word") << QByteArray("perro\nPalabra\n") << "x" << 0 << "x" << QStringList{"perro", "Palabra"} << "";
+    for (const char *heading : {"palabra", "PALABRAS", "Palábra", "Word", "words", " \"Palabras\" "})
+        row(qPrintable(QStringLiteral("heading %1").arg(QLatin1String(heading)))) << QByteArray(heading) + "\nperro\ngato\n"
+                                                                                  << "x" << 0
+                                                                                  << "x" << pets << "";
 }
 
 void tst_wordlistfile::read()
@@ -181,6 +214,56 @@ void tst_wordlistfile::limits()
     QCOMPARE(f.write(full), full.size());
     f.close();
     QCOMPARE(WordListFile::readFile(big).failure, Failure::TooLarge);
+}
+
+void tst_wordlistfile::pasted_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QString>("message"); // empty: taken in
+
+    QTest::newRow("cells of a sheet") << QStringLiteral("Palabra\tPista\r\nperro\tladra\r\ngato\tmaúlla\r\n") << "Lista pegada"
+                                      << QStringList{"perro", "gato"} << "";
+    QTest::newRow("a shared list") << QStringLiteral("# Ahorcado: Verbos\ncomer\nbeber\n") << "Verbos" << QStringList{"comer", "beber"}
+                                   << "";
+    QTest::newRow("a mark before it") << QStringLiteral("\uFEFFsol") << "Lista pegada" << QStringList{"sol"} << "";
+    QTest::newRow("nothing") << QString() << "" << QStringList{} << "El portapapeles no tiene ninguna palabra.";
+    QTest::newRow("blanks") << QStringLiteral(" \n\t\n") << "" << QStringList{} << "El portapapeles no tiene ninguna palabra.";
+    QTest::newRow("no word") << QStringLiteral("12\nuno dos") << "" << QStringList{}
+                             << "Ninguna palabra válida; 2 descartadas: signos, espacios.";
+    QTest::newRow("control characters") << QStringLiteral("sol\x01luna") << "" << QStringList{}
+                                        << "Lo pegado no es una lista de palabras.";
+    QTest::newRow("too large") << QString(WordListFile::maxBytes / 2 + 1, u'ñ') << "" << QStringList{}
+                               << "El texto pegado es demasiado grande: más de 1 MB.";
+}
+
+// Pasted text follows the file's rule, under a title of its own.
+void tst_wordlistfile::pasted()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(QStringList, words);
+    QFETCH(QString, message);
+
+    PersistentStore store;
+    store.set(StoreKeys::ownCategoryNames, makeList({QStringLiteral("Lista pegada")}));
+    store.set(QStringLiteral("Lista pegada"), makeList({QStringLiteral("Ejemplo")}));
+    const QByteArray before = store.serialize();
+    const WordListFile::Reading r = WordListFile::readPasted(text);
+    const WordListFile::Outcome outcome = WordListFile::add(store, r);
+    if (!message.isEmpty()) {
+        QVERIFY(!outcome.imported);
+        QCOMPARE(outcome.message, message);
+        QCOMPARE(store.serialize(), before);
+        return;
+    }
+    QCOMPARE(r.title, title);
+    QCOMPARE(r.words, words);
+    QVERIFY(outcome.imported);
+    // A second pasted list is numbered.
+    QCOMPARE(outcome.name, title == u"Lista pegada" ? QStringLiteral("Lista pegada (2)") : title);
+    QCOMPARE(*store.get(outcome.name).list(), words);
 }
 
 void tst_wordlistfile::exportedText()
@@ -383,6 +466,9 @@ void tst_wordlistfile::summaries_data()
     QTest::newRow("all in") << QByteArray("sol\nluna\n") << "2 palabras importadas";
     QTest::newRow("one") << QByteArray("sol\n") << "1 palabra importada";
     QTest::newRow("one left out") << QByteArray("sol\nSOL\n") << "1 palabra importada; 1 descartada: repetida";
+    QTest::newRow("a column left aside") << QByteArray("Palabra;Pista\nsol;x\nluna;y\n") << "2 palabras importadas; 1 columna más omitida";
+    QTest::newRow("columns left aside") << QByteArray("sol;x;1\nluna;y;2\nSOL;z;3\n")
+                                        << "2 palabras importadas; 1 descartada: repetida; 2 columnas más omitidas";
     QTest::newRow("every reason")
         << QByteArray("sol\nmurcielagos\nc@sa\noso pardo\nsol\nsol\n")
         << "1 palabra importada; 5 descartadas: más de 10 letras, signos, espacios, repetidas";

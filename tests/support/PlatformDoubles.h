@@ -122,7 +122,8 @@ public:
 };
 
 // Keeps what the game shared instead of handing it to the clipboard or the
-// share sheet.
+// share sheet, and hands out a clipboard of its own, which a shared list
+// fills as the desktop's does.
 class RecordingSharing final : public Sharing
 {
 public:
@@ -136,11 +137,14 @@ public:
     void share(const QString &title, const QString &fileName, const QByteArray &text) override
     {
         shared.append({title, fileName, text});
+        clipboard = QString::fromUtf8(text);
     }
     bool offersSaving() const override { return saving; }
     QString sharedNotice() const override { return QStringLiteral("Lista copiada al portapapeles"); }
+    QString clipboardText() const override { return clipboard; }
 
     QList<Shared> shared;
+    QString clipboard;
     bool saving = true; // as on the desktop
 };
 

@@ -152,7 +152,7 @@ void addScreens()
                                   << QStringList{"result", "neueRunde", "menueBtn"};
     QTest::newRow("category editor") << "editKategorien"
                                      << "Categorías"
-                                     << QStringList{"editKategorienInnerClass0", "Back", "importar"};
+                                     << QStringList{"editKategorienInnerClass0", "Back", "importar", "pegarLista"};
     QTest::newRow("new category") << "addNewCategory"
                                   << "Nueva categoría" << QStringList{"neueKategorie", "save", "Back"};
     QTest::newRow("word list") << "editWords"

@@ -551,13 +551,15 @@ void tst_screenSizes::listsEndAtTheirMargin()
     h.settle();
     QVERIFY(QQuickTest::qWaitForPolish(h.window()));
 
-    // The list ends 20 x s above the screen's bottom (s = width / 1080) and
-    // draws no row past its own edge.
+    // The list ends 20 x s above the screen's bottom (s = width / 1080), or
+    // above the row of actions under it, and draws no row past its own edge.
     QQuickItem *view = h.item(QStringLiteral("myList"));
     QVERIFY(view);
     QVERIFY(view->clip());
     const QRectF area = onScreen(view);
-    QCOMPARE(area.bottom(), size.height() - 20 * size.width() / 1080.0);
+    const QQuickItem *footer = h.page()->property("footer").value<QQuickItem *>();
+    const qreal end = footer && footer->isVisible() ? onScreen(footer).top() : size.height();
+    QCOMPARE(area.bottom(), end - 20 * size.width() / 1080.0);
 
     // The last row scrolls fully into view and answers a tap. Rows holding
     // a second line are taller: the list knows the end's true place once it
@@ -637,8 +639,12 @@ void tst_screenSizes::ourScreensAreComposed()
             QVERIFY(QQuickTest::qWaitForPolish(h.window()));
             verifyNoTextCut(h);
             verifyTarget(h, QStringLiteral("Back"), density);
-            if (id != ScreenId::CategoryChooser)
-                verifyTarget(h, QString::fromLatin1(id == ScreenId::WordList ? "compartir" : "importar"), density);
+            if (id == ScreenId::WordList)
+                verifyTarget(h, QStringLiteral("compartir"), density);
+            if (id == ScreenId::CategoryEditor) {
+                verifyTarget(h, QStringLiteral("importar"), density);
+                verifyTarget(h, QStringLiteral("pegarLista"), density);
+            }
             for (QQuickItem *row : h.items(QString::fromLatin1(rowName)))
                 QVERIFY2(std::min(row->width(), row->height()) / dp >= 48, qPrintable(row->property("title").toString()));
         }
@@ -651,6 +657,7 @@ void tst_screenSizes::ourScreensAreComposed()
     QVERIFY(QQuickTest::qWaitForPolish(h.window()));
     verifyNoTextCut(h);
     verifyTarget(h, QStringLiteral("compartir"), density);
+    verifyTarget(h, QStringLiteral("jugar"), density);
     {
         const QRectF line = onScreen(h.item(QStringLiteral("listNotice")));
         const QRectF list = onScreen(h.item(QStringLiteral("myList")));

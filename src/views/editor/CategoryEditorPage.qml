@@ -8,20 +8,12 @@ import QtQuick.Dialogs
 import Ahorcado
 
 // The editor's list of every category; a row opens its words, the last row
-// makes a new category. The action bar imports a list from a file.
+// makes a new category. The row under the list takes a list in from a file
+// or from the clipboard.
 ScreenPage {
     id: page
     required property CategoryEditorScreen screen
     arrivalItem: myList
-
-    barActions: [
-        BarAction {
-            objectName: "importar"
-            unit: page.unit
-            text: "Importar"
-            onClicked: openDialog.open()
-        }
-    ]
 
     ListView {
         id: myList
@@ -59,13 +51,30 @@ ScreenPage {
     }
 
     // On Android this is the system's document picker.
+    // Beside each other under the list, where a phone has room for both.
+    footer: ActionRow {
+        unit: page.unit
+        RowAction {
+            objectName: "importar"
+            unit: page.unit
+            text: "Importar"
+            onClicked: openDialog.open()
+        }
+        RowAction {
+            objectName: "pegarLista"
+            unit: page.unit
+            text: "Pegar lista"
+            onClicked: App.imports.paste()
+        }
+    }
+
     FileDialog {
         id: openDialog
         objectName: "importDialog"
         title: "Importar una lista"
         fileMode: FileDialog.OpenFile
         currentFolder: page.screen.pickFolder
-        nameFilters: ["Listas de palabras (*.txt)", "Todos los archivos (*)"]
+        nameFilters: ["Listas de palabras (*.txt *.csv *.tsv)", "Todos los archivos (*)"]
         acceptLabel: "Importar"
         rejectLabel: "Cancelar"
         onAccepted: App.imports.importUrl(openDialog.selectedFile)

@@ -30,6 +30,11 @@ void WordImport::importPath(const QString &path)
     take(WordListFile::readFile(QFileInfo(path).absoluteFilePath()));
 }
 
+void WordImport::paste()
+{
+    take(WordListFile::readPasted(m_context.sharing.clipboardText()));
+}
+
 void WordImport::dismissFailure()
 {
     if (m_failure.isEmpty())

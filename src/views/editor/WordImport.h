@@ -14,10 +14,11 @@ namespace WordListFile {
 struct Reading;
 }
 
-// Brings a word list in from a file, whichever way it came: the editor's
-// action, a file dropped on the window, the command line or a second start.
-// A list taken in opens as the new category's words, with a line saying what
-// came in; a file refused is said once, and nothing is stored.
+// Brings a word list in, whichever way it came: a file from the editor's
+// action, dropped on the window, named on the command line or by a second
+// start, or text pasted with "Pegar lista". A list taken in opens as the new
+// category's words, with a line saying what came in; a list refused is said
+// once, and nothing is stored.
 class WordImport : public QObject
 {
     Q_OBJECT
@@ -37,6 +38,8 @@ public:
     Q_INVOKABLE static QUrl droppable(const QList<QUrl> &files);
     // A file named on the command line or handed over by a second start.
     void importPath(const QString &path);
+    // "Pegar lista": the clipboard's text.
+    Q_INVOKABLE void paste();
     // The player has read why the file was refused.
     Q_INVOKABLE void dismissFailure();
 

@@ -23,37 +23,60 @@ ScreenPage {
         }
     ]
 
-    Label {
-        id: notice
-        objectName: "listNotice"
-        // Not `visible`, which also falls while the page slides away.
-        readonly property bool shown: page.screen.notice.length > 0
+    // The line over the list, with the game of the list an import or a
+    // paste opened beside it.
+    Item {
+        id: noticeRow
+        readonly property bool shown: notice.shown
         visible: shown
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
         width: myList.width
-        height: shown ? implicitHeight : 0
-        leftPadding: 16 * page.unit
-        rightPadding: 16 * page.unit
-        topPadding: 10 * page.unit
-        bottomPadding: 10 * page.unit
-        text: page.screen.notice
-        wrapMode: Text.Wrap
-        color: Theme.accent
-        font.family: Theme.textFont
-        font.pixelSize: 16 * page.unit
-        // Said when the page comes on top after an import.
-        activeFocusOnTab: shown
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
-        Accessible.focusable: true
-        FocusRing {}
+        height: shown ? Math.max(notice.implicitHeight, play.visible ? play.height + 16 * page.unit : 0) : 0
+
+        Label {
+            id: notice
+            objectName: "listNotice"
+            // Not `visible`, which also falls while the page slides away.
+            readonly property bool shown: page.screen.notice.length > 0
+            anchors.left: parent.left
+            anchors.right: play.visible ? play.left : parent.right
+            anchors.rightMargin: play.visible ? 8 * page.unit : 0
+            anchors.verticalCenter: parent.verticalCenter
+            leftPadding: 16 * page.unit
+            rightPadding: 16 * page.unit
+            topPadding: 10 * page.unit
+            bottomPadding: 10 * page.unit
+            text: page.screen.notice
+            wrapMode: Text.Wrap
+            color: Theme.accent
+            font.family: Theme.textFont
+            font.pixelSize: 16 * page.unit
+            // Said when the page comes on top after an import.
+            activeFocusOnTab: shown
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.focusable: true
+            FocusRing {}
+        }
+
+        BarAction {
+            id: play
+            objectName: "jugar"
+            unit: page.unit
+            visible: page.screen.playable
+            anchors.right: parent.right
+            anchors.rightMargin: 16 * page.unit
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Jugar"
+            onClicked: page.screen.play()
+        }
     }
 
     ListView {
         id: myList
         objectName: "myList"
-        anchors.top: notice.bottom
+        anchors.top: noticeRow.bottom
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 20 * page.s
         anchors.horizontalCenter: parent.horizontalCenter

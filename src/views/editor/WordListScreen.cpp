@@ -4,6 +4,7 @@
 
 #include "Categories.h"
 #include "PersistentStore.h"
+#include "RatingService.h"
 #include "ScreenStack.h"
 #include "Sharing.h"
 #include "StoreKeys.h"
@@ -20,8 +21,10 @@ QVariantMap WordRow::handedOn() const
 WordListScreen::WordListScreen(AppContext &context, QVariant value)
     : Screen(context, std::move(value), {ScreenId::WordList, QStringLiteral("Palabras"), true, ScaleRule::ListWidth})
 {
-    if (this->value().typeId() == QMetaType::QString)
+    if (this->value().typeId() == QMetaType::QString) {
         m_notice = this->value().toString();
+        m_playable = true;
+    }
 }
 
 void WordListScreen::initialize()
@@ -85,6 +88,20 @@ void WordListScreen::saveTo(const QUrl &file)
         setNotice(QStringLiteral("Lista guardada en %1").arg(file.isLocalFile() ? QDir::toNativeSeparators(file.toLocalFile()) : file.fileName()));
     else
         setNotice(QStringLiteral("No se pudo guardar la lista en %1").arg(file.fileName()));
+}
+
+void WordListScreen::play()
+{
+    const QString name = store().get(StoreKeys::editSelectionName).text();
+    if (!m_playable || !Categories::ownNames(store()).contains(name))
+        return;
+    RatingService &rating = context().rating;
+    if (rating.isSupported())
+        rating.significantEvent();
+    // The game stands over a chooser, so that leaving it leads there as
+    // from any game.
+    stack().replace(ScreenId::CategoryChooser);
+    stack().open(ScreenId::OwnCategory, name);
 }
 
 void WordListScreen::setNotice(const QString &notice)

@@ -32,7 +32,8 @@ public:
 };
 
 // The words of the category chosen in the editor, below a row that adds one.
-// The list can be shared; after an import it says what came in.
+// The list can be shared; after an import or a paste it says what came in,
+// and its category can be played at once.
 class WordListScreen : public Screen
 {
     Q_OBJECT
@@ -44,8 +45,10 @@ class WordListScreen : public Screen
     // Where the file dialog offers to save the shared list first, and under which name.
     Q_PROPERTY(QUrl saveFolder READ saveFolder CONSTANT FINAL)
     Q_PROPERTY(QString fileName READ fileName NOTIFY rowsChanged FINAL)
+    // Whether "Jugar" is offered: on the list an import or a paste opened.
+    Q_PROPERTY(bool playable READ playable CONSTANT FINAL)
 public:
-    // Opened with a text: the line an import left for the player.
+    // Opened with a text: the line an import or a paste left for the player.
     WordListScreen(AppContext &context, QVariant value);
 
     void initialize() override;
@@ -55,6 +58,7 @@ public:
     QString notice() const { return m_notice; }
     QUrl saveFolder() const;
     QString fileName() const;
+    bool playable() const { return m_playable; }
 
     // The player chose the row at index.
     Q_INVOKABLE void choose(int index);
@@ -63,6 +67,8 @@ public:
     Q_INVOKABLE void share();
     // The file the player chose in the dialog.
     Q_INVOKABLE void saveTo(const QUrl &file);
+    // "Jugar": a game in this category, as the category chooser starts one.
+    Q_INVOKABLE void play();
 
 signals:
     void rowsChanged();
@@ -77,4 +83,5 @@ private:
     QString m_title; // of the category, as the player knows it
     QStringList m_words;
     QString m_notice;
+    bool m_playable = false;
 };
