@@ -23,6 +23,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QSet>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 
@@ -119,11 +120,20 @@ void verifyTarget(GameHarness &h, const QString &name, int density)
 void verifyNoTextCut(GameHarness &h)
 {
     QList<QQuickItem *> queue{h.page()};
+    QSet<QQuickItem *> outOfSight;
     while (!queue.isEmpty()) {
         QQuickItem *i = queue.takeFirst();
-        if (!i || !i->isVisible())
+        if (!i || !i->isVisible() || outOfSight.contains(i))
             continue;
         queue.append(i->childItems());
+        // A list shows only the rows within its edges, and makes those beyond
+        // them in idle time, where one may stand half-made: those are not read.
+        if (i->inherits("QQuickFlickable") && i->clip()) {
+            auto *content = i->property("contentItem").value<QQuickItem *>();
+            for (QQuickItem *row : content ? content->childItems() : QList<QQuickItem *>())
+                if (!onScreen(row).intersects(onScreen(i)))
+                    outOfSight.insert(row);
+        }
         if (!i->inherits("QQuickText"))
             continue;
         const QString what = i->property("text").toString();
@@ -645,8 +655,16 @@ void tst_screenSizes::ourScreensAreComposed()
                 verifyTarget(h, QStringLiteral("importar"), density);
                 verifyTarget(h, QStringLiteral("pegarLista"), density);
             }
-            for (QQuickItem *row : h.items(QString::fromLatin1(rowName)))
+            // The rows in sight: the list makes those beyond its edges in idle
+            // time, and one of them may stand half-made, unsized, out of sight.
+            int inSight = 0;
+            for (QQuickItem *row : h.items(QString::fromLatin1(rowName))) {
+                if (!row->isVisible() || !onScreen(row).intersects(onScreen(list)))
+                    continue;
+                ++inSight;
                 QVERIFY2(std::min(row->width(), row->height()) / dp >= 48, qPrintable(row->property("title").toString()));
+            }
+            QVERIFY(inSight > 0);
         }
     }
 
