@@ -119,10 +119,13 @@ private slots:
         QVERIFY(h.deepestStack() <= 2);
         QVERIFY(!h.stackRepeatedAKind());
 
-        // The chooser is the last screen: the back key brings back nothing.
+        // The chooser is the last screen: the back key brings back nothing
+        // of the rounds; it leads home, alone on the stack.
         const Watched last = watchTop(h);
         h.pressBack();
-        QCOMPARE(h.stack().top(), last.screen.data());
+        QVERIFY(h.top<HomeScreen>());
+        QCOMPARE(h.stack().depth(), 1);
+        QCOMPARE(alive({last}), QStringList());
         QCOMPARE(h.pageCount(), 1);
     }
 

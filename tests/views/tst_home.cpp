@@ -182,16 +182,23 @@ private slots:
         const QStringList game{"tap:playButton", "row:Animales"};
         const QStringList match{"tap:twoPlayerButton", "type:Casa", "tap:button1"};
         QTest::newRow("chooser") << QStringList{"tap:playButton", "tap:Back"};
+        // Alone on the stack, a screen takes the back key home as its back button does.
+        QTest::newRow("chooser, back key") << QStringList{"tap:playButton", "key"};
         QTest::newRow("game, back button") << game + QStringList{"tap:backBtn", "tap:Back"};
         QTest::newRow("game, back key") << game + QStringList{"key", "tap:Back"};
         QTest::newRow("lost game, Menú") << game + QStringList{"lose", "wait:2500", "tap:menueBtn"};
         QTest::newRow("lost game, Nueva partida") << game + QStringList{"lose", "wait:2500", "tap:neueRunde", "tap:Back"};
         QTest::newRow("lost game, back key") << game + QStringList{"lose", "wait:2500", "key", "tap:Back"};
+        QTest::newRow("lost game, next chooser, back key")
+            << game + QStringList{"lose", "wait:2500", "tap:neueRunde", "key"};
         QTest::newRow("word entry") << QStringList{"tap:twoPlayerButton", "tap:Back"};
+        QTest::newRow("word entry, back key") << QStringList{"tap:twoPlayerButton", "key"};
         QTest::newRow("two-player game") << match + QStringList{"tap:backBtn"};
         QTest::newRow("two-player game, back key") << match + QStringList{"key"};
         QTest::newRow("match result") << match + QStringList{"win", "tap:menueBtn"};
+        QTest::newRow("match result, back key") << match + QStringList{"win", "key"};
         QTest::newRow("match result, next word") << match + QStringList{"win", "tap:neueRunde", "tap:Back"};
+        QTest::newRow("match result, next word, back key") << match + QStringList{"win", "tap:neueRunde", "key"};
         QTest::newRow("editor") << QStringList{"tap:categoriesButton", "key"};
         QTest::newRow("new category")
             << QStringList{"tap:categoriesButton", "row:Categoría separada", "type:Cosas", "tap:save", "tap:Back"};
@@ -201,7 +208,9 @@ private slots:
         QTest::newRow("changed word")
             << QStringList{"tap:categoriesButton", "row:Animales", "row:ardilla", "key", "key", "key"};
         QTest::newRow("statistics") << QStringList{"tap:statisticsButton", "tap:Back"};
+        QTest::newRow("statistics, back key") << QStringList{"tap:statisticsButton", "key"};
         QTest::newRow("settings") << QStringList{"tap:settingsButton", "tap:Back"};
+        QTest::newRow("settings, back key") << QStringList{"tap:settingsButton", "key"};
     }
     void backKeyOnAHomeReachedFrom()
     {

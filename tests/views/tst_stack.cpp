@@ -276,7 +276,7 @@ private slots:
     }
 
     // After a screen took an older one's place, the back key finds no stale
-    // screen; on the last one it stays.
+    // screen beneath it.
     void backKeyFindsNoStaleScreen()
     {
         TestContext doubles;
@@ -284,9 +284,57 @@ private slots:
         build(stack, QStringLiteral("A B C"));
         stack.replaceWith(kind(u'A'), QStringLiteral("A2"));
         settle();
+        QCOMPARE(values(stack), QStringLiteral("A2"));
         stack.backKey();
         settle();
-        QCOMPARE(values(stack), QStringLiteral("A2"));
+        QCOMPARE(stack.depth(), 1);
+        QVERIFY(qobject_cast<ProbeH *>(stack.top()));
+    }
+
+    // The back key's default on a lone screen: a screen that took the home
+    // screen's place leads to a new home screen, which is alone again; on
+    // the home screen the game steps aside and the stack stays.
+    void backKeyOnALoneScreen_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("left"); // the screens that went
+        QTest::addColumn<bool>("newHome");
+        QTest::newRow("home") << "H"
+                              << "" << false;
+        QTest::newRow("in home's place") << "A"
+                                         << "A" << true;
+        QTest::newRow("on top of home") << "H A"
+                                        << "A" << false;
+        QTest::newRow("on top of one in home's place") << "A B"
+                                                       << "B" << false;
+    }
+    void backKeyOnALoneScreen()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, left);
+        QFETCH(bool, newHome);
+
+        TestContext doubles;
+        ScreenStack &stack = doubles.stack;
+        build(stack, before);
+        Screen *bottom = stack.at(0);
+        journal.clear();
+        QSignalSpy replaced(&stack, &ScreenStack::replaced);
+        QSignalSpy wentBack(&stack, &ScreenStack::wentBack);
+        stack.backKey();
+        settle();
+
+        QCOMPARE(journal.filter(QStringLiteral("leave ")), left.isEmpty() ? QStringList() : QStringList{"leave " + left});
+        QVERIFY(qobject_cast<ProbeH *>(stack.at(0)) || !newHome);
+        QCOMPARE(replaced.size(), newHome ? 1 : 0);
+        QCOMPARE(wentBack.size(), before.contains(u' ') ? 1 : 0);
+        if (newHome) {
+            QCOMPARE(stack.depth(), 1);
+            QVERIFY(stack.top() != bottom);
+            QCOMPARE(journal.first(), QStringLiteral("construct ")); // the home screen takes no value
+        } else {
+            QCOMPARE(stack.top(), bottom);
+        }
     }
 
     void aLeavingScreenTakesItsTimersAlong()

@@ -56,10 +56,14 @@ void ScreenStack::processQueue()
         Request next = std::move(m_queue.front());
         m_queue.erase(m_queue.begin());
 
+        // A lone screen has nothing beneath it to go back to: one that took
+        // the home screen's place leads home, as its back button does; the
+        // home screen itself steps aside where the platform expects it.
+        if (next.operation == Operation::Back && m_screens.size() == 1 && top()->metaObject() != m_rootKind)
+            next = Request{Operation::Replace, m_rootFactory, {}};
+
         switch (next.operation) {
         case Operation::Back:
-            // With one screen left there is nothing to go back to: the game
-            // steps aside where the platform expects it.
             if (m_screens.size() <= 1) {
                 leaveToBackground();
             } else {
@@ -73,8 +77,10 @@ void ScreenStack::processQueue()
         case Operation::Open:
         case Operation::Replace: {
             Screen *screen = build(next);
-            if (!m_rootKind)
+            if (!m_rootKind) {
                 m_rootKind = screen->metaObject();
+                m_rootFactory = next.factory;
+            }
             const int below = keptBelow(*screen, next.operation);
             // The top one first, as the player sees them go.
             while (depth() > below) {

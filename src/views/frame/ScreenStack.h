@@ -28,7 +28,8 @@ class Screen;
 // were reached from it, and the new one shows the store as it is now. The
 // screen the stack began with (the home screen) is its root: whatever
 // replaced it took its place at the bottom, so a move to its kind cuts back
-// to the bottom. A long session thus stays as deep as its first round.
+// to the bottom. A long session thus stays as deep as its first round. Back
+// on a lone screen that is not the root leads to a new root screen.
 class ScreenStack : public QObject
 {
     Q_OBJECT
@@ -117,6 +118,7 @@ private:
 
     AppContext *m_context = nullptr;
     const QMetaObject *m_rootKind = nullptr;
+    Factory m_rootFactory; // makes a new screen of the root's kind
     std::vector<Screen *> m_screens;
     std::vector<Screen *> m_retired;
     std::vector<Request> m_queue;
