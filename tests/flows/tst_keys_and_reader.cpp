@@ -4,6 +4,7 @@
 // it: only keys on the window (Tab, the arrows, Return, Space, Escape, letters)
 // and a screen reader's press, checking after each step what the reader says
 // of the item with the focus.
+#include "AccessibleEvents.h"
 #include "GameHarness.h"
 #include "PlayerSteps.h"
 
@@ -12,8 +13,12 @@
 #include "ScreenStack.h"
 #include "StoreKeys.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <functional>
 
 using namespace std::chrono_literals;
 
@@ -75,6 +80,8 @@ class tst_keys_and_reader : public QObject
     Q_OBJECT
 private slots:
     void singlePlayerRun();
+    void everyGuessIsHeard_data();
+    void everyGuessIsHeard();
     void twoPlayerMatch();
     void editorRound();
 };
@@ -170,6 +177,104 @@ void tst_keys_and_reader::singlePlayerRun()
     QCOMPARE(h.spokenFocus(), QStringLiteral("Jugar"));
     QCOMPARE(h.store().get(StoreKeys::gamesWon).number().value_or(0), 1);
     QCOMPARE(h.store().get(StoreKeys::gamesLost).number().value_or(0), 1);
+}
+
+void tst_keys_and_reader::everyGuessIsHeard_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QStringList>("guesses");
+    // The word is "casa": two hits among ten misses, the last one losing.
+    const QStringList plain{"C", "B", "A", "D", "E", "F", "G", "H", "I", "J", "K", "L"};
+    QTest::newRow("typed") << "typed" << plain;
+    QTest::newRow("typed with a key focused") << "typed on a key" << plain;
+    QTest::newRow("dead keys") << "typed" << QStringList{"C", "Á", "É", "A", "Í", "Ó", "Ú", "Ü", "Ñ", "B", "D", "E"};
+    QTest::newRow("taps") << "tap" << plain;
+    QTest::newRow("reader's presses") << "press" << plain;
+    QTest::newRow("key controls") << "key control" << plain;
+}
+
+// However a letter is played, the reader is told what it did: a focus event
+// on the status, on another item than the one before, named by the guess,
+// the misses and the word, and at the end the lost word.
+void tst_keys_and_reader::everyGuessIsHeard()
+{
+    QFETCH(QString, way);
+    QFETCH(QStringList, guesses);
+
+    AccessibleEvents events;
+    GameHarness h;
+    h.start();
+    QVERIFY(h.tap("twoPlayerButton"));
+    h.type(QStringLiteral("casa"));
+    QVERIFY(h.tap("button1"));
+    auto *game = h.top<BoardScreen>();
+    QVERIFY(game);
+    const Board &board = *game->board();
+
+    int misses = 0;
+    for (const QString &letter : guesses) {
+        if (way == u"typed on a key") {
+            h.key(Qt::Key_Tab);
+            QVERIFY(focusedName(h).startsWith(u"buchstabe"));
+        }
+        if (way == u"key control")
+            QVERIFY(focusKeyByArrows(h, letter));
+        const QObject *before = h.focused();
+        events.clear();
+        const QString key = letterKey(letter);
+        if (way.startsWith(u"typed")) {
+            // An accent comes by a dead key, then its letter.
+            const QString parts = letter.normalized(QString::NormalizationForm_D);
+            const QChar mark = parts.size() > 1 ? parts.at(1) : QChar();
+            const Qt::Key dead = mark == QChar(0x301)   ? Qt::Key_Dead_Acute
+                                 : mark == QChar(0x308) ? Qt::Key_Dead_Diaeresis
+                                 : mark == QChar(0x303) ? Qt::Key_Dead_Tilde
+                                                        : Qt::Key_unknown;
+            if (dead != Qt::Key_unknown) {
+                // As a keyboard sends it: a key without a text.
+                QKeyEvent press(QEvent::KeyPress, dead, Qt::NoModifier);
+                QKeyEvent release(QEvent::KeyRelease, dead, Qt::NoModifier);
+                QCoreApplication::sendEvent(h.window(), &press);
+                QCoreApplication::sendEvent(h.window(), &release);
+            }
+            h.type(parts.left(1).toLower());
+        } else if (way == u"tap") {
+            QVERIFY(h.tap(key));
+        } else if (way == u"press") {
+            QVERIFY(h.press(key));
+        } else {
+            h.key(Qt::Key_Space);
+        }
+        QVERIFY2(!board.isKeyShown(KeyboardLayout::indexOfLetter(letter)), qPrintable(letter));
+        const bool hit = QStringLiteral("CAS").contains(letter);
+        misses += hit ? 0 : 1;
+
+        const QList<AccessibleEvents::Event> focus = events.focusEvents();
+        QCOMPARE(focus.size(), 1);
+        QCOMPARE(focus.first().objectName, QStringLiteral("status"));
+        QVERIFY2(focus.first().object != before, qPrintable(letter));
+        QCOMPARE(focus.first().object, h.focused());
+        QCOMPARE(focus.first().name, board.statusText());
+        QVERIFY2(focus.first().name.startsWith(letter + (hit ? QStringLiteral(": acierto. ") : QStringLiteral(": fallo. "))
+                                               + QStringLiteral("%1 de 10 fallos. ").arg(misses)),
+                 qPrintable(focus.first().name));
+    }
+    QCOMPARE(misses, 10);
+    QVERIFY2(events.spokenFocus().constLast().endsWith(QStringLiteral("10 de 10 fallos. Perdiste: la palabra era Casa.")),
+             qPrintable(events.spokenFocus().constLast()));
+    // The status is found once by a reader going through the page.
+    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(h.page());
+    QVERIFY(page);
+    int statusItems = 0;
+    const std::function<void(QAccessibleInterface *)> count = [&](QAccessibleInterface *a) {
+        if (a->object() && a->object()->objectName() == u"status")
+            ++statusItems;
+        for (int i = 0; i < a->childCount(); ++i)
+            if (QAccessibleInterface *c = a->child(i))
+                count(c);
+    };
+    count(page);
+    QCOMPARE(statusItems, 1);
 }
 
 // Two words of a match: typed in the field, one found with letters typed on a

@@ -62,10 +62,10 @@ Item {
     Component.onCompleted: forceActiveFocus()
 
     // Where a screen reader starts on the page, and goes after each guess.
-    readonly property Item statusItem: status
+    readonly property Item statusItem: status.current
     Connections {
         target: view.board
-        function onGuessPlayed() { status.forceActiveFocus() }
+        function onGuessPlayed() { status.say() }
     }
 
     // The focus goes to the key a move reaches from key `from`; none, it stays.
@@ -307,24 +307,21 @@ Item {
         }
 
         // What a screen reader says after each guess: the focus comes here
-        // (a reader speaks only what has the focus). The next letter is one
-        // move away: Tab, Down or Right to the next key still shown after the
-        // one just played, Left to the one before it.
-        Item {
+        // (a reader speaks only what has the focus), also when it is here
+        // already, as after a typed letter. The next letter is one move
+        // away: Tab, Down or Right to the next key still shown after the one
+        // just played, Left to the one before it.
+        SpokenStatus {
             id: status
             objectName: "status"
             readonly property rect r: view.board.wordRowRect
             x: r.x; y: r.y; width: r.width; height: r.height
             visible: view.board.containersShown
-            activeFocusOnTab: true
-            Accessible.role: Accessible.StaticText
-            Accessible.name: view.board.statusText
-            Accessible.focusable: true
+            text: view.board.statusText
             Keys.onTabPressed: (event) => { event.accepted = view.moveFrom(view.board.lastPlayedKey, Board.Next) }
             Keys.onDownPressed: view.moveFrom(view.board.lastPlayedKey, Board.Next)
             Keys.onRightPressed: view.moveFrom(view.board.lastPlayedKey, Board.Next)
             Keys.onLeftPressed: view.moveFrom(view.board.lastPlayedKey, Board.Previous)
-            FocusRing {}
         }
 
         Item {
@@ -351,7 +348,7 @@ Item {
                     Keys.onLeftPressed: view.moveFrom(letterKey.index, Board.Previous)
                     Keys.onRightPressed: view.moveFrom(letterKey.index, Board.Next)
                     // Up from the top row goes back to the status.
-                    Keys.onUpPressed: if (!view.moveFrom(letterKey.index, Board.Up)) status.forceActiveFocus()
+                    Keys.onUpPressed: if (!view.moveFrom(letterKey.index, Board.Up)) status.current.forceActiveFocus()
                     Keys.onDownPressed: view.moveFrom(letterKey.index, Board.Down)
                     Keys.onPressed: (event) => {
                         if (event.key === Qt.Key_Home)
