@@ -7,13 +7,18 @@ import Ahorcado
 // Every button of the game: a tap, Space, Return, Enter and a screen reader's
 // press each click it once (Qt 6.4's buttons list the accessible press action
 // but do nothing on it), and the focus ring shows round it while keys move
-// the focus.
+// the focus. A checkable one (a toggle) shows what its screen holds: its
+// `checked` is bound, and a click asks the screen to change it; the button
+// tells a reader its state itself.
 Button {
     id: control
 
     Accessible.role: Accessible.Button
     Accessible.name: control.text
-    Accessible.onPressAction: control.clicked()
+    // A method, not an Accessible.onPressAction handler, which would have
+    // the press listed twice among the button's actions.
+    function accessiblePressAction() { control.clicked() }
+    function accessibleToggleAction() { control.clicked() }
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
 

@@ -291,8 +291,11 @@ void tst_keys_and_reader::twoPlayerMatch()
     h.type(QStringLiteral("sol"));
     h.key(Qt::Key_Tab);
     QCOMPARE(h.spokenFocus(), QStringLiteral("Mostrar palabra"));
+    QVERIFY(!QAccessible::queryAccessibleInterface(h.focused())->state().checked);
     h.key(Qt::Key_Space);
-    QCOMPARE(h.spokenFocus(), QStringLiteral("Ocultar palabra"));
+    // A toggle: the same name, now on.
+    QCOMPARE(h.spokenFocus(), QStringLiteral("Mostrar palabra"));
+    QVERIFY(QAccessible::queryAccessibleInterface(h.focused())->state().checked);
     h.key(Qt::Key_Tab);
     QCOMPARE(h.spokenFocus(), QStringLiteral("Jugar"));
     h.key(Qt::Key_Return);

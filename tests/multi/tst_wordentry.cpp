@@ -118,14 +118,17 @@ void tst_WordEntry::wordIsMaskedUntilShown()
     h.type(QStringLiteral("casa"));
     QCOMPARE(field->property("displayText").toString().contains(u'c'), false);
     QCOMPARE(toggle->property("text").toString(), QStringLiteral("Mostrar palabra"));
+    QVERIFY(!toggle->property("checked").toBool());
 
+    // A toggle: on while the word shows.
     QVERIFY(h.tap(toggle));
     QCOMPARE(field->property("displayText").toString(), QStringLiteral("casa"));
-    QCOMPARE(toggle->property("text").toString(), QStringLiteral("Ocultar palabra"));
+    QVERIFY(toggle->property("checked").toBool());
     QVERIFY(field->hasActiveFocus());
 
     QVERIFY(h.tap(toggle));
     QCOMPARE(field->property("displayText").toString().contains(u'c'), false);
+    QVERIFY(!toggle->property("checked").toBool());
 }
 
 void tst_WordEntry::newMatchStartsAfresh()

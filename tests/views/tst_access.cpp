@@ -5,6 +5,7 @@
 // it shows and starts with the focus on its first meaningful item, Tab goes
 // round the controls in reading order, the ring shows where the focus is, and
 // hint texts can be read.
+#include "AccessibleEvents.h"
 #include "GameHarness.h"
 #include "PlayerSteps.h"
 
@@ -24,6 +25,7 @@
 #include <QtQuickTest/quicktest.h>
 
 #include <cmath>
+#include <tuple>
 
 using namespace std::chrono_literals;
 using namespace PlayerSteps;
@@ -184,6 +186,8 @@ private slots:
     void ringShowsWhereTheKeysAre();
     void hintTextsCanBeRead_data();
     void hintTextsCanBeRead();
+    void statesTellTheTruth_data();
+    void statesTellTheTruth();
 };
 
 // The page says where the player is and starts on its first meaningful item;
@@ -605,6 +609,67 @@ void tst_access::hintTextsCanBeRead()
         QCOMPARE(a->text(QAccessible::Description), QStringLiteral("Hasta 10 letras, sin espacios"));
     } else {
         QCOMPARE(h.accessibleName(input), hint);
+    }
+}
+
+void tst_access::statesTellTheTruth_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("setting"); // the screen's property the control shows
+    QTest::addColumn<QString>("way");
+    const QList<std::tuple<const char *, const char *, const char *>> controls{
+        {"Einstellungen", "soundAnAus", "soundOn"},
+        {"zweispielerView", "showWordButton", "wordShown"},
+    };
+    for (const auto &[screen, control, setting] : controls)
+        for (const char *way : {"tap", "Space", "Return", "press", "toggle"})
+            QTest::addRow("%s, %s", control, way) << screen << control << setting << way;
+}
+
+// Each change of a control's state reaches a screen reader as an event that
+// says the new state, both ways, however the player made it; the state
+// asked afterwards is the same.
+void tst_access::statesTellTheTruth()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, control);
+    QFETCH(QString, setting);
+    QFETCH(QString, way);
+
+    AccessibleEvents events;
+    GameHarness h;
+    QVERIFY(reach(h, screen));
+    QQuickItem *item = h.item(control);
+    QVERIFY(item);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(item);
+    QVERIFY(a && a->state().checkable);
+    Screen *s = h.stack().top();
+    for (int i = 0; i < 4; ++i) {
+        const bool before = s->property(qPrintable(setting)).toBool();
+        QCOMPARE(bool(a->state().checked), before);
+        item->forceActiveFocus();
+        events.clear();
+        if (way == u"tap")
+            QVERIFY(h.tap(item));
+        else if (way == u"Space")
+            h.key(Qt::Key_Space);
+        else if (way == u"Return")
+            h.key(Qt::Key_Return);
+        else if (way == u"press")
+            QVERIFY(h.press(item));
+        else
+            QVERIFY(h.doAccessibleAction(item, QAccessibleActionInterface::toggleAction()));
+        h.settle();
+        const bool after = s->property(qPrintable(setting)).toBool();
+        QCOMPARE(after, !before);
+        QList<AccessibleEvents::Event> changes = events.checkedChanges();
+        QVERIFY2(!changes.isEmpty(), "no event");
+        for (const AccessibleEvents::Event &e : changes) {
+            QCOMPARE(e.object, item);
+            QCOMPARE(bool(e.state.checked), after);
+        }
+        QCOMPARE(bool(a->state().checked), after);
     }
 }
 

@@ -126,7 +126,11 @@ ScreenPage {
             // Reached by Tab; a tap leaves the focus, and the device's
             // keyboard, in the field.
             focusPolicy: Qt.TabFocus
-            text: page.screen.wordShown ? "Ocultar palabra" : "Mostrar palabra"
+            // A toggle, on while the word shows: a reader hears its state
+            // change, where a new name would go unsaid.
+            text: "Mostrar palabra"
+            checkable: true
+            checked: page.screen.wordShown
             display: AbstractButton.IconOnly
             background: SolidButtonSkin {}
             contentItem: Item {
@@ -160,8 +164,6 @@ ScreenPage {
                     }
                 }
             }
-            Accessible.role: Accessible.Button
-            Accessible.name: text
             onClicked: page.screen.toggleWordShown()
         }
 

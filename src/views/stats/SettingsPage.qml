@@ -18,9 +18,8 @@ ScreenPage {
         objectName: "container"
         anchors.fill: parent
 
-        // A check box to the player's hands and to a screen reader, drawn as
-        // the two-frame switch clip.
-        CheckBox {
+        // The sound switch, drawn as the two-frame switch clip.
+        SettingSwitch {
             id: soundAnAus
             objectName: "soundAnAus"
             readonly property int frame: page.screen.soundFrame
@@ -29,16 +28,10 @@ ScreenPage {
             visible: frame > 0
             readonly property rect r: page.screen.toggleRect
             x: r.x; y: r.y; width: r.width; height: r.height
-            padding: 0
-            spacing: 0
             focus: true
             text: "Sonido"
-            checked: page.screen.soundOn
-            // The screen flips the setting; the box only shows the outcome.
-            nextCheckState: function() {
-                page.screen.toggleSound()
-                return page.screen.soundOn ? Qt.Checked : Qt.Unchecked
-            }
+            on: page.screen.soundOn
+            onFlip: page.screen.toggleSound()
 
             indicator: Image {
                 width: soundAnAus.width
@@ -49,21 +42,6 @@ ScreenPage {
                 sourceSize.height: height
             }
             contentItem: Item {}
-            background: Item {}
-            FocusRing {}
-
-            // Space works as on any check box; Enter does the same.
-            Keys.onReturnPressed: page.screen.toggleSound()
-            Keys.onEnterPressed: page.screen.toggleSound()
-
-            Accessible.role: Accessible.CheckBox
-            Accessible.name: "Sonido"
-            Accessible.checkable: true
-            Accessible.checked: page.screen.soundOn
-            // Left to itself, Qt 6.4 answers both actions by writing the box's
-            // checked state, past the setting: the screen flips it as a tap does.
-            Accessible.onPressAction: page.screen.toggleSound()
-            Accessible.onToggleAction: page.screen.toggleSound()
         }
     }
 }
