@@ -57,7 +57,7 @@ void SystemSharing::share(const QString &title, const QString &fileName, const Q
         intent.callObjectMethod("putExtra", "(Ljava/lang/String;Ljava/lang/String;)Landroid/content/Intent;",
                                 javaString(QStringLiteral("android.intent.extra.SUBJECT")).object<jstring>(),
                                 javaString(title).object<jstring>());
-        const QJniObject uri = cachedFileUri(context, fileName, text);
+        const QJniObject uri = fileName.isEmpty() ? QJniObject() : cachedFileUri(context, fileName, text);
         if (uri.isValid()) {
             intent.callObjectMethod("putExtra", "(Ljava/lang/String;Landroid/os/Parcelable;)Landroid/content/Intent;",
                                     javaString(QStringLiteral("android.intent.extra.STREAM")).object<jstring>(),

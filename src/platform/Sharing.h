@@ -18,7 +18,7 @@ public:
     virtual ~Sharing() = default;
 
     // The list goes out: its text (and, where the platform takes one, a file
-    // of that name holding it).
+    // of that name holding it; with no name, the text alone).
     virtual void share(const QString &title, const QString &fileName, const QByteArray &text) = 0;
     // Whether the player is offered to save the list as a file besides.
     virtual bool offersSaving() const = 0;

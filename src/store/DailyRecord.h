@@ -40,8 +40,8 @@ qint64 bestStreak(const PersistentStore &store);
 struct Begun
 {
     QDate date;
-    bool newest = false;        // after every date played before: it moves the streak
-    qint64 streakBefore = 0;    // as it stood on the date before, when that was the last played
+    bool newest = false;     // after every date played before: it moves the streak
+    qint64 streakBefore = 0; // as it stood on the date before, when that was the last played
 };
 Begun begin(PersistentStore &store, QDate date);
 

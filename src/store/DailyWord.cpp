@@ -7,6 +7,7 @@
 
 #include <QSet>
 
+#include <array>
 #include <utility>
 
 namespace DailyWord {
@@ -63,6 +64,17 @@ const Entry &of(QDate date)
 QString isoDate(QDate date)
 {
     return date.toString(Qt::ISODate);
+}
+
+QString longDate(QDate date)
+{
+    // Spelt out here rather than by the system's locale, which may lack Spanish.
+    static constexpr std::array<const char16_t *, 12> months = {
+        u"enero", u"febrero", u"marzo", u"abril", u"mayo", u"junio",
+        u"julio", u"agosto", u"septiembre", u"octubre", u"noviembre", u"diciembre"};
+    if (!date.isValid())
+        return {};
+    return QStringLiteral("%1 de %2 de %3").arg(date.day()).arg(QString::fromUtf16(months[size_t(date.month() - 1)])).arg(date.year());
 }
 
 } // namespace DailyWord

@@ -39,5 +39,7 @@ const Entry &of(QDate date);
 
 // A date as the store and the shared text write it: 2027-01-04.
 QString isoDate(QDate date);
+// A date as the player reads it: 4 de enero de 2027.
+QString longDate(QDate date);
 
 } // namespace DailyWord

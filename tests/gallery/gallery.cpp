@@ -39,6 +39,11 @@ void prepare(PersistentStore &store)
     store.set(own, makeList({QStringLiteral("Ejemplo"), QStringLiteral("murciélago"), QStringLiteral("Guitarra")}));
     store.set(StoreKeys::editSelectionName, own);
     store.set(StoreKeys::editSelectionList, store.get(own));
+    // Yesterday's word of the day found with three misses, five days in a row.
+    store.set(StoreKeys::dailyResult(u"2027-01-03"), 3);
+    store.set(StoreKeys::dailyLastPlayed, QStringLiteral("2027-01-03"));
+    store.set(StoreKeys::dailyStreak, 5);
+    store.set(StoreKeys::dailyBestStreak, 12);
     store.set(StoreKeys::matchGames, 3);
     store.set(StoreKeys::matchWonPlayer1, 2);
     store.set(StoreKeys::matchWonPlayer2, 1);

@@ -53,12 +53,18 @@ private slots:
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("category");
-        QTest::newRow("the first day") << day("2027-01-01") << "Micronesia" << "Laender";
-        QTest::newRow("a Monday") << day("2027-01-04") << "Guadalupe" << "Laender";
-        QTest::newRow("the year's last") << day("2027-12-31") << "Albinoni" << "Musiker";
-        QTest::newRow("a leap day") << day("2028-02-29") << "caballo" << "Tiere";
-        QTest::newRow("before the first") << day("2026-12-31") << "Owens" << "Sportler";
-        QTest::newRow("years on") << day("2030-07-15") << "Yemen" << "Laender";
+        QTest::newRow("the first day") << day("2027-01-01") << "Micronesia"
+                                       << "Laender";
+        QTest::newRow("a Monday") << day("2027-01-04") << "Guadalupe"
+                                  << "Laender";
+        QTest::newRow("the year's last") << day("2027-12-31") << "Albinoni"
+                                         << "Musiker";
+        QTest::newRow("a leap day") << day("2028-02-29") << "caballo"
+                                    << "Tiere";
+        QTest::newRow("before the first") << day("2026-12-31") << "Owens"
+                                          << "Sportler";
+        QTest::newRow("years on") << day("2030-07-15") << "Yemen"
+                                  << "Laender";
     }
     void wordOfTheDay()
     {

@@ -80,6 +80,15 @@ bool reach(GameHarness &h, const QString &screen)
         return h.tap("statisticsButton") && h.showFrames() && on("StatistikView");
     if (screen == u"Einstellungen")
         return h.tap("settingsButton") && on("Einstellungen");
+    if (screen == u"palabraDelDiaView")
+        return h.tap("dailyButton") && on("palabraDelDiaView");
+    if (screen == u"tagesZusammenfassungView") {
+        if (!reach(h, QStringLiteral("palabraDelDiaView")))
+            return false;
+        loseWord(h);
+        h.advance(BoardScreen::answerDelay);
+        return on("tagesZusammenfassungView");
+    }
     return false;
 }
 
@@ -133,7 +142,7 @@ void addScreens()
     QTest::newRow("home") << "tolvinka_esHomeView"
                           << "Ahorcado"
                           << QStringList{"playButton", "twoPlayerButton", "statisticsButton", "categoriesButton",
-                                         "settingsButton", "fb"};
+                                         "settingsButton", "dailyButton", "fb"};
     QTest::newRow("chooser") << "chooseGame"
                              << "Seleccione una categoría"
                              << QStringList{"chooseGameInnerClass0", "Back"};
@@ -167,6 +176,11 @@ void addScreens()
                                 << "Estadística" << QStringList{"columnchart1", "Back"};
     QTest::newRow("settings") << "Einstellungen"
                               << "Configuración" << QStringList{"soundAnAus", "Back"};
+    QTest::newRow("daily game") << "palabraDelDiaView"
+                                << "Palabra del día, palabra de \\d+ letras"
+                                << (QStringList{"status"} + keys + QStringList{"backBtn"});
+    QTest::newRow("daily summary") << "tagesZusammenfassungView"
+                                   << "Palabra del día" << QStringList{"result", "compartir", "Back"};
 }
 
 } // namespace
@@ -328,6 +342,21 @@ void tst_access::pressEveryControl_data()
     QTest::newRow("settings: sound") << "Einstellungen"
                                      << "soundAnAus"
                                      << "sound off";
+    QTest::newRow("home: word of the day") << "tolvinka_esHomeView"
+                                           << "dailyButton"
+                                           << "=palabraDelDiaView";
+    QTest::newRow("daily game: back") << "palabraDelDiaView"
+                                      << "backBtn"
+                                      << "=tolvinka_esHomeView";
+    QTest::newRow("daily game: a key") << "palabraDelDiaView"
+                                       << "buchstabeE"
+                                       << "played";
+    QTest::newRow("daily summary: back") << "tagesZusammenfassungView"
+                                         << "Back"
+                                         << "=tolvinka_esHomeView";
+    QTest::newRow("daily summary: share") << "tagesZusammenfassungView"
+                                          << "compartir"
+                                          << "shared";
 }
 
 // A screen reader's press does what a tap does, once.
@@ -388,6 +417,9 @@ void tst_access::pressEveryControl()
         QVERIFY(dialog->property("visible").toBool());
         QCOMPARE(h.sharing().shared.size(), control == u"compartir" ? 1 : 0);
         QMetaObject::invokeMethod(dialog, "reject");
+    } else if (effect == u"shared") {
+        QCOMPARE(h.sharing().shared.size(), 1);
+        QCOMPARE(h.focused()->objectName(), QStringLiteral("notice"));
     } else if (effect == u"sound off") {
         QVERIFY(h.store().get(StoreKeys::soundOn).equals(StoreKeys::soundOffValue));
     } else {

@@ -408,6 +408,23 @@ void tst_screenSizes::everyScreenFits()
     h.settle();
     QVERIFY(h.top<WordEntryScreen>());
     verifyInside(h);
+
+    // The word of the day on its board, lost, and its summary: a day of a
+    // word of ten letters ("Micronesia").
+    h.stack().replace(ScreenId::DailyGame, QStringLiteral("2027-01-01"));
+    h.settle();
+    auto *daily = h.top<BoardScreen>();
+    QVERIFY(daily && daily->id() == ScreenId::DailyGame);
+    tapLetters(daily, true, 2);
+    tapLetters(daily, false, 2);
+    h.settle();
+    verifyInside(h);
+    verifyBoard(h, density);
+    verifyComposition(h, daily, size, density);
+    tapLetters(daily, false, 8);
+    h.advance(BoardScreen::answerDelay);
+    QCOMPARE(h.stack().top()->id(), ScreenId::DailySummary);
+    verifyInside(h);
 }
 
 void tst_screenSizes::headTextsReadWhole_data()
@@ -609,10 +626,10 @@ void tst_screenSizes::ourScreensAreComposed()
     const qreal dp = density / 160.0;
     const bool roomy = std::min(size.width(), size.height()) / dp >= 320;
 
-    // Home: five buttons and the social picture, captions in one size.
+    // Home: six buttons and the social picture, captions in one size.
     verifyInside(h);
     verifyNoTextCut(h);
-    const QStringList buttons{"playButton", "twoPlayerButton", "statisticsButton", "categoriesButton", "settingsButton"};
+    const QStringList buttons{"playButton", "twoPlayerButton", "statisticsButton", "categoriesButton", "settingsButton", "dailyButton"};
     for (const QString &name : buttons + QStringList{"fb"})
         verifyTarget(h, name, density);
     qreal captionSize = -1;
@@ -720,6 +737,20 @@ void tst_screenSizes::ourScreensAreComposed()
     verifySpansWidth(h, QStringLiteral("txti1"), {QStringLiteral("showWordButton"), QStringLiteral("button1")}, size, density);
     h.type(QStringLiteral("Mauritania"));
     verifyTypedInView(h, QStringLiteral("txti1"), QStringLiteral("Mauritania"));
+
+    // The day's summary with long figures, and the line that says it was shared.
+    h.store().set(StoreKeys::dailyStreak, 99999);
+    h.store().set(StoreKeys::dailyBestStreak, 123456);
+    h.store().set(StoreKeys::dailyLastPlayed, QStringLiteral("2027-01-04"));
+    h.store().set(StoreKeys::dailyResult(u"2027-01-04"), 9);
+    h.stack().replace(ScreenId::DailySummary, QStringLiteral("2027-01-04"));
+    h.settle();
+    QVERIFY(h.tap("compartir"));
+    verifyInside(h);
+    verifyNoTextCut(h);
+    verifyTarget(h, QStringLiteral("compartir"), density);
+    verifyTarget(h, QStringLiteral("Back"), density);
+    verifyNoEmptyThird(h, {"tagLbl", "ergebnisLbl", "wortLbl", "rachaLbl", "besteRachaLbl", "fallosLbl", "compartir", "notice"}, size);
 
     // Both result screens with their longest texts.
     h.store().set(StoreKeys::record(u"Laender"), 98765);

@@ -4,6 +4,8 @@
 
 #include "CategoryChooserScreen.h"
 #include "CategoryEditorScreen.h"
+#include "DailyGameScreen.h"
+#include "DailySummaryScreen.h"
 #include "GameScreen.h"
 #include "HomeScreen.h"
 #include "MatchGameScreen.h"
@@ -28,6 +30,7 @@ std::vector<CatalogEntry> makeCatalog()
     using S = ScreenStack;
     const QVariantMap wordRow{{QStringLiteral("deutsch"), QStringLiteral("Ejemplo")}};
     const QVariantList result{0, 0, StoreKeys::record(u"Laender")};
+    const QString day = QStringLiteral("2027-01-04"), dayBefore = QStringLiteral("2027-01-03");
     return {
         {ScreenId::Home, QStringLiteral("tolvinka_esHomeView"), QStringLiteral("HomePage"), S::make<HomeScreen>(), {}},
         {ScreenId::CategoryChooser, QStringLiteral("chooseGame"), QStringLiteral("CategoryChooserPage"), S::make<CategoryChooserScreen>(), {}},
@@ -44,6 +47,8 @@ std::vector<CatalogEntry> makeCatalog()
         {ScreenId::WordChange, QStringLiteral("editTheWord"), QStringLiteral("WordChangePage"), S::make<WordChangeScreen>(), wordRow, BackKey::BackButton},
         {ScreenId::Statistics, QStringLiteral("StatistikView"), QStringLiteral("StatisticsPage"), S::make<StatisticsScreen>(), {}},
         {ScreenId::Settings, QStringLiteral("Einstellungen"), QStringLiteral("SettingsPage"), S::make<SettingsScreen>(), {}},
+        {ScreenId::DailyGame, QStringLiteral("palabraDelDiaView"), QStringLiteral("DailyGamePage"), S::make<DailyGameScreen>(), day, BackKey::BackButton},
+        {ScreenId::DailySummary, QStringLiteral("tagesZusammenfassungView"), QStringLiteral("DailySummaryPage"), S::make<DailySummaryScreen>(), dayBefore, BackKey::BackButton},
     };
 }
 

@@ -20,6 +20,8 @@ enum class ScreenId {
     WordChange,
     Statistics,
     Settings,
+    DailyGame,
+    DailySummary,
 };
 
 // What the device's back key does on a screen: the stack's default (back),

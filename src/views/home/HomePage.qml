@@ -6,7 +6,7 @@ import QtQuick
 import QtQuick.Controls
 import Ahorcado
 
-// The home screen: the game's picture, the five ways into the game and the
+// The home screen: the game's picture, the six ways into the game and the
 // social page. A column when the device is upright, a row when it lies; the
 // screen works out every place and size.
 ScreenPage {
@@ -18,7 +18,7 @@ ScreenPage {
     arrivalItem: playButton
 
     // A button's face: the icon beside the caption, or above it on a tile.
-    // The screen sets the five captions in one size that fits the widest.
+    // The screen sets the six captions in one size that fits the widest.
     component TileContent: Item {
         id: tile
         property url icon
@@ -68,7 +68,7 @@ ScreenPage {
         }
     }
 
-    // One of the five ways into the game, at the place the screen gives
+    // One of the six ways into the game, at the place the screen gives
     // the `entry`th button.
     component HomeButton: GameButton {
         id: button
@@ -135,6 +135,7 @@ ScreenPage {
             HomeButton { entry: 2; objectName: "statisticsButton"; text: "Estadística"; onClicked: page.screen.statistics() }
             HomeButton { entry: 3; objectName: "categoriesButton"; text: "Categorías"; onClicked: page.screen.categories() }
             HomeButton { entry: 4; objectName: "settingsButton"; text: "Configuración"; onClicked: page.screen.settings() }
+            HomeButton { entry: 5; objectName: "dailyButton"; text: "Palabra del día"; onClicked: page.screen.dailyWord() }
 
             Image {
                 id: fb

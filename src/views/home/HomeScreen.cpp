@@ -3,7 +3,11 @@
 #include "HomeScreen.h"
 
 #include "Browser.h"
+#include "Clock.h"
+#include "DailyRecord.h"
+#include "DailyWord.h"
 #include "PersistentStore.h"
+#include "RatingService.h"
 #include "ScreenStack.h"
 #include "Seeding.h"
 #include "StoreKeys.h"
@@ -29,6 +33,8 @@ constexpr qreal besideShare = 0.58, besideGap = 24;
 // picture and the social picture.
 constexpr qreal tileWidth = 128, tileGap = 6, widestTileGap = 24, tilePadding = 4, tileEnd = 8;
 constexpr qreal tileIcon = 48, tileIconGap = 6, tileFont = 18, captionLine = 1.4;
+// The smallest caption a row of all the tiles may have.
+constexpr qreal smallestTileFont = 12;
 constexpr qreal rowMargin = 12, lineGap = 16, tallestImage = 200;
 // A near-square screen (a phone split in two, a foldable) is composed side
 // by side below this ratio of its longer side to its shorter.
@@ -37,7 +43,8 @@ constexpr qreal besideBelow = 1.3;
 // The drawings, under :/images.
 constexpr const char *imageFile = "test.svg";
 constexpr std::array<const char *, buttonCount> iconFiles = {
-    "buttons/Play.svg", "buttons/2spieler.svg", "buttons/statistik.svg", "icons/eigene.svg", "buttons/settings.svg"};
+    "buttons/Play.svg", "buttons/2spieler.svg", "buttons/statistik.svg", "icons/eigene.svg", "buttons/settings.svg",
+    "buttons/tageswort.svg"};
 // The social picture comes in three drawings; the screen's density picks one.
 const char *socialFile(int densityClass)
 {
@@ -132,8 +139,15 @@ Layout row(QSizeF room)
     Layout l;
     l.mode = Mode::Row;
     const qreal across = room.width() - 2 * rowMargin;
-    const qreal tileW = std::min(tileWidth, (across - (buttonCount - 1) * tileGap) / buttonCount);
-    const qreal spacing = std::min(widestTileGap, (across - buttonCount * tileW) / (buttonCount - 1));
+    // The six tiles in one row where their captions stay large enough, else
+    // in two rows of three.
+    const auto widthOf = [across](int perRow) { return std::min(tileWidth, (across - (perRow - 1) * tileGap) / perRow); };
+    const int perRow = captionSize(tileFont, widthOf(buttonCount) - 2 * tilePadding) >= smallestTileFont
+                           ? buttonCount
+                           : (buttonCount + 1) / 2;
+    const int rows = (buttonCount + perRow - 1) / perRow;
+    const qreal tileW = widthOf(perRow);
+    const qreal spacing = std::min(widestTileGap, (across - perRow * tileW) / (perRow - 1));
     l.fontSize = captionSize(tileFont, tileW - 2 * tilePadding);
     l.iconSize = tileIcon;
     l.padding = tilePadding;
@@ -142,22 +156,23 @@ Layout row(QSizeF room)
 
     // The picture takes the height the tiles leave, up to its largest.
     const qreal largest = std::min(tallestImage, (across - besideGap - socialSize) / 2);
-    const qreal imageH = std::clamp(room.height() - 2 * rowMargin - lineGap - tile.height(),
+    const qreal tilesH = rows * tile.height() + (rows - 1) * tileGap;
+    const qreal imageH = std::clamp(room.height() - 2 * rowMargin - lineGap - tilesH,
                                     std::min(smallestImage, largest), largest);
     const QSizeF image(2 * imageH, imageH);
     const qreal lineW = image.width() + besideGap + socialSize;
     const qreal lineH = std::max(image.height(), socialSize);
-    const qreal tilesW = buttonCount * tileW + (buttonCount - 1) * spacing;
+    const qreal tilesW = perRow * tileW + (perRow - 1) * spacing;
     const qreal width = std::max(lineW, tilesW);
 
     l.image = QRectF(QPointF((width - lineW) / 2, (lineH - image.height()) / 2), image);
     l.social = QRectF(QPointF(l.image.right() + besideGap, (lineH - socialSize) / 2), QSizeF(socialSize, socialSize));
-    qreal x = (width - tilesW) / 2;
-    for (QRectF &b : l.buttons) {
-        b = QRectF(QPointF(x, lineH + lineGap), tile);
-        x += tileW + spacing;
+    const qreal left = (width - tilesW) / 2;
+    for (int i = 0; i < buttonCount; ++i) {
+        const QPointF at(left + (i % perRow) * (tileW + spacing), lineH + lineGap + (i / perRow) * (tile.height() + tileGap));
+        l.buttons[size_t(i)] = QRectF(at, tile);
     }
-    l.group = QRectF(0, 0, width, lineH + lineGap + tile.height());
+    l.group = QRectF(0, 0, width, lineH + lineGap + tilesH);
     return l;
 }
 
@@ -290,6 +305,23 @@ void HomeScreen::categories()
 void HomeScreen::settings()
 {
     stack().replace(ScreenId::Settings);
+}
+
+void HomeScreen::dailyWord()
+{
+    // The date is read once, here: the screen opened shows this day, also
+    // should midnight pass on the way.
+    const QDate today = context().clock.today();
+    const QString date = DailyWord::isoDate(today);
+    if (DailyRecord::played(store(), today)) {
+        stack().replace(ScreenId::DailySummary, date);
+        return;
+    }
+    // A game begun, as a category chosen is: one event for the rating prompt.
+    RatingService &rating = context().rating;
+    if (rating.isSupported())
+        rating.significantEvent();
+    stack().replace(ScreenId::DailyGame, date);
 }
 
 void HomeScreen::socialPage()

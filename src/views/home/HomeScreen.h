@@ -13,19 +13,20 @@
 #include <array>
 #include <vector>
 
-// Where the home screen puts its picture, five buttons and the social
+// Where the home screen puts its picture, six buttons and the social
 // picture, at its factor s (pixels per point of our own scale, lowered to
 // fit), composed for the shape: a column on an upright screen; on a
 // near-square one (a phone split in two, a foldable) the buttons' column
 // beside the pictures; on a lying one the picture and the social picture
-// above a row of five tiles. Buttons keep a finger's height and their
+// above a row of six tiles (two rows of three where one row would make
+// their captions too small). Buttons keep a finger's height and their
 // captions one size that fits the widest of them.
 namespace HomeLayout {
 
-inline constexpr int buttonCount = 5;
-// The widest caption ("Dos jugadores") in ems of the display face, with a
-// hair to spare: the five captions share the size at which it fits.
-inline constexpr qreal widestCaptionEms = 6.4;
+inline constexpr int buttonCount = 6;
+// The widest caption ("Palabra del día") in ems of the display face, with a
+// hair to spare: the six captions share the size at which it fits.
+inline constexpr qreal widestCaptionEms = 6.55;
 
 enum class Mode { Column,
                   Beside,
@@ -83,6 +84,8 @@ public:
     Q_INVOKABLE void statistics();
     Q_INVOKABLE void categories();
     Q_INVOKABLE void settings();
+    // The word of the day: its game, or its summary once it was played.
+    Q_INVOKABLE void dailyWord();
     Q_INVOKABLE void socialPage();
 
     bool landscape() const { return current().landscape; }

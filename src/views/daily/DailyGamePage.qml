@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
+
+import Ahorcado
+
+// The word of the day on the board.
+ScreenPage {
+    id: page
+    required property DailyGameScreen screen
+    arrivalItem: boardView.statusItem
+    BoardView {
+        id: boardView
+        anchors.fill: parent
+        board: page.screen.board
+        settled: page.settled
+    }
+}
