@@ -102,7 +102,8 @@ private slots:
         QVERIFY(h.tap("compartir"));
         QCOMPARE(h.sharing().shared.size(), 1);
         const QByteArray shared = h.sharing().shared.first().text;
-        QCOMPARE(shared, QByteArray("Ahorcado \xc2\xb7 Palabra del d\xc3\xad" "a 2027-01-04\n"
+        QCOMPARE(shared, QByteArray("Ahorcado \xc2\xb7 Palabra del d\xc3\xad"
+                                    "a 2027-01-04\n"
                                     "Acertada con 3 fallos \xc2\xb7 Racha: 1\n"
                                     "\xe2\x96\xa0\xe2\x96\xa0\xe2\x96\xa0\xe2\x96\xa1\xe2\x96\xa1\xe2\x96\xa1\xe2\x96\xa1\xe2\x96\xa1\xe2\x96\xa1\xe2\x96\xa1"));
         QVERIFY(!QString::fromUtf8(shared).contains(u"guadalupe", Qt::CaseInsensitive));

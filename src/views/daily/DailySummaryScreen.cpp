@@ -88,8 +88,8 @@ QString DailySummaryScreen::missesText() const
 QString DailySummaryScreen::spokenResult() const
 {
     return QStringList{QStringLiteral("Palabra del día, ") + dateText(), resultText(), wordText(), streakText(), bestStreakText()}
-        .join(QStringLiteral(". "))
-        + u'.';
+               .join(QStringLiteral(". "))
+           + u'.';
 }
 
 bool DailySummaryScreen::wide() const
