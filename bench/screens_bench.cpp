@@ -248,6 +248,7 @@ int main(int argc, char *argv[])
     services.scheduler = std::make_unique<TimedScheduler>(std::move(services.scheduler));
     GameApp game(options, std::move(services));
     game.metrics()->setSize(width, height);
+    game.prepareFirstScreen(app.devicePixelRatio()); // as the game does
 
     QQmlApplicationEngine engine;
     QQuickWindow *window = loadGameWindow(engine, QSize(width, height));
