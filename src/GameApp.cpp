@@ -132,9 +132,10 @@ void GameApp::prepareNextScreens()
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1;
     // In the order they are likely wanted: the chooser, a game, its result.
     std::vector<Drawings::Picture> next = CategoryChooserScreen::pictures(*m_metrics, ratio);
-    for (auto *more : {&BoardScreen::pictures, &ResultScreen::pictures}) {
-        for (Drawings::Picture &p : more(*m_metrics, ratio))
-            next.push_back(std::move(p));
+    for (auto &&more : {BoardScreen::pictures(*m_metrics, ratio, BoardScreen::playOptions(store())),
+                        ResultScreen::pictures(*m_metrics, ratio)}) {
+        for (const Drawings::Picture &p : more)
+            next.push_back(p);
     }
     m_drawings.prepare(std::move(next));
 }

@@ -55,6 +55,12 @@ void Board::stop()
     m_gallows.stop();
 }
 
+void Board::setLenientAccents(bool lenient)
+{
+    m_keySet = lenient ? KeyboardLayout::KeySet::Plain : KeyboardLayout::KeySet::Full;
+    m_engine.setLenientAccents(lenient);
+}
+
 void Board::setUpBoardContainers()
 {
     m_containersShown = true;
@@ -90,6 +96,25 @@ void Board::setHeadTexts(const QString &round, const QString &record)
 void Board::startWord(const QString &word)
 {
     m_engine.start(word);
+    clearMissed();
+}
+
+void Board::clearMissed()
+{
+    if (m_missed.isEmpty())
+        return;
+    m_missed.clear();
+    emit missedChanged();
+}
+
+QString Board::missedText() const
+{
+    return m_missed.isEmpty() ? QString() : QStringLiteral("Fallos: ") + m_missed.join(u' ');
+}
+
+QString Board::missedAccessibleName() const
+{
+    return m_missed.isEmpty() ? QString() : QStringLiteral("Fallos: ") + m_missed.join(QStringLiteral(", "));
 }
 
 void Board::buildWordBoard()
@@ -180,7 +205,7 @@ void Board::hideAllLetters()
 
 void Board::hideKey(int index)
 {
-    if (index < 0 || index >= KeyboardLayout::keyCount || !m_keyShown[size_t(index)])
+    if (!isKeyShown(index))
         return;
     m_keyShown[size_t(index)] = false;
     m_keyModel.shownChanged(index);
@@ -207,13 +232,17 @@ void Board::tapKey(int index)
 {
     if (!m_keyboardShown || m_lettersBlocked || !m_engine.inPlay() || !isKeyShown(index))
         return;
-    const QString letter = KeyboardLayout::letter(index);
+    const QString letter = KeyboardLayout::letter(index, m_keySet);
     m_lastPlayedKey = index;
     m_guess = GuessTrace{};
     m_guess.active = true;
     hideKey(index);
     m_engine.check(letter);
     m_guess.active = false;
+    if (m_guess.hits == 0) {
+        m_missed.append(letter);
+        emit missedChanged();
+    }
 
     // Told once the screen has had its say: a won word may already have
     // made way for the next one.
@@ -232,13 +261,14 @@ void Board::tapKey(int index)
 
 int Board::keyAfterMove(int from, KeyMove move) const
 {
-    return KeyNavigation::target(m_keyboard.keys, QList<bool>(m_keyShown.begin(), m_keyShown.end()), from,
+    const int keys = KeyboardLayout::count(m_keySet);
+    return KeyNavigation::target(m_keyboard.keys, QList<bool>(m_keyShown.begin(), m_keyShown.begin() + keys), from,
                                  KeyNavigation::Move(int(move)));
 }
 
 void Board::typeText(const QString &text)
 {
-    const int index = KeyboardLayout::indexOfLetter(text);
+    const int index = KeyboardLayout::indexOfLetter(text, m_keySet);
     if (index >= 0)
         tapKey(index);
 }
@@ -271,7 +301,7 @@ bool Board::typeKey(int key, const QString &text)
         }
         m_pendingDeadKey = 0;
     }
-    if (KeyboardLayout::indexOfLetter(typed) < 0)
+    if (KeyboardLayout::indexOfLetter(typed, m_keySet) < 0)
         return false;
     typeText(typed);
     return true;
@@ -294,6 +324,9 @@ void Board::setLettersBlocked(bool blocked)
 
 void Board::showGallowsStage(int stage)
 {
+    // The wiped gallows of a won word: the next word has missed nothing yet.
+    if (stage == 0)
+        clearMissed();
     if (!m_gallowsShown) {
         m_gallowsShown = true;
         emit boardChanged();
@@ -344,7 +377,7 @@ bool Board::isLetterShown(int position) const
 
 bool Board::isKeyShown(int index) const
 {
-    return index >= 0 && index < KeyboardLayout::keyCount && m_keyShown[size_t(index)];
+    return index >= 0 && index < KeyboardLayout::count(m_keySet) && m_keyShown[size_t(index)];
 }
 
 QStringList Board::shownPlaces() const
@@ -363,22 +396,22 @@ QString Board::wordAccessibleName() const
 QStringList Board::keyLetters() const
 {
     QStringList letters;
-    for (int i = 0; i < KeyboardLayout::keyCount; ++i)
-        letters.append(KeyboardLayout::letter(i));
+    for (int i = 0; i < KeyboardLayout::count(m_keySet); ++i)
+        letters.append(KeyboardLayout::letter(i, m_keySet));
     return letters;
 }
 
 QStringList Board::keyClipNames() const
 {
     QStringList names;
-    for (int i = 0; i < KeyboardLayout::keyCount; ++i)
-        names.append(KeyboardLayout::clipName(i));
+    for (int i = 0; i < KeyboardLayout::count(m_keySet); ++i)
+        names.append(KeyboardLayout::clipName(i, m_keySet));
     return names;
 }
 
 QVariantList Board::keyVisible() const
 {
-    return QVariantList(m_keyShown.begin(), m_keyShown.end());
+    return QVariantList(m_keyShown.begin(), m_keyShown.begin() + KeyboardLayout::count(m_keySet));
 }
 
 qreal Board::keyboardX() const

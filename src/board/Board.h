@@ -48,6 +48,11 @@ class Board : public QObject, private HangmanListener
     Q_PROPERTY(QString message READ message NOTIFY messageChanged FINAL)
     Q_PROPERTY(QString wordAccessibleName READ wordAccessibleName NOTIFY lettersChanged FINAL)
     Q_PROPERTY(int slotCount READ slotCount NOTIFY slotsChanged FINAL)
+    // The letters missed so far in this game, in the order played: "Fallos:
+    // W K X" on the screen, "Fallos: W, K, X" to a screen reader; empty
+    // before the first miss.
+    Q_PROPERTY(QString missedText READ missedText NOTIFY missedChanged FINAL)
+    Q_PROPERTY(QString missedAccessibleName READ missedAccessibleName NOTIFY missedChanged FINAL)
     // What the status item says: the last guess and the word as far as it is
     // known, or the word just laid out (see BoardSpeech).
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged FINAL)
@@ -120,7 +125,7 @@ public:
     Board(Scheduler &scheduler, Host &host, QObject *parent = nullptr);
     ~Board() override;
 
-    // A tapped key (key order 0..32): it hides itself and hands its letter to
+    // A tapped key (key order 0..32, or 0..26 of the plain keys): it hides itself and hands its letter to
     // the engine. Ignored for a hidden key, with no game in play, or while
     // letters are blocked.
     Q_INVOKABLE void tapKey(int index);
@@ -135,6 +140,12 @@ public:
     Q_INVOKABLE void tapBackButton();
     // The shown key a move from key `from` reaches, or -1 (see KeyNavigation).
     Q_INVOKABLE int keyAfterMove(int from, Board::KeyMove move) const;
+
+    // Lenient accents (before the keyboard is laid out): the 27 plain keys,
+    // and a plain vowel uncovers its accented forms too.
+    void setLenientAccents(bool lenient);
+    bool lenientAccents() const { return m_keySet == KeyboardLayout::KeySet::Plain; }
+    KeyboardLayout::KeySet keySet() const { return m_keySet; }
 
     // Set-up, in the screen's initialisation: the containers; the back
     // button; the category label; the round and record labels (set again
@@ -199,6 +210,10 @@ public:
     QString wordAccessibleName() const;
     int slotCount() const { return m_slotCount; }
     QString statusText() const { return m_statusText; }
+    // The letters missed in this game, in the order played.
+    const QStringList &missedLetters() const { return m_missed; }
+    QString missedText() const;
+    QString missedAccessibleName() const;
     int lastPlayedKey() const { return m_lastPlayedKey; }
     // What each place of the word shows: its letter once found, else empty.
     QStringList shownPlaces() const;
@@ -257,6 +272,7 @@ signals:
     void headChanged();
     void messageChanged();
     void statusTextChanged();
+    void missedChanged();
     // A guess has played out, the screen's own steps included: the page takes
     // the focus to the status item, so that a screen reader says it.
     void guessPlayed();
@@ -268,6 +284,7 @@ private:
     // How the guess in play ended the game, for the status to tell.
     void noteEnd(BoardSpeech::Guess::Outcome outcome);
     void setStatusText(const QString &text);
+    void clearMissed();
     // The word as the board shows it once every place is open.
     QString wholeWord() const;
 
@@ -293,6 +310,8 @@ private:
     int m_slotCount = 0;
     int m_pendingDeadKey = 0;
     int m_lastPlayedKey = -1;
+    KeyboardLayout::KeySet m_keySet = KeyboardLayout::KeySet::Full;
+    QStringList m_missed;
     GuessTrace m_guess;
     QString m_statusText;
 

@@ -46,11 +46,13 @@ struct Screen
     qreal dp = 1;
     qreal thumb = 0;
     qreal edge = 0;
+    Options options;
 
-    Screen(QSizeF s, int d)
-        : size(s), density(d), dp(d / 160.0), thumb(KL::thumbKeyPixels(d)), edge(edgePoints * d / 160.0)
+    Screen(QSizeF s, int d, Options o)
+        : size(s), density(d), dp(d / 160.0), thumb(KL::thumbKeyPixels(d)), edge(edgePoints * d / 160.0), options(o)
     {
     }
+    KL::KeySet keys() const { return options.keys; }
     qreal w() const { return size.width(); }
     qreal h() const { return size.height(); }
 };
@@ -59,7 +61,7 @@ struct Screen
 // container's top.
 KL::Geometry keysAt(const Screen &screen, qreal t)
 {
-    KL::Geometry g = KL::layout(int(screen.h()), screen.density, t, screen.thumb);
+    KL::Geometry g = KL::layout(int(screen.h()), screen.density, t, screen.thumb, KL::nativeKeySize, screen.keys());
     const qreal firstRow = g.keys.first().y();
     for (QRectF &key : g.keys)
         key.translate(0, -firstRow);
@@ -109,14 +111,15 @@ BC::Text messageOverKeys(const Plan &p, const Screen &screen)
             std::min(m.fontSize, BC::smallestTextPoints * screen.dp)};
 }
 
-qreal givenFactor(QSizeF size, int density)
+qreal givenFactor(QSizeF size, int density, Options options)
 {
-    return ScaleFit::fitting(ScaleFit::gameFactor(size.height()), size, [&](qreal f) { return placedAsGiven(size, density, f); });
+    return ScaleFit::fitting(ScaleFit::gameFactor(size.height()), size,
+                             [&](qreal f) { return placedAsGiven(size, density, f, options); });
 }
 
 qreal givenFactor(const Screen &screen)
 {
-    return givenFactor(screen.size, screen.density);
+    return givenFactor(screen.size, screen.density, screen.options);
 }
 
 // A composed board sets its texts as large as the given board has them with
@@ -124,7 +127,8 @@ qreal givenFactor(const Screen &screen)
 // smaller: turning the device keeps them as they were.
 qreal uprightFactor(const Screen &screen)
 {
-    return givenFactor(QSizeF(std::min(screen.w(), screen.h()), std::max(screen.w(), screen.h())), screen.density);
+    return givenFactor(QSizeF(std::min(screen.w(), screen.h()), std::max(screen.w(), screen.h())), screen.density,
+                       screen.options);
 }
 
 // The given composition: the board where its geometry puts it, the keyboard
@@ -134,13 +138,15 @@ Plan givenPlan(const Screen &screen)
 {
     const qreal s = givenFactor(screen);
     const qreal firstRow = WB::uiContainerY(s) + WB::letterContainerY(s) + 55 * s;
-    const qreal across = (screen.w() - KL::rowStart - 5 * 8 * s) / 6;
-    const qreal down = (screen.h() - firstRow - 5 * 12 * s) / 6;
+    const int rows = KL::rowCount(screen.keys());
+    const qreal across = (screen.w() - KL::rowStart - (KL::rowLength - 1) * 8 * s) / KL::rowLength;
+    const qreal down = (screen.h() - firstRow - (rows - 1) * 12 * s) / rows;
     Plan p;
     p.arrangement = Arrangement::Given;
     p.scale = s;
     p.board = BC::given(s, screen.w(), screen.dp);
-    p.keyboard = KL::layout(int(screen.h()), screen.density, s, std::min({screen.thumb, across, down}));
+    p.keyboard = KL::layout(int(screen.h()), screen.density, s, std::min({screen.thumb, across, down}), KL::nativeKeySize,
+                            screen.keys());
     p.keyboardOrigin = QPointF((screen.w() - p.keyboard.containerWidth) / 2, WB::uiContainerY(s));
     const WB::TextBox m = WB::message(s);
     p.message = {QRectF(m.rect.x(), m.rect.y(), std::max<qreal>(1, screen.w() - 2 * m.rect.x()), m.rect.height()),
@@ -258,9 +264,9 @@ bool givenHolds(const Plan &p, const Screen &screen)
 
 } // namespace
 
-Plan plan(QSizeF size, int densityClass)
+Plan plan(QSizeF size, int densityClass, Options options)
 {
-    const Screen screen(size, densityClass);
+    const Screen screen(size, densityClass, options);
     const Plan given = givenPlan(screen);
     if (size.height() >= givenShapeFrom * size.width()) {
         if (givenHolds(given, screen))
@@ -281,12 +287,12 @@ Plan plan(QSizeF size, int densityClass)
     return best ? *best : given;
 }
 
-QRectF placedAsGiven(QSizeF screen, int densityClass, qreal s)
+QRectF placedAsGiven(QSizeF screen, int densityClass, qreal s, Options options)
 {
     Plan p;
     p.scale = s;
     p.board = BC::given(s, screen.width(), densityClass / 160.0);
-    p.keyboard = KL::layout(int(screen.height()), densityClass, s, 0);
+    p.keyboard = KL::layout(int(screen.height()), densityClass, s, 0, KL::nativeKeySize, options.keys);
     p.keyboardOrigin = QPointF((screen.width() - p.keyboard.containerWidth) / 2, WB::uiContainerY(s));
     return p.board.bounds() | keyboard(p);
 }

@@ -34,6 +34,14 @@ enum class Arrangement {
     Corner,  // keyboard in the bottom-right corner, the board round it
 };
 
+// What the game screen plays with, beyond the given board.
+struct Options
+{
+    KeyboardLayout::KeySet keys = KeyboardLayout::KeySet::Full;
+
+    friend bool operator==(const Options &, const Options &) = default;
+};
+
 struct Plan
 {
     Arrangement arrangement = Arrangement::Given;
@@ -54,12 +62,12 @@ struct Plan
 inline constexpr qreal givenShapeFrom = 1.3;
 
 // A plan made afresh for a full screen of this size and density class.
-Plan plan(QSizeF screen, int densityClass);
+Plan plan(QSizeF screen, int densityClass, Options options = {});
 
 // The board with the keyboard under it, both as their geometry gives them
 // at factor s: the box round all of it, on the screen. The factor of the
 // given plan fits this to the screen.
-QRectF placedAsGiven(QSizeF screen, int densityClass, qreal s);
+QRectF placedAsGiven(QSizeF screen, int densityClass, qreal s, Options options = {});
 
 // The keys' block on the screen.
 QRectF keyboard(const Plan &plan);

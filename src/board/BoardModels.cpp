@@ -19,8 +19,9 @@ QVariant KeyModel::data(const QModelIndex &index, int role) const
         return {};
     const int key = index.row();
     switch (role) {
-    case LetterRole: return KeyboardLayout::letter(key);
-    case ClipNameRole: return KeyboardLayout::clipName(key);
+    case LetterRole: return KeyboardLayout::letter(key, m_board.keySet());
+    case ClipNameRole: return KeyboardLayout::clipName(key, m_board.keySet());
+    case FaceRole: return KeyboardLayout::fullIndex(key, m_board.keySet());
     case RectRole: return m_board.keyboardGeometry().keys.value(key);
     case ShownRole: return m_board.isKeyShown(key);
     }
@@ -29,7 +30,7 @@ QVariant KeyModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> KeyModel::roleNames() const
 {
-    return {{LetterRole, "letter"}, {ClipNameRole, "clipName"}, {RectRole, "rect"}, {ShownRole, "shown"}};
+    return {{LetterRole, "letter"}, {ClipNameRole, "clipName"}, {RectRole, "rect"}, {ShownRole, "shown"}, {FaceRole, "face"}};
 }
 
 void KeyModel::placesChanged()

@@ -11,8 +11,9 @@
 class Board;
 
 // The letter keys as the page's keyboard shows them, one row a key in key
-// order: its letter, its clip name, its rectangle in the keyboard's container
-// and whether it is still shown. There are no rows until the keyboard is laid
+// order: its letter, its clip name, its rectangle in the keyboard's container,
+// whether it is still shown and its face (its place among the 33 keys, which
+// the faces are drawn by). There are no rows until the keyboard is laid
 // out. A view onto the Board, which says what changed.
 class KeyModel : public QAbstractListModel
 {
@@ -23,7 +24,8 @@ public:
     enum Role { LetterRole = Qt::UserRole + 1,
                 ClipNameRole,
                 RectRole,
-                ShownRole };
+                ShownRole,
+                FaceRole };
 
     explicit KeyModel(const Board &board, QObject *parent = nullptr);
 

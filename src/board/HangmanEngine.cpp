@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HangmanEngine.h"
 
+#include "AccentRule.h"
+
 #include <QTextBoundaryFinder>
 
 QStringList HangmanEngine::splitWord(const QString &word)
@@ -36,9 +38,10 @@ void HangmanEngine::check(const QString &letter)
         return;
     const QString lower = letter.toLower().normalized(QString::NormalizationForm_C);
 
+    const QStringList uncovered = AccentRule::uncoveredBy(lower, m_lenientAccents);
     int hits = 0;
     for (int i = 0; i < m_letters.size(); ++i) {
-        if (m_letters.at(i) == lower) {
+        if (uncovered.contains(m_letters.at(i))) {
             m_listener.revealPosition(i);
             ++hits;
             ++m_foundCount;

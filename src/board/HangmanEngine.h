@@ -32,6 +32,10 @@ public:
     void start(const QString &word);
     // One tapped letter, in upper case as a key hands it over.
     void check(const QString &letter);
+    // Lenient accents: a plain vowel uncovers its accented forms too
+    // (AccentRule). Off, every letter is only itself.
+    void setLenientAccents(bool lenient) { m_lenientAccents = lenient; }
+    bool lenientAccents() const { return m_lenientAccents; }
     void resetGame();
 
     // The word in play, lower case and composed, and its letters by position.
@@ -54,4 +58,5 @@ private:
     int m_foundCount = 0;
     int m_mistakes = 0;
     bool m_inPlay = false;
+    bool m_lenientAccents = false;
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyboardLayout.h"
 
+#include "AccentRule.h"
 #include "ScaleFit.h"
 
 #include <algorithm>
@@ -56,26 +57,51 @@ constexpr std::array<Key, keyCount> keys{{
 // Each later row starts below one named key of the row above: A, L, R, X, É.
 constexpr std::array<int, 5> rowAnchors{0, 11, 17, 23, 27};
 
+// The plain keys by their place among the 33: A to N, Ñ, O to Z.
+constexpr std::array<int, plainKeyCount> plainKeys{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
+                                                   30, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
+
 } // namespace
 
-QString letter(int index)
+int count(KeySet set)
 {
-    return index >= 0 && index < keyCount ? QString::fromUtf16(keys[size_t(index)].letter) : QString();
+    return set == KeySet::Plain ? plainKeyCount : keyCount;
 }
 
-QString clipName(int index)
+int fullIndex(int index, KeySet set)
 {
-    return index >= 0 && index < keyCount ? QString::fromUtf16(keys[size_t(index)].clip) : QString();
+    if (index < 0 || index >= count(set))
+        return -1;
+    return set == KeySet::Plain ? plainKeys[size_t(index)] : index;
 }
 
-int indexOfLetter(const QString &text)
+QString letter(int index, KeySet set)
+{
+    const int full = fullIndex(index, set);
+    return full >= 0 ? QString::fromUtf16(keys[size_t(full)].letter) : QString();
+}
+
+QString clipName(int index, KeySet set)
+{
+    const int full = fullIndex(index, set);
+    return full >= 0 ? QString::fromUtf16(keys[size_t(full)].clip) : QString();
+}
+
+int indexOfLetter(const QString &text, KeySet set)
 {
     // Compared in lower case, as the engine compares: a dotless ı is not I.
-    const QString lower = text.normalized(QString::NormalizationForm_C).toLower();
-    for (int i = 0; i < keyCount; ++i)
-        if (lower == QString::fromUtf16(keys[size_t(i)].letter).toLower())
+    QString lower = text.normalized(QString::NormalizationForm_C).toLower();
+    if (set == KeySet::Plain)
+        lower = AccentRule::plainKey(lower);
+    for (int i = 0; i < count(set); ++i)
+        if (lower == letter(i, set).toLower())
             return i;
     return -1;
+}
+
+int rowCount(KeySet set)
+{
+    return (count(set) + rowLength - 1) / rowLength;
 }
 
 Geometry layout(int screenHeight, int densityClass, QSizeF nativeKey)
@@ -83,7 +109,7 @@ Geometry layout(int screenHeight, int densityClass, QSizeF nativeKey)
     return layout(screenHeight, densityClass, ScaleFit::gameFactor(screenHeight), 0, nativeKey);
 }
 
-Geometry layout(int screenHeight, int densityClass, qreal s, qreal minKey, QSizeF nativeKey)
+Geometry layout(int screenHeight, int densityClass, qreal s, qreal minKey, QSizeF nativeKey, KeySet set)
 {
     Geometry g;
     g.scale = s;
@@ -102,8 +128,9 @@ Geometry layout(int screenHeight, int densityClass, qreal s, qreal minKey, QSize
 
     // Row 1 stands 55 s below the letter labels' container (438 s).
     const qreal firstRowY = 438 * s + 55 * s;
-    g.keys.reserve(keyCount);
-    for (int i = 0; i < keyCount; ++i) {
+    const int keysInSet = count(set);
+    g.keys.reserve(keysInSet);
+    for (int i = 0; i < keysInSet; ++i) {
         const int row = i / rowLength;
         qreal x, y;
         if (i % rowLength == 0) {
@@ -111,7 +138,10 @@ Geometry layout(int screenHeight, int densityClass, qreal s, qreal minKey, QSize
             if (row == 0) {
                 y = firstRowY;
             } else {
-                const QRectF &anchor = g.keys.at(rowAnchors[size_t(row - 1)]);
+                // Every key of a row stands as high as the others: the
+                // plain keys' rows start below the row's first key.
+                const int anchorIndex = set == KeySet::Full ? rowAnchors[size_t(row - 1)] : (row - 1) * rowLength;
+                const QRectF &anchor = g.keys.at(anchorIndex);
                 y = anchor.y() + anchor.height() + 12 * s;
             }
         } else {

@@ -11,6 +11,10 @@ namespace StoreKeys {
 
 inline constexpr QStringView soundOn = u"soundAn";
 inline constexpr QStringView ownCategoryNames = u"ownCategoryNames";
+// The two play options of the settings screen, off unless "ja": lenient
+// accents ("Tildes flexibles") and hints ("Pistas").
+inline constexpr QStringView lenientAccents = u"tildenFlexibel";
+inline constexpr QStringView hintsOn = u"hinweiseAn";
 
 inline constexpr QStringView gamesPlayed = u"gespielteRundenInsgesamt";
 inline constexpr QStringView gamesWon = u"gewonneneRundenInsgesamt";
@@ -38,7 +42,7 @@ inline constexpr QStringView usedWordsPrefix = u"succeeded";
 // was not found.
 inline constexpr QStringView dailyResultPrefix = u"tageswortErgebnis";
 
-// Values of the sound setting.
+// Values of the sound setting and of the play options.
 inline constexpr QStringView soundOnValue = u"ja";
 inline constexpr QStringView soundOffValue = u"nein";
 
@@ -51,6 +55,8 @@ inline QString dailyResult(QStringView isoDate) { return dailyResultPrefix.toStr
 inline constexpr QStringView fixedKeys[] = {
     soundOn,
     ownCategoryNames,
+    lenientAccents,
+    hintsOn,
     gamesPlayed,
     gamesWon,
     gamesLost,

@@ -11,6 +11,7 @@
 #include "TestBoard.h"
 #include "TestContext.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -51,6 +52,9 @@ private slots:
     void hardwareKeyboard();
     void blockedLetters();
     void backButtonAnswersOnce();
+    void lenientKeys_data();
+    void lenientKeys();
+    void missedLettersInOrder();
 };
 
 void tst_boardscreen::freshBoard()
@@ -216,6 +220,73 @@ void tst_boardscreen::hardwareKeyboard()
     // With the game over, typing does nothing.
     board->board()->typeText(QStringLiteral("b"));
     QVERIFY(board->board()->isKeyShown(1));
+}
+
+void tst_boardscreen::lenientKeys_data()
+{
+    QTest::addColumn<bool>("lenient");
+    QTest::addColumn<int>("keys");
+    QTest::addColumn<QString>("afterA"); // the board after the keys the test plays
+
+    QTest::newRow("off: today's 33 keys") << false << 33 << "Palabra: hueco, hueco, á, hueco; 4 letras";
+    QTest::newRow("on: 27 plain keys") << true << 27 << "Palabra: hueco, a, á, u; 4 letras";
+}
+
+// "Tildes flexibles" from the store: 27 keys, and typed accented letters and
+// dead keys played as their plain key; off, the game is today's.
+void tst_boardscreen::lenientKeys()
+{
+    QFETCH(bool, lenient);
+    QFETCH(int, keys);
+    QFETCH(QString, afterA);
+    Fixture f;
+    f.store.set(StoreKeys::lenientAccents, lenient ? StoreKeys::soundOnValue : StoreKeys::soundOffValue);
+    auto board = f.open(QStringLiteral("Ñaáu"));
+    Board &b = *board->board();
+    QCOMPARE(b.lenientAccents(), lenient);
+    QCOMPARE(b.keyboardGeometry().keys.size(), keys);
+    QCOMPARE(b.keys()->rowCount(), keys);
+    QCOMPARE(b.keyLetters().size(), keys);
+
+    // A dead acute and a: á's own key (not a), or A, which finds a and á.
+    QVERIFY(b.typeKey(Qt::Key_Dead_Acute, QString()));
+    QVERIFY(b.typeKey(Qt::Key_A, QStringLiteral("a")));
+    QCOMPARE(b.engine().mistakes(), 0);
+    QCOMPARE(b.isKeyShown(0), !lenient);
+    // ü typed: Ü's key, a miss; or U, which finds u.
+    QVERIFY(b.typeKey(Qt::Key_Dead_Diaeresis, QString()));
+    QVERIFY(b.typeKey(Qt::Key_U, QStringLiteral("u")));
+    QCOMPARE(b.engine().mistakes(), lenient ? 0 : 1);
+    QCOMPARE(b.wordAccessibleName(), afterA);
+    // A dead tilde and n is Ñ, never N.
+    QVERIFY(b.typeKey(Qt::Key_Dead_Tilde, QString()));
+    QVERIFY(b.typeKey(Qt::Key_N, QStringLiteral("n")));
+    QVERIFY(b.isKeyShown(KeyboardLayout::indexOfLetter(QStringLiteral("N"), b.keySet())));
+    QVERIFY(!b.isKeyShown(KeyboardLayout::indexOfLetter(QStringLiteral("Ñ"), b.keySet())));
+    if (lenient) {
+        QCOMPARE(board->hooks, QStringList{"won"});
+        QCOMPARE(b.letterTexts().mid(0, 4), (QStringList{"Ñ", "a", "á", "u"})); // as written
+    }
+}
+
+void tst_boardscreen::missedLettersInOrder()
+{
+    Fixture f;
+    auto board = f.open(QStringLiteral("casa"));
+    Board &b = *board->board();
+    QSignalSpy changed(&b, &Board::missedChanged);
+    QCOMPARE(b.missedText(), QString());
+    tapLetters(*board, u"WCKAX");
+    QCOMPARE(b.missedLetters(), (QStringList{"W", "K", "X"}));
+    QCOMPARE(b.missedText(), QStringLiteral("Fallos: W K X"));
+    QCOMPARE(b.missedAccessibleName(), QStringLiteral("Fallos: W, K, X"));
+    QCOMPARE(changed.count(), 3);
+    // The wiped gallows of a won word, and each new word, start with none.
+    b.showGallowsStage(0);
+    QCOMPARE(b.missedText(), QString());
+    tapLetters(*board, u"B");
+    b.startWord(QStringLiteral("sol"));
+    QVERIFY(b.missedLetters().isEmpty());
 }
 
 void tst_boardscreen::blockedLetters()

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AccentRule.h"
 #include "HangmanEngine.h"
 
 #include <QTest>
@@ -27,6 +28,10 @@ private slots:
     void game_data();
     void game();
     void startIsAFreshGame();
+    void accentRule_data();
+    void accentRule();
+    void lenientGame_data();
+    void lenientGame();
 };
 
 void tst_engine::game_data()
@@ -132,6 +137,88 @@ void tst_engine::startIsAFreshGame()
     engine.check(QStringLiteral("S"));
     QCOMPARE(log.calls, QStringList{"r0"});
     QCOMPARE(engine.mistakes(), 0);
+}
+
+void tst_engine::accentRule_data()
+{
+    QTest::addColumn<QString>("guessed");
+    QTest::addColumn<QStringList>("lenient");
+    QTest::addColumn<QString>("plainKey"); // of the guessed letter typed
+
+    QTest::newRow("a") << "a" << QStringList{"a", "á"} << "a";
+    QTest::newRow("e") << "e" << QStringList{"e", "é"} << "e";
+    QTest::newRow("i") << "i" << QStringList{"i", "í"} << "i";
+    QTest::newRow("o") << "o" << QStringList{"o", "ó"} << "o";
+    QTest::newRow("u: ú and ü") << "u" << QStringList{"u", "ú", "ü"} << "u";
+    QTest::newRow("n is not ñ") << "n" << QStringList{"n"} << "n";
+    QTest::newRow("ñ is its own") << "ñ" << QStringList{"ñ"} << "ñ";
+    QTest::newRow("a consonant") << "k" << QStringList{"k"} << "k";
+    QTest::newRow("á typed") << "á" << QStringList{"á"} << "a";
+    QTest::newRow("ü typed") << "ü" << QStringList{"ü"} << "u";
+    QTest::newRow("ú typed") << "ú" << QStringList{"ú"} << "u";
+    QTest::newRow("à has no key") << "à" << QStringList{"à"} << "à";
+}
+
+void tst_engine::accentRule()
+{
+    QFETCH(QString, guessed);
+    QFETCH(QStringList, lenient);
+    QFETCH(QString, plainKey);
+    QCOMPARE(AccentRule::uncoveredBy(guessed, true), lenient);
+    // Strict, a letter is only itself.
+    QCOMPARE(AccentRule::uncoveredBy(guessed, false), QStringList{guessed});
+    QCOMPARE(AccentRule::plainKey(guessed), plainKey);
+}
+
+// Words as the lists hold them, capitals and accents, played with the plain
+// keys: each plain vowel finds its accented forms, and Ñ stays apart from N.
+void tst_engine::lenientGame_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("taps");
+    QTest::addColumn<QString>("calls");
+    QTest::addColumn<int>("misses");
+
+    QTest::newRow("turrón: O finds ó") << "turrón"
+                                       << "TURNO"
+                                       << "r0 r1 r2 r3 r5 r4 W" << 0;
+    QTest::newRow("Etiopía: I finds i and í") << "Etiopía"
+                                              << "I"
+                                              << "r2 r5" << 0;
+    QTest::newRow("pingüino: U finds ü") << "pingüino"
+                                         << "U"
+                                         << "r4" << 0;
+    QTest::newRow("Ámsterdam: A finds Á and a") << QString::fromUtf16(u"Ámsterdam") << "A"
+                                                << "r0 r7" << 0;
+    QTest::newRow("MAMÁ in capitals") << QString::fromUtf16(u"MAMÁ") << "MA"
+                                      << "r0 r2 r1 r3 W" << 0;
+    QTest::newRow("café, é typed as e and accent") << QString::fromUtf16(u"café") << "E"
+                                                   << "r3" << 0;
+    QTest::newRow("España: N is not Ñ") << QString::fromUtf16(u"España") << "N"
+                                        << "i1" << 1;
+    QTest::newRow("España: Ñ finds ñ") << QString::fromUtf16(u"España") << QString::fromUtf16(u"Ñ")
+                                       << "r4" << 0;
+    QTest::newRow("niño: N finds only n") << QString::fromUtf16(u"niño") << "N"
+                                          << "r0" << 0;
+}
+
+void tst_engine::lenientGame()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, taps);
+    QFETCH(QString, calls);
+    QFETCH(int, misses);
+
+    Log log;
+    HangmanEngine engine(log);
+    engine.setLenientAccents(true);
+    engine.start(word);
+    for (const QChar c : taps)
+        engine.check(QString(c));
+    QCOMPARE(log.calls.join(u' '), calls);
+    QCOMPARE(engine.mistakes(), misses);
+    // The places keep the letters as written.
+    QCOMPARE(engine.letters().join(QString()), word.toLower().normalized(QString::NormalizationForm_C));
 }
 
 QTEST_APPLESS_MAIN(tst_engine)

@@ -21,6 +21,11 @@ private slots:
     void keyboardFitsDevices_data();
     void keyboardFitsDevices();
     void keys();
+    void plainKeyboard_data();
+    void plainKeyboard();
+    void plainKeys();
+    void plainKeysOnEveryShape_data();
+    void plainKeysOnEveryShape();
     void wordBoardAt1300();
     void givenShapeKeepsItsPositions_data();
     void givenShapeKeepsItsPositions();
@@ -122,6 +127,108 @@ void tst_geometry::keys()
     QCOMPARE(KeyboardLayout::indexOfLetter(QStringLiteral("Ñ")), 30);
     for (const char16_t *none : {u"ä", u"ç", u"ı", u"1", u" ", u"", u"ab"})
         QCOMPARE(KeyboardLayout::indexOfLetter(QString::fromUtf16(none)), -1);
+}
+
+void tst_geometry::plainKeyboard_data()
+{
+    keyboard_data();
+}
+
+// The 27 plain keys are laid out by the 33 keys' rule: the same sizes, gaps
+// and margin, six to a row, in five rows.
+void tst_geometry::plainKeyboard()
+{
+    namespace KL = KeyboardLayout;
+    QFETCH(int, height);
+    QFETCH(int, density);
+    const qreal s = height / 1300.0;
+    const KL::Geometry full = KL::layout(height, density);
+    const KL::Geometry plain = KL::layout(height, density, s, 0, KL::nativeKeySize, KL::KeySet::Plain);
+    QCOMPARE(plain.keys.size(), KL::plainKeyCount);
+    QCOMPARE(KL::rowCount(KL::KeySet::Plain), 5);
+    QCOMPARE(plain.horizontalScale, full.horizontalScale);
+    QCOMPARE(plain.verticalScale, full.verticalScale);
+    QCOMPARE(plain.containerY, full.containerY);
+    QCOMPARE(plain.containerWidth, full.containerWidth);
+    for (int i = 0; i < KL::plainKeyCount; ++i)
+        QCOMPARE(plain.keys.at(i), full.keys.at(i));
+    // Row 5 (X Y Z) starts flush under S; the block is five rows high.
+    QCOMPARE(plain.keys.at(24).x(), plain.keys.at(18).x());
+    QCOMPARE(KL::rowsRect(plain).bottom(), full.keys.at(24).bottom());
+}
+
+void tst_geometry::plainKeys()
+{
+    namespace KL = KeyboardLayout;
+    const KL::KeySet plain = KL::KeySet::Plain;
+    QStringList letters;
+    for (int i = 0; i < KL::plainKeyCount; ++i)
+        letters << KL::letter(i, plain);
+    QCOMPARE(letters.join(QString()), QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ"));
+    // Each plain key keeps its own face and clip among the 33.
+    QCOMPARE(KL::fullIndex(14, plain), 30);
+    QCOMPARE(KL::clipName(14, plain), QStringLiteral("buchstabeNWelle"));
+    QCOMPARE(KL::fullIndex(15, plain), 14);
+    QCOMPARE(KL::clipName(26, plain), QStringLiteral("buchstabeZ"));
+    QCOMPARE(KL::fullIndex(27, plain), -1);
+    QCOMPARE(KL::letter(27, plain), QString());
+
+    // Typed accented letters, composed or as letter and mark, are their plain key.
+    const std::pair<const char16_t *, int> typed[] = {
+        {u"a", 0},
+        {u"á", 0},
+        {u"Á", 0},
+        {u"é", 4},
+        {u"í", 8},
+        {u"ó", 15},
+        {u"ú", 21},
+        {u"ü", 21},
+        {u"Ü", 21},
+        {u"n", 13},
+        {u"ñ", 14},
+        {u"Ñ", 14},
+    };
+    for (const auto &[text, index] : typed)
+        QCOMPARE(KL::indexOfLetter(QString::fromUtf16(text), plain), index);
+    for (const char16_t *none : {u"ä", u"ç", u"à", u"1", u" ", u"", u"ab"})
+        QCOMPARE(KL::indexOfLetter(QString::fromUtf16(none), plain), -1);
+}
+
+void tst_geometry::plainKeysOnEveryShape_data()
+{
+    arrangementFollowsTheShape_data();
+}
+
+// With the plain keys every shape is composed by the same rule and fits as
+// with the 33, with thumb-sized keys. Five rows leave more height to the
+// board: upright, the given positions would leave a band empty below the
+// keys, so the keyboard goes to the bottom and the board is composed above.
+void tst_geometry::plainKeysOnEveryShape()
+{
+    using A = BoardLayout::Arrangement;
+    QFETCH(QSize, screen);
+    QFETCH(int, density);
+    QFETCH(A, arrangement);
+    const BoardLayout::Plan p = BoardLayout::plan(screen, density, {KeyboardLayout::KeySet::Plain});
+    QCOMPARE(p.keyboard.keys.size(), KeyboardLayout::plainKeyCount);
+    QVERIFY(BoardLayout::fits(p, screen));
+    const qreal dp = density / 160.0;
+    const QSizeF key = p.keyboard.keys.first().size();
+    QVERIFY(std::min(key.width(), key.height()) >= KeyboardLayout::thumbKeyPixels(density) - 1e-9);
+    QVERIFY(p.board.backTarget.width() >= 48 * dp - 1e-9 && p.board.backTarget.height() >= 48 * dp - 1e-9);
+    QVERIFY(BoardLayout::largestEmptyBand(p, screen) <= 0.15 * screen.height());
+    // Upright the keyboard goes to the bottom; on the split phone lying, five
+    // rows fit across the bottom, where six had to go to the corner.
+    if (arrangement == A::Given)
+        QCOMPARE(p.arrangement, A::Tall);
+    else if (arrangement == A::Corner)
+        QCOMPARE(p.arrangement, A::Compact);
+    else
+        QCOMPARE(p.arrangement, arrangement);
+    if (p.arrangement != A::Halves && p.arrangement != A::Beside) {
+        const qreal margin = BoardLayout::keyboardBottomMargin(p, screen);
+        QVERIFY2(margin >= 8 * dp - 1e-9 && margin <= 0.1 * screen.height(), qPrintable(QString::number(margin / dp)));
+    }
 }
 
 void tst_geometry::wordBoardAt1300()

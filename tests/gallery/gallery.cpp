@@ -205,6 +205,17 @@ int main(int argc, char *argv[])
             h.app().imports()->dismissFailure();
         }
 
+        // "Tildes flexibles": the 27 plain keys, a word with its accents found.
+        h.store().set(StoreKeys::lenientAccents, StoreKeys::soundOnValue);
+        h.stack().replace<MatchGameScreen>(QStringLiteral("Canción"));
+        h.settle();
+        if (auto *board = h.top<BoardScreen>()) {
+            for (const char *letter : {"O", "N", "W", "K"})
+                board->board()->typeText(QString::fromLatin1(letter));
+            shoot(QStringLiteral("32-lenient-accents"));
+        }
+        h.store().set(StoreKeys::lenientAccents, StoreKeys::soundOffValue);
+
         const QString sheet = QStringLiteral("%1/%2-sheet.png").arg(out, tag);
         if (!contactSheet(taken).save(sheet))
             std::fprintf(stderr, "could not write %s\n", qPrintable(sheet));

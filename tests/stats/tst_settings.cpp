@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "BoardScreen.h"
 #include "GameHarness.h"
 #include "PersistentStore.h"
 #include "SettingsScreen.h"
@@ -182,6 +183,85 @@ private slots:
         QCOMPARE(onScreen.height(), width / 2);
         QCOMPARE(onScreen.left(), (size.width() - width) / 2);
         QCOMPARE(onScreen.top(), barBottom + width * 70 / 300);
+    }
+
+    // The play options' switches: off with no entry, each tap, key or screen
+    // reader's action flips the entry between "ja" and "nein", and a screen
+    // reader hears the name, what the option does and its state.
+    void optionSwitches_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("tildes flexibles") << "tildesFlexibles" << StoreKeys::lenientAccents.toString()
+                                          << "Tildes flexibles" << QString::fromUtf8("La A descubre también la Á");
+    }
+
+    void optionSwitches()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, key);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        GameHarness h;
+        QVERIFY(openSettings(h));
+        QQuickItem *option = h.item(control);
+        QVERIFY(option && option->isVisible());
+        const auto verify = [&](bool on) {
+            const StoreValue stored = h.store().get(key);
+            QCOMPARE(stored.equals(StoreKeys::soundOnValue), on);
+            QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(option);
+            QVERIFY(spoken);
+            QCOMPARE(spoken->text(QAccessible::Name), name);
+            QCOMPARE(spoken->text(QAccessible::Description), description);
+            QCOMPARE(spoken->role(), QAccessible::CheckBox);
+            QVERIFY(spoken->state().checkable);
+            QCOMPARE(bool(spoken->state().checked), on);
+            QCOMPARE(option->property("checked").toBool(), on);
+        };
+        verify(false);
+        QVERIFY(!h.store().has(key)); // nothing is written until the player chooses
+        bool on = false;
+        for (const QString &way : {"tap", "press", "toggle", "tap", "space"}) {
+            if (way == u"tap") {
+                QVERIFY(h.tap(option));
+            } else if (way == u"space") {
+                option->forceActiveFocus();
+                h.key(Qt::Key_Space);
+            } else {
+                QVERIFY(GameHarness::doAccessibleAction(option, way == u"press" ? QAccessibleActionInterface::pressAction()
+                                                                                : QAccessibleActionInterface::toggleAction()));
+            }
+            h.settle();
+            on = !on;
+            verify(on);
+            QVERIFY(h.store().get(key).equals(on ? StoreKeys::soundOnValue : StoreKeys::soundOffValue));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        // The sound is left as it was.
+        QVERIFY(h.store().get(StoreKeys::soundOn).equals(StoreKeys::soundOnValue));
+    }
+
+    // A game begun after "Tildes flexibles" is switched on plays with the 27
+    // plain keys; switched off again, with the 33.
+    void gamesFollowTheAccentsSwitch()
+    {
+        GameHarness h;
+        QVERIFY(openSettings(h));
+        for (const auto &[keys, category] : {std::pair{27, "Tiere"}, std::pair{33, "Laender"}}) {
+            QVERIFY(h.tap(QStringLiteral("tildesFlexibles")));
+            h.stack().open(ScreenId::Game, QString::fromLatin1(category));
+            h.settle();
+            BoardScreen *game = h.top<BoardScreen>();
+            QVERIFY(game);
+            QCOMPARE(game->board()->keys()->rowCount(), keys);
+            QCOMPARE(h.item(QStringLiteral("buchstabeNWelle")) != nullptr, true);
+            QCOMPARE(h.item(QStringLiteral("buchstabeAStrichRechts")) != nullptr, keys == 33);
+            h.stack().replace(ScreenId::Settings);
+            h.settle();
+        }
     }
 
     // The switch only sets; going to the background is what writes it.

@@ -175,7 +175,7 @@ void addScreens()
     QTest::newRow("statistics") << "StatistikView"
                                 << "Estadística" << QStringList{"columnchart1", "Back"};
     QTest::newRow("settings") << "Einstellungen"
-                              << "Configuración" << QStringList{"soundAnAus", "Back"};
+                              << "Configuración" << QStringList{"soundAnAus", "tildesFlexibles", "Back"};
     QTest::newRow("daily game") << "palabraDelDiaView"
                                 << "Palabra del día, palabra de \\d+ letras"
                                 << (QStringList{"status"} + keys + QStringList{"backBtn"});
@@ -357,6 +357,9 @@ void tst_access::pressEveryControl_data()
     QTest::newRow("daily summary: share") << "tagesZusammenfassungView"
                                           << "compartir"
                                           << "shared";
+    QTest::newRow("settings: accents") << "Einstellungen"
+                                       << "tildesFlexibles"
+                                       << "accents on";
 }
 
 // A screen reader's press does what a tap does, once.
@@ -422,6 +425,8 @@ void tst_access::pressEveryControl()
         QCOMPARE(h.focused()->objectName(), QStringLiteral("notice"));
     } else if (effect == u"sound off") {
         QVERIFY(h.store().get(StoreKeys::soundOn).equals(StoreKeys::soundOffValue));
+    } else if (effect == u"accents on") {
+        QVERIFY(h.store().get(StoreKeys::lenientAccents).equals(StoreKeys::soundOnValue));
     } else {
         QFAIL(qPrintable(effect));
     }
@@ -527,7 +532,8 @@ void tst_access::ringShowsWhereTheKeysAre_data()
     QTest::newRow("field") << "zweispielerView" << 4;
     QTest::newRow("eye") << "zweispielerView" << 1;
     QTest::newRow("save") << "addNewCategory" << 1;
-    QTest::newRow("switch") << "Einstellungen" << 2;
+    QTest::newRow("switch") << "Einstellungen" << 3;
+    QTest::newRow("option switch") << "Einstellungen" << 1;
 }
 
 // The ring shows round the control the keys reached, at 3:1 or more against

@@ -719,13 +719,17 @@ void tst_screenSizes::ourScreensAreComposed()
     if (roomy)
         verifyTypedInView(h, QStringLiteral("neueKategorie"), QStringLiteral("Animales del mundo"));
 
-    // The settings switch.
+    // The settings' switches, each row apart from the others.
     h.stack().replace<SettingsScreen>();
     h.settle();
     verifyInside(h);
     verifyNoTextCut(h);
-    verifyTarget(h, QStringLiteral("soundAnAus"), density);
-    verifyTarget(h, QStringLiteral("Back"), density);
+    const QStringList switches{"soundAnAus", "tildesFlexibles"};
+    for (const QString &name : switches + QStringList{"Back"})
+        verifyTarget(h, name, density);
+    for (int a = 0; a < switches.size(); ++a)
+        for (int b = a + 1; b < switches.size(); ++b)
+            QVERIFY(!onScreen(h.item(switches[a])).intersects(onScreen(h.item(switches[b]))));
 
     // Word entry, its placeholder and a word typed in.
     h.stack().replace<WordEntryScreen>();

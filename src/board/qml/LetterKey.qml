@@ -13,6 +13,8 @@ Item {
 
     required property int index
     required property string letter
+    // Its place among the 33 keys, which names its face's picture.
+    required property int face
     signal tapped()
 
     Accessible.role: Accessible.Button
@@ -44,7 +46,7 @@ Item {
         sourceSize.width: Math.ceil(key.width)
         sourceSize.height: Math.ceil(key.height)
         source: key.width > 0 && key.height > 0
-                ? "image://drawing/key/" + key.index + (tap.pressed ? "/pressed" : "")
+                ? "image://drawing/key/" + key.face + (tap.pressed ? "/pressed" : "")
                 : ""
         Accessible.ignored: true
     }

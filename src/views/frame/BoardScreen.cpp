@@ -9,8 +9,10 @@
 #include <cmath>
 
 BoardScreen::BoardScreen(AppContext &context, QVariant value, Frame frame)
-    : Screen(context, std::move(value), std::move(frame)), m_board(context.scheduler, *this)
+    : Screen(context, std::move(value), std::move(frame)), m_board(context.scheduler, *this),
+      m_options(playOptions(context.store))
 {
+    m_board.setLenientAccents(m_options.keys == KeyboardLayout::KeySet::Plain);
     // Every place follows the plan made with the factor.
     connect(this, &Screen::scaleFactorChanged, this, &BoardScreen::place);
     // Each new word has a length of its own.
@@ -30,9 +32,18 @@ void BoardScreen::place()
     m_board.setPlan(m_plan);
 }
 
-std::vector<Drawings::Picture> BoardScreen::pictures(const ScreenMetrics &metrics, qreal devicePixelRatio)
+BoardLayout::Options BoardScreen::playOptions(const PersistentStore &store)
 {
-    const BoardLayout::Plan plan = BoardLayout::plan(QSizeF(metrics.width(), metrics.height()), metrics.densityClass());
+    BoardLayout::Options options;
+    if (store.get(StoreKeys::lenientAccents).equals(StoreKeys::soundOnValue))
+        options.keys = KeyboardLayout::KeySet::Plain;
+    return options;
+}
+
+std::vector<Drawings::Picture> BoardScreen::pictures(const ScreenMetrics &metrics, qreal devicePixelRatio,
+                                                     BoardLayout::Options options)
+{
+    const BoardLayout::Plan plan = BoardLayout::plan(QSizeF(metrics.width(), metrics.height()), metrics.densityClass(), options);
     // The board's images ask for their size rounded up to whole pixels.
     const auto pixels = [devicePixelRatio](QSizeF size) {
         return Drawings::askedSize(QSizeF(std::ceil(size.width()), std::ceil(size.height())), devicePixelRatio);
@@ -42,13 +53,14 @@ std::vector<Drawings::Picture> BoardScreen::pictures(const ScreenMetrics &metric
     // The pressed faces are drawn as the finger comes, each once (a fraction
     // of a millisecond): ahead they would double what is kept, 6 MiB on a large tablet.
     for (qsizetype i = 0; i < plan.keyboard.keys.size(); ++i)
-        list.push_back({QStringLiteral("key/%1").arg(i), pixels(plan.keyboard.keys.at(i).size())});
+        list.push_back({QStringLiteral("key/%1").arg(KeyboardLayout::fullIndex(int(i), options.keys)),
+                        pixels(plan.keyboard.keys.at(i).size())});
     return list;
 }
 
 qreal BoardScreen::fittedScale(QSizeF screen)
 {
-    m_plan = BoardLayout::plan(screen, context().metrics.densityClass());
+    m_plan = BoardLayout::plan(screen, context().metrics.densityClass(), m_options);
     return m_plan.scale;
 }
 
@@ -56,7 +68,7 @@ bool BoardScreen::stillFits(QSizeF screen) const
 {
     // The composition follows the screen's shape: a turn of the device that
     // calls for another plan lays the board out again.
-    return BoardLayout::plan(screen, context().metrics.densityClass()) == m_plan;
+    return BoardLayout::plan(screen, context().metrics.densityClass(), m_options) == m_plan;
 }
 
 void BoardScreen::relaidOut()

@@ -28,7 +28,10 @@ public:
     // The back button's picture and the letter keys' faces as the board asks
     // for them on a screen of these metrics: drawn ahead while the screens
     // before a game show.
-    static std::vector<Drawings::Picture> pictures(const ScreenMetrics &metrics, qreal devicePixelRatio);
+    static std::vector<Drawings::Picture> pictures(const ScreenMetrics &metrics, qreal devicePixelRatio,
+                                                   BoardLayout::Options options = {});
+    // What the player's settings make of the board: 27 keys with lenient accents.
+    static BoardLayout::Options playOptions(const PersistentStore &store);
 
     BoardScreen(AppContext &context, QVariant value, Frame frame);
     ~BoardScreen() override;
@@ -75,6 +78,7 @@ private:
     void place();
 
     Board m_board;
+    BoardLayout::Options m_options; // read once: the settings screen is never open beside a game
     BoardLayout::Plan m_plan;
     std::unique_ptr<TimerHandle> m_answerTimer;
 };

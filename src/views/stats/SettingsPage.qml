@@ -6,8 +6,9 @@ import QtQuick
 import QtQuick.Controls
 import Ahorcado
 
-// The settings: the sound switch, centred below the action bar, where the
-// screen puts it. The screen decides; the page shows its frame.
+// The settings: the sound switch, centred below the action bar, and the play
+// options' switches under it, where the screen puts them. The screen
+// decides; the page shows its frames.
 ScreenPage {
     id: page
     required property SettingsScreen screen
@@ -42,6 +43,61 @@ ScreenPage {
                 sourceSize.height: height
             }
             contentItem: Item {}
+        }
+
+        // A play option: a setting switch as the sound's is, drawn as a
+        // smaller switch with its name and what it does beside it; the
+        // whole row takes the tap.
+        component OptionSwitch: SettingSwitch {
+            id: option
+            required property string description
+            required property rect r
+
+            visible: page.screen.soundFrame > 0
+            x: r.x; y: r.y; width: r.width; height: r.height
+            Accessible.description: option.description
+
+            indicator: Image {
+                readonly property rect r: page.screen.optionSwitchRect
+                x: r.x; y: r.y; width: r.width; height: r.height
+                source: option.on ? "image://drawing/clips/schalter_on.svg" : "image://drawing/clips/schalter_off.svg"
+                sourceSize.width: Math.ceil(width)
+                sourceSize.height: Math.ceil(height)
+            }
+            contentItem: Item {
+                Text {
+                    readonly property rect r: page.screen.optionNameRect
+                    x: r.x; y: r.y; width: r.width; height: r.height
+                    text: option.text
+                    color: Theme.label
+                    font.family: Theme.textFont
+                    font.bold: true
+                    font.pixelSize: TextFit.pixelSize(text, Theme.textFont, Math.max(1, page.screen.optionNameSize),
+                                                      Math.max(1, page.screen.optionSmallestSize), width)
+                    verticalAlignment: Text.AlignVCenter
+                    Accessible.ignored: true
+                }
+                Text {
+                    readonly property rect r: page.screen.optionTextRect
+                    x: r.x; y: r.y; width: r.width; height: r.height
+                    text: option.description
+                    color: Theme.label
+                    font.family: Theme.textFont
+                    font.pixelSize: TextFit.pixelSize(text, Theme.textFont, Math.max(1, page.screen.optionTextSize),
+                                                      Math.max(1, page.screen.optionSmallestSize), width)
+                    verticalAlignment: Text.AlignVCenter
+                    Accessible.ignored: true
+                }
+            }
+        }
+
+        OptionSwitch {
+            objectName: "tildesFlexibles"
+            text: "Tildes flexibles"
+            description: "La A descubre también la Á"
+            on: page.screen.lenientAccents
+            r: page.screen.accentsRowRect
+            onFlip: page.screen.toggleLenientAccents()
         }
     }
 }

@@ -4,8 +4,10 @@
 
 #include "Screen.h"
 
-// The settings: the sound switch. Its clip shows frame 1 while sound is on
-// and frame 11 while it is off, and always mirrors the stored setting.
+// The settings: the sound switch, and under it the switches of the play
+// options ("Tildes flexibles"), each with its name and what it does. The
+// sound clip shows frame 1 while sound is on and frame 11 while it is off;
+// every switch always mirrors its stored setting.
 class SettingsScreen : public Screen
 {
     Q_OBJECT
@@ -16,6 +18,17 @@ class SettingsScreen : public Screen
     Q_PROPERTY(bool soundOn READ soundOn NOTIFY soundFrameChanged FINAL)
     // Where the switch stands in the content area below the action bar (toggleRect).
     Q_PROPERTY(QRectF toggleRect READ shownToggleRect NOTIFY layoutChanged FINAL)
+    // The play options, off unless their store entry holds "ja".
+    Q_PROPERTY(bool lenientAccents READ lenientAccents NOTIFY optionsChanged FINAL)
+    // The rows of the option switches, below the bar, and within a row the
+    // switch's drawing and the two lines beside it, with their font sizes.
+    Q_PROPERTY(QRectF accentsRowRect READ accentsRowRect NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(QRectF optionSwitchRect READ optionSwitchRect NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(QRectF optionNameRect READ optionNameRect NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(QRectF optionTextRect READ optionTextRect NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(qreal optionNameSize READ optionNameSize NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(qreal optionTextSize READ optionTextSize NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(qreal optionSmallestSize READ optionSmallestSize NOTIFY layoutChanged FINAL)
 public:
     static constexpr int onFrame = 1;
     static constexpr int offFrame = 11;
@@ -34,11 +47,29 @@ public:
     // The toggle as the page places it, below the bar, at the factor in force.
     QRectF shownToggleRect() const;
 
+    // Option row `row` (from 0) under the toggle, on a full screen at factor
+    // s: as wide as the toggle's column allows, at least 48 dp high (dp:
+    // pixels per dp), a little apart from the next.
+    static QRectF optionRow(int row, qreal s, QSizeF screen, qreal barHeight, qreal dp);
+    static constexpr int optionCount = 1;
+
+    bool lenientAccents() const { return m_lenientAccents; }
+    QRectF accentsRowRect() const { return shownOptionRow(0); }
+    QRectF optionSwitchRect() const;
+    QRectF optionNameRect() const;
+    QRectF optionTextRect() const;
+    qreal optionNameSize() const { return 36 * scaleFactor(); }
+    qreal optionTextSize() const { return 28 * scaleFactor(); }
+    qreal optionSmallestSize() const;
+
     // A tap on the switch: flips the setting in memory; the next save point writes it.
     Q_INVOKABLE void toggleSound();
+    // The same for "Tildes flexibles"; games begun after it play by it.
+    Q_INVOKABLE void toggleLenientAccents();
 
 signals:
     void soundFrameChanged();
+    void optionsChanged();
     void layoutChanged();
 
 protected:
@@ -50,6 +81,11 @@ protected:
 
 private:
     void showFrame(int frame);
+    qreal dp() const;
+    QRectF shownOptionRow(int row) const;
+    // Flips an option's entry: "ja" or "nein".
+    bool toggled(QStringView key);
 
     int m_frame = 0;
+    bool m_lenientAccents = false;
 };
