@@ -6,12 +6,17 @@ import Ahorcado
 
 // One thing the player must read, over whatever screen they are on (a list
 // that was not taken in, a game that cannot save). "Aceptar" or the back key
-// closes it. Its parts are named after name: name, name + "Message", name + "Ok".
+// closes it. Given cancelText it asks instead: okText does what it asks, the
+// other button or the back key does nothing. Its parts are named after name:
+// name, name + "Message", name + "Ok", name + "Cancel".
 Dialog {
     id: dialog
     required property string name
     required property string message
+    property string okText: "Aceptar"
+    property string cancelText: ""
     signal dismissed()
+    signal cancelled()
 
     objectName: name
     modal: true
@@ -28,8 +33,10 @@ Dialog {
     onOpened: dialog.contentItem.forceActiveFocus()
 
     Shortcut {
+        // Only while it shows: a page may keep one made for its question.
+        enabled: dialog.visible
         sequences: ["Esc", "Back"]
-        onActivated: dialog.dismissed()
+        onActivated: dialog.cancelText.length > 0 ? dialog.cancelled() : dialog.dismissed()
     }
 
     Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.5) }
@@ -62,32 +69,48 @@ Dialog {
         FocusRing { inside: true }
     }
 
+    component DialogButton: GameButton {
+        id: button
+        required property real dp
+        anchors.top: parent.top
+        font.family: Theme.textFont
+        font.pixelSize: Theme.bodySize * button.dp
+        implicitWidth: Math.max(96 * button.dp, contentItem.implicitWidth + 32 * button.dp)
+        implicitHeight: 48 * button.dp
+        background: SolidButtonSkin {
+            chromeColor: Theme.background
+            border.color: Theme.chalk
+            border.width: 2 * button.dp
+        }
+        contentItem: Label {
+            text: button.text
+            font: button.font
+            color: Theme.label
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            Accessible.ignored: true
+        }
+    }
+
     footer: Item {
         implicitHeight: 48 * dialog.dp + 12 * dialog.dp
-        GameButton {
+        DialogButton {
+            id: cancel
+            objectName: dialog.name + "Cancel"
+            dp: dialog.dp
+            visible: dialog.cancelText.length > 0
+            anchors.right: ok.left
+            anchors.rightMargin: 12 * dialog.dp
+            text: dialog.cancelText
+            onClicked: dialog.cancelled()
+        }
+        DialogButton {
             id: ok
             objectName: dialog.name + "Ok"
+            dp: dialog.dp
             anchors.right: parent.right
             anchors.rightMargin: 16 * dialog.dp
-            anchors.top: parent.top
-            text: "Aceptar"
-            font.family: Theme.textFont
-            font.pixelSize: Theme.bodySize * dialog.dp
-            implicitWidth: Math.max(96 * dialog.dp, contentItem.implicitWidth + 32 * dialog.dp)
-            implicitHeight: 48 * dialog.dp
-            background: SolidButtonSkin {
-                chromeColor: Theme.background
-                border.color: Theme.chalk
-                border.width: 2 * dialog.dp
-            }
-            contentItem: Label {
-                text: ok.text
-                font: ok.font
-                color: Theme.label
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                Accessible.ignored: true
-            }
+            text: dialog.okText
             onClicked: dialog.dismissed()
         }
     }

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Categories.h"
+
+#include "CategoryNames.h"
 #include "PersistentStore.h"
 #include "StoreKeys.h"
 
@@ -79,6 +81,43 @@ QString titleOfList(QStringView key)
         if (c.wordListKey() == key)
             return c.title.toString();
     return key.toString();
+}
+
+void removeOwn(PersistentStore &store, const QString &name)
+{
+    if (const StoredList names = store.get(StoreKeys::ownCategoryNames).list())
+        names->removeAll(name);
+    const QString listKey = CategoryNames::wordListKey(name);
+    if (listKey.isEmpty())
+        return; // a name that stands for a key of the game's owns nothing of its own
+    store.remove(listKey);
+    // A name spelt like a built-in category's key shares that category's
+    // record and used words, which stay.
+    if (!byKey(name)) {
+        store.remove(StoreKeys::record(name));
+        store.remove(StoreKeys::usedWords(name));
+    }
+    if (store.get(StoreKeys::editSelectionName).equals(listKey)) {
+        store.remove(StoreKeys::editSelectionName);
+        store.remove(StoreKeys::editSelectionList);
+    }
+}
+
+bool restoreSeeded(PersistentStore &store, QStringView listKey)
+{
+    for (const BuiltInCategory &c : builtIn()) {
+        if (c.wordListKey() != listKey)
+            continue;
+        if (const StoredList words = store.get(listKey).list()) {
+            *words = seededWords(c.key);
+        } else {
+            store.set(listKey, makeList(seededWords(c.key)));
+            if (store.get(StoreKeys::editSelectionName).equals(listKey))
+                store.set(StoreKeys::editSelectionList, store.get(listKey));
+        }
+        return true;
+    }
+    return false;
 }
 
 } // namespace Categories

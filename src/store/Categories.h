@@ -52,6 +52,17 @@ QStringList ownNames(const PersistentStore &store);
 // category's title, or the name of one of the player's own.
 QString titleOfList(QStringView key);
 
+// Deletes the player's own category name, as the player asked: its name
+// from their categories, its word list, record and used words, and the edit
+// selection when it names that list; nothing else, and none of the game's
+// own keys. Not saved here.
+void removeOwn(PersistentStore &store, const QString &name);
+
+// Puts the built-in words of the category whose list lies under listKey back
+// in that list, in place, so that whoever holds the list sees them. False
+// when listKey is no built-in category's. Not saved here.
+bool restoreSeeded(PersistentStore &store, QStringView listKey);
+
 // The title of the last row of the editor's list, which makes a new category.
 inline constexpr QStringView newCategoryTitle = u"Categoría separada";
 

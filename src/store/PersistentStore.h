@@ -33,6 +33,8 @@ public:
     StoreValue get(QStringView key) const;
     bool has(QStringView key) const { return m_values.contains(key.toString()); }
     void set(QStringView key, const StoreValue &value);
+    // The key and its value are gone, from the file too at the next save.
+    void remove(QStringView key) { m_values.remove(key.toString()); }
     void save();
 
     // Waits until everything handed to the writer is on disk.

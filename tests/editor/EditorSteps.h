@@ -4,6 +4,7 @@
 
 #include "CategoryEditorScreen.h"
 #include "GameHarness.h"
+#include "WordListScreen.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -37,6 +38,19 @@ inline QQuickItem *row(GameHarness &h, int index)
 inline bool tapRow(GameHarness &h, int index)
 {
     return h.tap(row(h, index));
+}
+
+// The editor's list (started if it is not on top), then the word list of
+// the row with this title.
+inline bool openList(GameHarness &h, const QString &title)
+{
+    if (!h.top<CategoryEditorScreen>() && !openEditor(h))
+        return false;
+    const CategoryRows rows = h.top<CategoryEditorScreen>()->rows();
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows.at(i).title == title)
+            return tapRow(h, i) && h.top<WordListScreen>();
+    return false;
 }
 
 // The text of the input named name on the top page.

@@ -33,18 +33,6 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-// The editor's list, then the row with this title.
-bool openList(GameHarness &h, const QString &title)
-{
-    if (!openEditor(h))
-        return false;
-    const CategoryRows rows = h.top<CategoryEditorScreen>()->rows();
-    for (int i = 0; i < rows.size(); ++i)
-        if (rows.at(i).title == title)
-            return tapRow(h, i) && h.top<WordListScreen>();
-    return false;
-}
-
 QObject *dialog(GameHarness &h, const char *name)
 {
     return h.page() ? h.page()->findChild<QObject *>(QLatin1String(name)) : nullptr;

@@ -13,8 +13,10 @@
 #include "Launcher.h"
 #include "MatchGameScreen.h"
 #include "PlayerSteps.h"
+#include "RemovedWord.h"
 #include "ScreenCatalog.h"
 #include "StoreKeys.h"
+#include "WordListScreen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -215,6 +217,25 @@ int main(int argc, char *argv[])
             shoot(QStringLiteral("32-lenient-accents"));
         }
         h.store().set(StoreKeys::lenientAccents, StoreKeys::soundOffValue);
+
+        // A word just removed, with "Deshacer"; the questions before an own
+        // category goes and before a built-in list is restored.
+        h.stack().replace(ScreenId::WordList, RemovedWord{QStringLiteral("Guitarra"), 2}.value());
+        h.settle();
+        shoot(QStringLiteral("33-word-removed"));
+        if (auto *list = h.top<WordListScreen>()) {
+            list->askToDelete();
+            shoot(QStringLiteral("34-delete-question"));
+            list->answer(false);
+        }
+        h.store().set(StoreKeys::editSelectionName, StoreKeys::wordList(u"Tiere"));
+        h.stack().replace(ScreenId::WordList);
+        h.settle();
+        if (auto *list = h.top<WordListScreen>()) {
+            list->askToRestore();
+            shoot(QStringLiteral("35-restore-question"));
+            list->answer(false);
+        }
 
         const QString sheet = QStringLiteral("%1/%2-sheet.png").arg(out, tag);
         if (!contactSheet(taken).save(sheet))

@@ -167,11 +167,11 @@ void addScreens()
     QTest::newRow("new category") << "addNewCategory"
                                   << "Nueva categoría" << QStringList{"neueKategorie", "save", "Back"};
     QTest::newRow("word list") << "editWords"
-                               << "Palabras" << QStringList{"editWordsInnerClass0", "Back", "compartir"};
+                               << "Palabras" << QStringList{"editWordsInnerClass0", "restaurarPalabras", "Back", "compartir"};
     QTest::newRow("new word") << "addNewWord"
                               << "Agregar palabra" << QStringList{"neuesWort", "save", "Back"};
     QTest::newRow("word change") << "editTheWord"
-                                 << "Editar palabra" << QStringList{"deutschesWort", "save", "Back"};
+                                 << "Editar palabra" << QStringList{"deutschesWort", "save", "Back", "borrarPalabra"};
     QTest::newRow("statistics") << "StatistikView"
                                 << "Estadística" << QStringList{"columnchart1", "Back"};
     QTest::newRow("settings") << "Einstellungen"
@@ -306,6 +306,9 @@ void tst_access::pressEveryControl_data()
     QTest::newRow("category editor: import") << "editKategorien"
                                              << "importar"
                                              << "dialog importDialog";
+    QTest::newRow("category editor: paste") << "editKategorien"
+                                            << "pegarLista"
+                                            << "=editWords";
     QTest::newRow("new category: back") << "addNewCategory"
                                         << "Back"
                                         << "=editKategorien";
@@ -321,6 +324,9 @@ void tst_access::pressEveryControl_data()
     QTest::newRow("word list: share") << "editWords"
                                       << "compartir"
                                       << "dialog saveDialog";
+    QTest::newRow("word list: restore") << "editWords"
+                                        << "restaurarPalabras"
+                                        << "dialog pregunta";
     QTest::newRow("new word: back") << "addNewWord"
                                     << "Back"
                                     << "=editWords";
@@ -333,6 +339,9 @@ void tst_access::pressEveryControl_data()
     QTest::newRow("word change: save") << "editTheWord"
                                        << "save"
                                        << "=editWords";
+    QTest::newRow("word change: remove") << "editTheWord"
+                                         << "borrarPalabra"
+                                         << "=editWords";
     QTest::newRow("statistics: back") << "StatistikView"
                                       << "Back"
                                       << "=tolvinka_esHomeView";
@@ -381,6 +390,7 @@ void tst_access::pressEveryControl()
         h.type(QStringLiteral("x"));
     } else if (h.item(QStringLiteral("txti1")))
         h.type(QStringLiteral("casa"));
+    h.sharing().clipboard = QStringLiteral("sol\nluna"); // what "Pegar lista" takes
     Screen *before = h.stack().top();
     QSignalSpy opened(&h.stack(), &ScreenStack::opened);
     QSignalSpy replaced(&h.stack(), &ScreenStack::replaced);
@@ -397,8 +407,8 @@ void tst_access::pressEveryControl()
         QVERIFY(h.stack().top());
         QCOMPARE(h.stack().top()->objectName(), effect.mid(1));
         QVERIFY(h.stack().top() != before);
-        // Once, not twice.
-        QCOMPARE(opened.count() + replaced.count(), 1);
+        // Once, not twice (a list taken in shows over a fresh editor list: two moves).
+        QCOMPARE(opened.count() + replaced.count(), control == u"pegarLista" ? 2 : 1);
     } else if (effect == u"browser") {
         QCOMPARE(h.browser().opened.size(), 1);
     } else if (effect == u"shown") {

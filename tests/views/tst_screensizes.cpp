@@ -585,6 +585,8 @@ void tst_screenSizes::listsEndAtTheirMargin()
     QVERIFY(view->clip());
     const QRectF area = onScreen(view);
     const QQuickItem *footer = h.page()->property("footer").value<QQuickItem *>();
+    if (QQuickItem *actions = h.item(QStringLiteral("listActions")); actions && !actions->property("vertical").toBool())
+        footer = actions;
     const qreal end = footer && footer->isVisible() ? onScreen(footer).top() : size.height();
     QCOMPARE(area.bottom(), end - 20 * size.width() / 1080.0);
 

@@ -5,7 +5,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Ahorcado
 
-// Changes the chosen word; the input starts with it.
+// Changes the chosen word, the input starting with it, or removes it.
 ScreenPage {
     id: page
     required property WordChangeScreen screen
@@ -15,5 +15,15 @@ ScreenPage {
         inputName: "deutschesWort"
         accessibleName: "Palabra"
         inputMethodHints: Qt.ImhNoPredictiveText
+    }
+
+    footer: ActionRow {
+        unit: page.unit
+        RowAction {
+            objectName: "borrarPalabra"
+            unit: page.unit
+            text: "Borrar palabra"
+            onClicked: page.screen.removeWord()
+        }
     }
 }

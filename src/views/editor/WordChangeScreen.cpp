@@ -5,6 +5,7 @@
 #include "Categories.h"
 #include "CategoryNames.h"
 #include "PersistentStore.h"
+#include "RemovedWord.h"
 #include "ScreenStack.h"
 #include "StoreKeys.h"
 #include "WordBoardGeometry.h"
@@ -45,6 +46,18 @@ void WordChangeScreen::submit(const QString &word)
     store().set(m_key, words);
     store().save();
     stack().open(ScreenId::WordList);
+}
+
+void WordChangeScreen::removeWord()
+{
+    const StoredList words = Categories::wordList(store(), m_key);
+    // The earlier of two equal words, as a change would take.
+    const qsizetype at = words ? words->indexOf(m_old) : -1;
+    if (at < 0)
+        return;
+    words->removeAt(at);
+    store().save();
+    stack().open(ScreenId::WordList, RemovedWord{m_old, int(at)}.value());
 }
 
 void WordChangeScreen::actionBarBack()

@@ -8,7 +8,7 @@
 #include "EditorInput.h"
 #include "StoreValue.h"
 
-// Changes one word of the category being edited, in its place.
+// Changes one word of the category being edited, in its place, or removes it.
 class WordChangeScreen : public EditorInputScreen
 {
     Q_OBJECT
@@ -19,6 +19,10 @@ public:
 
     void created() override;
     void actionBarBack() override;
+
+    // "Borrar palabra": the word leaves the list at once; the word list that
+    // opens shows it gone and can put it back.
+    Q_INVOKABLE void removeWord();
 
 protected:
     void submit(const QString &word) override;

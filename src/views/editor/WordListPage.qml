@@ -24,15 +24,16 @@ ScreenPage {
     ]
 
     // The line over the list, with the game of the list an import or a
-    // paste opened beside it.
+    // paste opened, or the word just removed, beside it.
     Item {
         id: noticeRow
         readonly property bool shown: notice.shown
         visible: shown
         anchors.top: parent.top
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: myList.width
-        height: shown ? Math.max(notice.implicitHeight, play.visible ? play.height + 16 * page.unit : 0) : 0
+        x: myList.x
+        // Over the actions too when they stand beside the list.
+        width: Math.min(parent.width - x, myList.width + (listActions.vertical ? listActions.width : 0))
+        height: shown ? Math.max(notice.implicitHeight, lineActions.visibleChildren.length > 0 ? lineActions.height + 16 * page.unit : 0) : 0
 
         Label {
             id: notice
@@ -40,8 +41,8 @@ ScreenPage {
             // Not `visible`, which also falls while the page slides away.
             readonly property bool shown: page.screen.notice.length > 0
             anchors.left: parent.left
-            anchors.right: play.visible ? play.left : parent.right
-            anchors.rightMargin: play.visible ? 8 * page.unit : 0
+            anchors.right: lineActions.visibleChildren.length > 0 ? lineActions.left : parent.right
+            anchors.rightMargin: lineActions.visibleChildren.length > 0 ? 8 * page.unit : 0
             anchors.verticalCenter: parent.verticalCenter
             leftPadding: 16 * page.unit
             rightPadding: 16 * page.unit
@@ -60,16 +61,30 @@ ScreenPage {
             FocusRing {}
         }
 
-        BarAction {
-            id: play
-            objectName: "jugar"
-            unit: page.unit
-            visible: page.screen.playable
+        Row {
+            id: lineActions
             anchors.right: parent.right
             anchors.rightMargin: 16 * page.unit
             anchors.verticalCenter: parent.verticalCenter
-            text: "Jugar"
-            onClicked: page.screen.play()
+            spacing: 8 * page.unit
+            BarAction {
+                id: play
+                objectName: "jugar"
+                unit: page.unit
+                visible: page.screen.playable
+                text: "Jugar"
+                onClicked: page.screen.play()
+            }
+            BarAction {
+                id: undo
+                objectName: "deshacer"
+                unit: page.unit
+                visible: page.screen.undoable
+                text: "Deshacer"
+                onClicked: page.screen.undo()
+                // The line keeps the focus when the offer ends under it.
+                onVisibleChanged: if (!visible && activeFocus) notice.forceActiveFocus()
+            }
         }
     }
 
@@ -77,10 +92,12 @@ ScreenPage {
         id: myList
         objectName: "myList"
         anchors.top: noticeRow.bottom
-        anchors.bottom: parent.bottom
+        anchors.bottom: listActions.vertical || !listActions.shown ? parent.bottom : listActions.top
         anchors.bottomMargin: 20 * page.s
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(parent.width, 720 * page.unit)
+        // Centred in the room the actions leave; rows stay readable on a wide tablet.
+        readonly property real room: parent.width - (listActions.vertical ? listActions.width : 0)
+        x: (room - width) / 2
+        width: Math.min(room, 720 * page.unit)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: page.screen.rows
@@ -104,6 +121,49 @@ ScreenPage {
             onClicked: page.screen.choose(index)
             Accessible.onPressAction: page.screen.choose(index)
         }
+    }
+
+    // Under the list, or beside it on a lying screen, which has the width.
+    ActionRow {
+        id: listActions
+        objectName: "listActions"
+        unit: page.unit
+        vertical: page.landscape
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        anchors.left: vertical ? undefined : parent.left
+        anchors.top: vertical ? noticeRow.bottom : undefined
+        RowAction {
+            id: deleteList
+            objectName: "borrarCategoria"
+            unit: page.unit
+            visible: page.screen.deletable
+            text: "Borrar categoría"
+            onClicked: page.screen.askToDelete()
+        }
+        RowAction {
+            id: restoreList
+            objectName: "restaurarPalabras"
+            unit: page.unit
+            visible: page.screen.restorable
+            text: "Restaurar palabras"
+            onClicked: page.screen.askToRestore()
+        }
+    }
+
+    // Asked before a category goes or its words are put back.
+    NoticeDialog {
+        id: question
+        name: "pregunta"
+        visible: page.screen.question.length > 0
+        title: page.screen.questionTitle
+        message: page.screen.question
+        okText: page.screen.confirmLabel
+        cancelText: "Cancelar"
+        onDismissed: page.screen.answer(true)
+        onCancelled: page.screen.answer(false)
+        // Back on the action that asked, as the player left it.
+        onClosed: (deleteList.visible ? deleteList : restoreList).forceActiveFocus()
     }
 
     // Besides the clipboard, the list may be kept as a file.

@@ -5,6 +5,7 @@
 #include "Categories.h"
 #include "PersistentStore.h"
 #include "RatingService.h"
+#include "RemovedWord.h"
 #include "ScreenStack.h"
 #include "Sharing.h"
 #include "StoreKeys.h"
@@ -24,6 +25,11 @@ WordListScreen::WordListScreen(AppContext &context, QVariant value)
     if (this->value().typeId() == QMetaType::QString) {
         m_notice = this->value().toString();
         m_playable = true;
+    } else if (const auto removed = RemovedWord::from(this->value())) {
+        m_removed = removed->word;
+        m_removedAt = removed->at;
+        m_notice = QStringLiteral("«%1» borrada").arg(m_removed);
+        m_undo = context.scheduler.singleShot(undoTime, [this] { endUndo(); });
     }
 }
 
@@ -34,6 +40,7 @@ void WordListScreen::initialize()
     m_rows.clear();
     m_rows.append({QStringLiteral("Añadir nueva palabra"), -1, QStringLiteral("Añada fácilmente sus propias palabras!")});
     const QString key = store().get(StoreKeys::editSelectionName).text();
+    m_key = key;
     m_title = Categories::titleOfList(key);
     if (const StoredList words = Categories::wordList(store(), key)) {
         m_words = *words;
@@ -102,6 +109,113 @@ void WordListScreen::play()
     // from any game.
     stack().replace(ScreenId::CategoryChooser);
     stack().open(ScreenId::OwnCategory, name);
+}
+
+bool WordListScreen::deletable() const
+{
+    return !m_key.isEmpty() && Categories::ownNames(store()).contains(m_key);
+}
+
+const BuiltInCategory *WordListScreen::builtIn() const
+{
+    for (const BuiltInCategory &c : Categories::builtIn())
+        if (c.wordListKey() == m_key)
+            return &c;
+    return nullptr;
+}
+
+bool WordListScreen::restorable() const
+{
+    return builtIn() != nullptr;
+}
+
+QString WordListScreen::question() const
+{
+    switch (m_question) {
+    case Question::None:
+        break;
+    case Question::Delete:
+        if (m_words.isEmpty())
+            return QStringLiteral("¿Borrar «%1»?").arg(m_title);
+        if (m_words.size() == 1)
+            return QStringLiteral("¿Borrar «%1» y su palabra?").arg(m_title);
+        return QStringLiteral("¿Borrar «%1» y sus %2 palabras?").arg(m_title).arg(m_words.size());
+    case Question::Restore:
+        return QStringLiteral("¿Volver a las %1 palabras con que viene «%2»? Las palabras añadidas o cambiadas se pierden.")
+            .arg(builtIn()->seededCount)
+            .arg(m_title);
+    }
+    return {};
+}
+
+QString WordListScreen::questionTitle() const
+{
+    return m_question == Question::Restore ? QStringLiteral("Restaurar palabras") : QStringLiteral("Borrar categoría");
+}
+
+QString WordListScreen::confirmLabel() const
+{
+    return m_question == Question::Restore ? QStringLiteral("Restaurar") : QStringLiteral("Borrar");
+}
+
+void WordListScreen::askToDelete()
+{
+    if (deletable())
+        setQuestion(Question::Delete);
+}
+
+void WordListScreen::askToRestore()
+{
+    if (restorable())
+        setQuestion(Question::Restore);
+}
+
+void WordListScreen::answer(bool yes)
+{
+    const Question asked = m_question;
+    setQuestion(Question::None);
+    if (!yes)
+        return;
+    if (asked == Question::Delete && deletable()) {
+        Categories::removeOwn(store(), m_key);
+        store().save();
+        stack().replace(ScreenId::CategoryEditor);
+    } else if (asked == Question::Restore && Categories::restoreSeeded(store(), m_key)) {
+        store().save();
+        endUndo();
+        initialize();
+        setNotice(QStringLiteral("Palabras restauradas"));
+    }
+}
+
+void WordListScreen::undo()
+{
+    if (!m_undo)
+        return;
+    endUndo();
+    const StoredList words = Categories::wordList(store(), m_key);
+    if (!words)
+        return;
+    words->insert(std::min<qsizetype>(m_removedAt, words->size()), m_removed);
+    store().save();
+    initialize();
+    setNotice(QStringLiteral("«%1» recuperada").arg(m_removed));
+}
+
+void WordListScreen::endUndo()
+{
+    if (!m_undo)
+        return;
+    m_undo.reset();
+    emit undoableChanged();
+}
+
+void WordListScreen::setQuestion(Question question)
+{
+    if (question == m_question)
+        return;
+    m_question = question;
+    emit questionChanged();
 }
 
 void WordListScreen::setNotice(const QString &notice)
