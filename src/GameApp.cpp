@@ -64,6 +64,14 @@ GameApp::GameApp(Options options, Services services, QObject *parent)
                                    m_options.socialPage});
     m_stack->setContext(m_context.get());
     m_imports = std::make_unique<WordImport>(*m_context);
+    m_saveNotice = std::make_unique<SaveNotice>();
+    connect(m_services.store.get(), &PersistentStore::saveFinished, m_saveNotice.get(),
+            [notice = m_saveNotice.get()](const SaveResult &result) { notice->record(SaveNotice::File::Store, result.fault); });
+    connect(m_services.rating.get(), &RatingService::stateSaved, m_saveNotice.get(),
+            [notice = m_saveNotice.get()](DataFile::Fault fault) { notice->record(SaveNotice::File::Rating, fault); });
+    connect(m_services.rating.get(), &RatingService::dialogVisibleChanged, this, &GameApp::dialogOpenChanged);
+    connect(m_imports.get(), &WordImport::failureChanged, this, &GameApp::dialogOpenChanged);
+    connect(this, &GameApp::unsavedNoticeChanged, this, &GameApp::dialogOpenChanged);
 
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -147,6 +155,11 @@ QString GameApp::unsavedNotice() const
     return QStringLiteral("No se puede guardar en la carpeta de datos (%1). Puedes jugar, pero no se guardará "
                           "nada de lo que hagas. Revisa los permisos y el espacio libre de esa carpeta.")
         .arg(QDir::toNativeSeparators(m_options.dataDir));
+}
+
+bool GameApp::dialogOpen() const
+{
+    return m_services.rating->dialogVisible() || !m_imports->failure().isEmpty() || !unsavedNotice().isEmpty();
 }
 
 void GameApp::dismissUnsavedNotice()

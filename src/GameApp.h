@@ -18,6 +18,7 @@
 #include "PersistentStore.h"
 #include "RandomSource.h"
 #include "RatingService.h"
+#include "SaveNotice.h"
 #include "Scheduler.h"
 #include "ScreenStack.h"
 #include "Sharing.h"
@@ -43,6 +44,11 @@ class GameApp : public QObject
     // What the player is told when the game plays without saving; empty
     // otherwise, and once they have read it.
     Q_PROPERTY(QString unsavedNotice READ unsavedNotice NOTIFY unsavedNoticeChanged FINAL)
+    // The line that says saves are failing, over whatever screen shows.
+    Q_PROPERTY(SaveNotice *saveNotice READ saveNotice CONSTANT FINAL)
+    // A dialog (the rating prompt, a notice) owns the screens: no tap and no
+    // key reaches them, and the lines over them wait to take the focus.
+    Q_PROPERTY(bool dialogOpen READ dialogOpen NOTIFY dialogOpenChanged FINAL)
 public:
     // The services a phone gives; tests hand in their doubles.
     struct Services
@@ -102,6 +108,8 @@ public:
     AppContext &context() const;
     bool animated() const { return m_options.animated; }
     WordImport *imports() const { return m_imports.get(); }
+    SaveNotice *saveNotice() const { return m_saveNotice.get(); }
+    bool dialogOpen() const;
     QString unsavedNotice() const;
     Q_INVOKABLE void dismissUnsavedNotice();
     Drawings &drawings() { return m_drawings; }
@@ -111,6 +119,7 @@ public:
 
 signals:
     void unsavedNoticeChanged();
+    void dialogOpenChanged();
 
 private:
     void configureRating();
@@ -122,6 +131,7 @@ private:
     std::unique_ptr<ScreenMetrics> m_metrics;
     std::unique_ptr<AppContext> m_context;
     std::unique_ptr<WordImport> m_imports;
+    std::unique_ptr<SaveNotice> m_saveNotice;
     Drawings m_drawings;
     bool m_nextScreensPrepared = false;
     QPointer<QQmlEngine> m_engine;

@@ -9,8 +9,9 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
-#if defined(Q_OS_UNIX)
 #include <cerrno>
+
+#if defined(Q_OS_UNIX)
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -120,10 +121,51 @@ QString setAside(const QString &path)
     return QFile::rename(path, aside) ? aside : QString();
 }
 
+Fault faultOf(int error)
+{
+    switch (error) {
+    case 0:
+        return Fault::Failed; // a failure that left no cause behind
+#if defined(Q_OS_UNIX)
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return Fault::DiskFull;
+    case EACCES:
+    case EPERM:
+        return Fault::NoPermission;
+    case EROFS:
+        return Fault::ReadOnly;
+#endif
+    default:
+        return Fault::Failed;
+    }
+}
+
+namespace {
+
+// The errno of Qt's failed call, or what its error kind says where Qt left none.
+int lastError(const QFileDevice &file)
+{
+    const int error = errno;
+    if (error != 0)
+        return error;
+#if defined(Q_OS_UNIX)
+    if (file.error() == QFileDevice::PermissionsError)
+        return EACCES;
+#else
+    Q_UNUSED(file);
+#endif
+    return 0;
+}
+
+} // namespace
+
 Replacement::Replacement(const QString &path) : m_path(path), m_file(path)
 {
+    errno = 0;
     if (!m_file.open(QIODevice::WriteOnly))
-        fail("creating the temporary file", m_file.errorString());
+        fail("creating the temporary file", m_file.errorString(), lastError(m_file));
 }
 
 Replacement::~Replacement()
@@ -132,10 +174,12 @@ Replacement::~Replacement()
         m_file.cancelWriting(); // the temporary file goes with the QSaveFile
 }
 
-bool Replacement::fail(const char *step, const QString &reason)
+bool Replacement::fail(const char *step, const QString &reason, int error)
 {
-    if (m_error.isEmpty())
+    if (m_error.isEmpty()) {
         m_error = QStringLiteral("%1 not saved: %2 failed: %3").arg(m_path, QLatin1String(step), reason);
+        m_fault = faultOf(error);
+    }
     return false;
 }
 
@@ -155,7 +199,7 @@ bool Replacement::write(QByteArrayView piece)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return fail("write", qt_error_string(errno));
+            return fail("write", qt_error_string(errno), errno);
         data += n;
         left -= n;
     }
@@ -163,9 +207,9 @@ bool Replacement::write(QByteArrayView piece)
     // QSaveFile keeps up to 16 KB in its buffer, where a full disk goes
     // unnoticed: every piece is flushed to the file and checked.
     if (m_file.write(piece.data(), piece.size()) != piece.size())
-        return fail("write", m_file.errorString());
+        return fail("write", m_file.errorString(), lastError(m_file));
     if (!m_file.flush() || m_file.error() != QFileDevice::NoError)
-        return fail("flush", m_file.errorString());
+        return fail("flush", m_file.errorString(), lastError(m_file));
 #endif
 #if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
     // Start writing it out now rather than at the sync; only a hint, the
@@ -189,23 +233,28 @@ bool Replacement::commit(QString *error)
     // QSaveFile syncs too but ignores the outcome; a file system may report
     // a full disk or an I/O error only here.
     if (::fsync(m_file.handle()) != 0) {
-        fail("sync", qt_error_string(errno));
+        const int cause = errno;
+        fail("sync", qt_error_string(cause), cause);
         return failed();
     }
 #endif
     m_done = true;
+    errno = 0;
     if (!m_file.commit()) {
-        m_error = QStringLiteral("%1 not saved: rename failed: %2").arg(m_path, m_file.errorString());
+        fail("rename", m_file.errorString(), lastError(m_file));
         return failed();
     }
     return true;
 }
 
-bool replace(const QString &path, const QByteArray &bytes, QString *error)
+bool replace(const QString &path, const QByteArray &bytes, QString *error, Fault *fault)
 {
     Replacement file(path);
     file.write(bytes);
-    return file.commit(error);
+    const bool done = file.commit(error);
+    if (fault)
+        *fault = file.fault();
+    return done;
 }
 
 void removeLeftoverTemporaries(const QString &path)

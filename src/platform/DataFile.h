@@ -35,11 +35,26 @@ ReadResult readRegular(const QString &path, qint64 maxBytes);
 // when it could not be moved.
 QString setAside(const QString &path);
 
+// Why a file could not be replaced, as far as the player can do something
+// about it.
+enum class Fault {
+    None,
+    DiskFull,     // no space left, a quota or a size limit reached
+    NoPermission, // the folder or the file may not be written
+    ReadOnly,     // a file system mounted read-only
+    TooLarge,     // more than the game reads back (the store's limits)
+    Failed,       // any other failure: an I/O error, a name that cannot be made
+    NotSaving,    // this run writes nothing to its data folder (it could not be had)
+};
+
+// The fault a failed system call's errno stands for.
+Fault faultOf(int error);
+
 // Writes a temporary file beside path, checks every write, the flush and the
 // sync to disk, and only then renames it over path. On any failure the old
 // file stays byte-identical and no temporary file remains. error, if given,
-// gets one line saying what failed.
-bool replace(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+// gets one line saying what failed, and fault its kind.
+bool replace(const QString &path, const QByteArray &bytes, QString *error = nullptr, Fault *fault = nullptr);
 
 // The same, for content made piece by piece: each piece goes to the
 // temporary file as it comes, and the disk starts writing it at once, so the
@@ -56,14 +71,17 @@ public:
     bool write(QByteArrayView piece);
     // Syncs and renames, when every piece was written.
     bool commit(QString *error = nullptr);
+    // What the first failed step failed of; None while none has.
+    Fault fault() const { return m_fault; }
 
 private:
-    bool fail(const char *step, const QString &reason);
+    bool fail(const char *step, const QString &reason, int error);
 
     QString m_path;
     QSaveFile m_file;
     qint64 m_written = 0;
     QString m_error;
+    Fault m_fault = Fault::None;
     bool m_done = false;
 };
 
@@ -75,6 +93,7 @@ void removeLeftoverTemporaries(const QString &path);
 
 } // namespace DataFile
 
-// What happens to the game's files; off by default, since the player never
-// sees a failed save (QT_LOGGING_RULES="ahorcado.files.info=true" shows it).
+// What happens to the game's files, in detail; off by default, since the
+// player is told of a failed save in a line of their own
+// (QT_LOGGING_RULES="ahorcado.files.info=true" shows it).
 Q_DECLARE_LOGGING_CATEGORY(lcFiles)

@@ -166,7 +166,7 @@ void LocalRatingService::recordChoice(Choice choice)
     persist();
 }
 
-void LocalRatingService::persist() const
+void LocalRatingService::persist()
 {
     if (m_stateFile.isEmpty() || !m_saving)
         return;
@@ -175,6 +175,8 @@ void LocalRatingService::persist() const
                       {QStringLiteral("rated"), m_rated},
                       {QStringLiteral("declined"), m_declined}};
     QString error;
-    if (!DataFile::replace(m_stateFile, QJsonDocument(state).toJson(QJsonDocument::Compact), &error))
+    DataFile::Fault fault = DataFile::Fault::None;
+    if (!DataFile::replace(m_stateFile, QJsonDocument(state).toJson(QJsonDocument::Compact), &error, &fault))
         qCInfo(lcFiles, "%s", qPrintable(error)); // the counts stay in memory; the next change tries again
+    emit stateSaved(fault);
 }

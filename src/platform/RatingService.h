@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "DataFile.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -68,6 +70,9 @@ signals:
     void chosenRate();
     void chosenLater();
     void chosenDecline();
+    // Each write of what the service keeps (its counts, the player's
+    // answer): DataFile::Fault::None when it reached the disk.
+    void stateSaved(DataFile::Fault fault);
 
 protected:
     virtual void recordChoice(Choice choice) = 0;
@@ -107,7 +112,7 @@ protected:
     void recordChoice(Choice choice) override;
 
 private:
-    void persist() const;
+    void persist();
 
     QString m_stateFile;
     QString m_storePageTemplate;

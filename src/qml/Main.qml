@@ -92,7 +92,7 @@ ApplicationWindow {
         // A dialog (the rating prompt, a notice) owns the screen while it is
         // open: no tap and no key reaches a screen, not even one opened under
         // it, and the page under it takes the focus back when it closes.
-        enabled: !App.rating.dialogVisible && App.imports.failure.length === 0 && App.unsavedNotice.length === 0
+        enabled: !App.dialogOpen
         onEnabledChanged: if (enabled) forceActiveFocus()
 
         // A slide's first frame shows its first step. The slide's own start is
@@ -204,6 +204,28 @@ ApplicationWindow {
                 drop.acceptProposedAction()
                 App.imports.importUrl(file)
             }
+        }
+    }
+
+    // Lines that never stop the game, at the foot of any screen: saves are
+    // failing; a list came during a game. Each takes the focus once it
+    // shows and no dialog holds the screens.
+    Column {
+        objectName: "banners"
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottomMargin: 8 * App.metrics.unit
+        width: Math.min(window.width - 16 * App.metrics.unit, 560 * App.metrics.unit)
+        spacing: 8 * App.metrics.unit
+        Loader {
+            active: App.saveNotice.text.length > 0
+            width: parent.width
+            source: "SaveFailureNotice.qml"
+        }
+        Loader {
+            active: App.imports.waitingNotice.length > 0
+            width: parent.width
+            source: "ListWaitingNotice.qml"
         }
     }
 

@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include <optional>
+
 namespace {
 const QString fileName = QStringLiteral("store.json");
 } // namespace
@@ -25,10 +27,21 @@ PersistentStore::PersistentStore(const QString &directory, StoreFormat::Limits l
     m_filePath = QDir(directory).filePath(fileName);
     load();
     if (m_writable)
-        m_writer = std::make_unique<StoreWriter>(m_filePath, m_limits);
+        m_writer = std::make_unique<StoreWriter>(m_filePath, m_limits, [this](const SaveResult &result) { answerLater(result); });
 }
 
-PersistentStore::~PersistentStore() = default; // the writer finishes what is pending
+PersistentStore::~PersistentStore()
+{
+    m_writer.reset(); // it finishes what is pending; its answers go with this object
+}
+
+void PersistentStore::answerLater(SaveResult result)
+{
+    // From the writer's thread, or from save() itself: a caller always has
+    // the ticket before the answer comes.
+    QMetaObject::invokeMethod(
+        this, [this, result = std::move(result)] { emit saveFinished(result); }, Qt::QueuedConnection);
+}
 
 void PersistentStore::load()
 {
@@ -80,28 +93,67 @@ void PersistentStore::set(QStringView key, const StoreValue &value)
     m_values.insert(key.toString(), value);
 }
 
+namespace {
+
+// A value as a save hands it on; nothing for nothing.
+std::optional<StoreFormat::SnapshotValue> snapshotOf(const StoreValue &v)
+{
+    if (v.isText())
+        return v.text();
+    if (const auto n = v.number())
+        return *n;
+    if (const StoredList list = v.list())
+        return *list; // shares the words until either side changes them
+    if (v.isForeign())
+        return v.raw();
+    return std::nullopt;
+}
+
+} // namespace
+
 StoreFormat::Snapshot PersistentStore::snapshot() const
 {
     StoreFormat::Snapshot snapshot;
     snapshot.reserve(size_t(m_values.size()));
-    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
-        const StoreValue &v = it.value();
-        if (v.isText())
-            snapshot.emplace_back(it.key(), v.text());
-        else if (const auto n = v.number())
-            snapshot.emplace_back(it.key(), *n);
-        else if (const StoredList list = v.list())
-            snapshot.emplace_back(it.key(), *list); // shares the words until either side changes them
-        else if (v.isForeign())
-            snapshot.emplace_back(it.key(), v.raw());
-    }
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+        if (auto value = snapshotOf(it.value()))
+            snapshot.emplace_back(it.key(), std::move(*value));
     return snapshot;
 }
 
-void PersistentStore::save()
+quint64 PersistentStore::save()
 {
-    if (m_writer)
-        m_writer->write(snapshot());
+    const quint64 ticket = ++m_lastTicket;
+    if (m_writer) {
+        m_writer->write(snapshot(), ticket);
+    } else {
+        SaveResult result;
+        result.ticket = ticket;
+        if (!m_filePath.isEmpty())
+            result.fault = DataFile::Fault::NotSaving;
+        answerLater(result);
+    }
+    return ticket;
+}
+
+bool PersistentStore::fitsWith(const std::vector<std::pair<QString, StoreValue>> &changes) const
+{
+    QHash<QString, StoreValue> values = m_values;
+    for (const auto &[key, value] : changes)
+        values.insert(key, value);
+    StoreFormat::Snapshot after;
+    after.reserve(size_t(values.size()));
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        if (auto value = snapshotOf(it.value()))
+            after.emplace_back(it.key(), std::move(*value));
+    if (!StoreFormat::costOf(after).within(m_limits))
+        return false;
+    // Counted as the writer makes the file, without keeping it.
+    qint64 bytes = 0;
+    return StoreFormat::serialize(after, StoreWriter::pieceBytes, [&](QByteArrayView piece) {
+        bytes += piece.size();
+        return bytes <= m_limits.bytes;
+    });
 }
 
 void PersistentStore::stopSaving()

@@ -38,6 +38,10 @@ struct Limits
     qint64 bytes = 64 * 1024 * 1024;   // the file
     qint64 entries = 2'000'000;        // keys, and the words of the lists
     qint64 memory = 256 * 1024 * 1024; // what the values take once read, as Cost estimates it
+    // The player's own categories: no new one past this many (a store that
+    // already holds more, from an older build, is still read). At 2,000
+    // words each, the most an import takes, 500 keep the file near 10 MB.
+    qint64 ownCategories = 500;
 };
 
 // What a store costs in entries and memory, added up value by value in the

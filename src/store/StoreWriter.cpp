@@ -4,8 +4,8 @@
 
 #include "DataFile.h"
 
-StoreWriter::StoreWriter(QString filePath, StoreFormat::Limits limits)
-    : m_filePath(std::move(filePath)), m_limits(limits), m_thread([this] { run(); })
+StoreWriter::StoreWriter(QString filePath, StoreFormat::Limits limits, Reply reply)
+    : m_filePath(std::move(filePath)), m_limits(limits), m_reply(std::move(reply)), m_thread([this] { run(); })
 {
 }
 
@@ -19,11 +19,12 @@ StoreWriter::~StoreWriter()
     m_thread.join(); // the thread writes what is pending before it stops
 }
 
-void StoreWriter::write(StoreFormat::Snapshot snapshot)
+void StoreWriter::write(StoreFormat::Snapshot snapshot, quint64 ticket)
 {
     {
         std::lock_guard lock(m_mutex);
         m_pending = std::move(snapshot);
+        m_pendingTicket = ticket;
     }
     m_wake.notify_one();
 }
@@ -34,16 +35,26 @@ void StoreWriter::flush()
     m_idle.wait(lock, [this] { return !m_pending && !m_busy; });
 }
 
-void StoreWriter::writeFile(const StoreFormat::Snapshot &snapshot) const
+SaveResult StoreWriter::writeFile(const StoreFormat::Snapshot &snapshot) const
 {
     // A save that fails leaves the old file as it was; the game plays on
     // from memory and the next save point tries again.
+    SaveResult result;
+    auto failed = [&](DataFile::Fault fault, const QString &error) {
+        qCInfo(lcFiles, "%s", qPrintable(error));
+        result.fault = fault;
+        result.error = error;
+        return result;
+    };
     const StoreFormat::Cost cost = StoreFormat::costOf(snapshot);
     if (!cost.within(m_limits)) {
-        qCInfo(lcFiles, "%s not saved: %lld entries, about %lld bytes in memory, beyond the %lld and %lld the game reads back",
-               qPrintable(m_filePath), qlonglong(cost.entries()), qlonglong(cost.memory()), qlonglong(m_limits.entries),
-               qlonglong(m_limits.memory));
-        return;
+        return failed(DataFile::Fault::TooLarge,
+                      QStringLiteral("%1 not saved: %2 entries, about %3 bytes in memory, beyond the %4 and %5 the game reads back")
+                          .arg(m_filePath)
+                          .arg(cost.entries())
+                          .arg(cost.memory())
+                          .arg(m_limits.entries)
+                          .arg(m_limits.memory));
     }
     // Each piece goes to the disk as soon as it is made, so the sync at the
     // end waits for little more than the last one.
@@ -54,13 +65,15 @@ void StoreWriter::writeFile(const StoreFormat::Snapshot &snapshot) const
         return bytes <= m_limits.bytes && file.write(piece);
     });
     if (!written && bytes > m_limits.bytes) {
-        qCInfo(lcFiles, "%s not saved: more than the %lld bytes the game reads back", qPrintable(m_filePath),
-               qlonglong(m_limits.bytes));
-        return; // the temporary file goes with file
+        // The temporary file goes with file.
+        return failed(DataFile::Fault::TooLarge, QStringLiteral("%1 not saved: more than the %2 bytes the game reads back")
+                                                     .arg(m_filePath)
+                                                     .arg(m_limits.bytes));
     }
     QString error;
     if (!file.commit(&error))
-        qCInfo(lcFiles, "%s", qPrintable(error));
+        return failed(file.fault(), error);
+    return result;
 }
 
 void StoreWriter::run()
@@ -74,10 +87,14 @@ void StoreWriter::run()
             continue;
         }
         StoreFormat::Snapshot snapshot = std::move(*m_pending);
+        const quint64 ticket = m_pendingTicket;
         m_pending.reset();
         m_busy = true;
         lock.unlock();
-        writeFile(snapshot);
+        SaveResult result = writeFile(snapshot);
+        result.ticket = ticket;
+        if (m_reply)
+            m_reply(result); // before flush returns for it
         lock.lock();
         m_busy = false;
         if (!m_pending)

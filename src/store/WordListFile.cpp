@@ -5,7 +5,9 @@
 #include "Categories.h"
 #include "CategoryNames.h"
 #include "PersistentStore.h"
+#include "SaveResult.h"
 #include "StoreKeys.h"
+#include "StoreRoom.h"
 #include "WordRule.h"
 
 #include <QFileInfo>
@@ -437,6 +439,12 @@ Outcome add(PersistentStore &store, const Reading &reading)
     QString name = reading.title;
     for (int n = 2; CategoryNames::check(name, store) == CategoryNames::Verdict::Taken; ++n)
         name = QStringLiteral("%1 (%2)").arg(reading.title).arg(n);
+    if (StoreRoom::forNewCategory(store, name, reading.words) != StoreRoom::Verdict::Fits) {
+        Reading refused = reading;
+        refused.failure = Failure::NoRoom;
+        outcome.message = failureMessage(refused);
+        return outcome;
+    }
 
     StoredList names = store.get(StoreKeys::ownCategoryNames).list();
     if (!names)
@@ -444,12 +452,32 @@ Outcome add(PersistentStore &store, const Reading &reading)
     names->append(name);
     store.set(StoreKeys::ownCategoryNames, names);
     store.set(name, makeList(reading.words));
-    store.save();
 
     outcome.imported = true;
     outcome.name = name;
     outcome.message = summary(reading);
+    outcome.words = int(reading.words.size());
+    outcome.ticket = store.save();
     return outcome;
+}
+
+void takeBack(PersistentStore &store, const Outcome &outcome)
+{
+    if (!outcome.imported)
+        return;
+    // In place: every holder of the shared list sees it go.
+    if (const StoredList names = store.get(StoreKeys::ownCategoryNames).list()) {
+        const qsizetype at = names->lastIndexOf(outcome.name);
+        if (at >= 0)
+            names->removeAt(at);
+    }
+    store.remove(outcome.name);
+}
+
+QString unsavedMessage(const Outcome &outcome, DataFile::Fault fault)
+{
+    return QStringLiteral("No se guardó ninguna palabra: %1. La lista «%2» no se ha importado.")
+        .arg(SaveFaults::cause(fault), outcome.name);
 }
 
 QString summary(const Reading &reading)
@@ -487,6 +515,8 @@ QString failureMessage(const Reading &reading)
         return QStringLiteral("La lista no tiene un nombre con letras.");
     case Failure::ReservedName:
         return QStringLiteral("El nombre «%1» no se puede usar.").arg(reading.title);
+    case Failure::NoRoom:
+        return StoreRoom::listRefusal() + u'.';
     }
     return {};
 }

@@ -39,8 +39,9 @@ enum class Failure {
     TooLarge,    // more than maxBytes
     Encoding,    // neither UTF-8 nor UTF-16 with a byte-order mark
     NoWords,     // not one word the game takes
-    NoName,      // neither the header nor the file's name gives one
-    ReservedName // a name the new category screen refuses outright
+    NoName,       // neither the header nor the file's name gives one
+    ReservedName, // a name the new category screen refuses outright
+    NoRoom,       // the store has no room for another list this large
 };
 
 // Why words were left out, in the order the summary names them.
@@ -81,16 +82,26 @@ inline constexpr QStringView pastedTitle = u"Lista pegada";
 
 struct Outcome
 {
-    bool imported = false;
-    QString name;    // the new category, when imported
-    QString message; // what the player is told
+    bool imported = false; // in memory, and handed to the writer
+    QString name;          // the new category, when imported
+    QString message;       // what the player is told once it is saved
+    int words = 0;
+    quint64 ticket = 0; // the save that keeps it (PersistentStore::saveFinished)
 };
 
 // Stores what was read as a new category under the first free name of
 // title, "title (2)", "title (3)" ..., appends it to the player's
-// categories and saves; a failed reading, or a name the new category screen
-// refuses, stores nothing.
+// categories and saves; a failed reading, a name the new category screen
+// refuses, or a list the store has no room for, stores nothing. The import
+// is kept only once the save of its ticket succeeds: until then the player
+// is told nothing of it.
 Outcome add(PersistentStore &store, const Reading &reading);
+// Takes back an import whose save failed, as if it had never come: what a
+// restart would lose is not shown as taken in.
+void takeBack(PersistentStore &store, const Outcome &outcome);
+// What the player is told then, with why: "No se guardó ninguna palabra: el
+// disco está lleno. La lista «Verbos» no se ha importado."
+QString unsavedMessage(const Outcome &outcome, DataFile::Fault fault);
 
 // "23 palabras importadas; 2 descartadas: más de 10 letras, signos; 1 columna más omitida".
 QString summary(const Reading &reading);

@@ -7,6 +7,8 @@
 #include "GameScreen.h"
 #include "OwnCategoryScreen.h"
 #include "PersistentStore.h"
+#include "PlayerSteps.h"
+#include "RunResultScreen.h"
 #include "StoreKeys.h"
 #include "WordListFile.h"
 #include "WordListScreen.h"
@@ -99,6 +101,7 @@ private slots:
     void dropAFile();
     void refusedFileChangesNothing_data();
     void refusedFileChangesNothing();
+    void importDuringAGame_data();
     void importDuringAGame();
     void importASpreadsheet();
     void pasteAList();
@@ -254,26 +257,73 @@ void tst_share::refusedFileChangesNothing()
     QCOMPARE(readAll(storeFile), before);
 }
 
-// A list that comes in during a game ends it: the game's timers stop with
-// it and nothing acts on the screen the player has left.
+void tst_share::importDuringAGame_data()
+{
+    QTest::addColumn<bool>("lose"); // lose the run and leave its result; else leave the board by the back key
+    QTest::newRow("left") << false;
+    QTest::newRow("lost") << true;
+}
+
+// A list that comes in during a game waits, told by a line that does not
+// stop the game, until the player has left the board and its result: every
+// game still ends won, lost or left, and played = won + lost holds.
 void tst_share::importDuringAGame()
 {
+    QFETCH(bool, lose);
     GameHarness h;
     h.start();
+    h.store().set(StoreKeys::gamesPlayed, 7);
+    h.store().set(StoreKeys::gamesWon, 4);
+    h.store().set(StoreKeys::gamesLost, 3);
+    h.store().set(StoreKeys::wordList(u"Tiere"), makeList({QStringLiteral("Gato"), QStringLiteral("Perro"), QStringLiteral("Oso")}));
+    h.random().setValues({0.0, 0.5, 0.9});
     h.stack().replace(ScreenId::CategoryChooser);
     h.settle();
     h.stack().open<GameScreen>(QStringLiteral("Tiere"));
     h.settle();
-    QVERIFY(h.top<GameScreen>());
     QPointer<Screen> game = h.stack().top();
+    QVERIFY(h.top<GameScreen>());
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("aves.txt"));
     QVERIFY(writeFile(file, "loro\npato\n"));
     h.app().imports()->importPath(file);
+    QVERIFY(QFile::remove(file)); // read as it came
     h.settle();
-    QVERIFY(h.top<WordListScreen>());
+    QCOMPARE(h.stack().top(), game.data());
+    QVERIFY(!h.store().has(u"aves"));
+    const QString notice = QStringLiteral("Lista recibida: se abrirá al terminar la partida");
+    QQuickItem *line = h.inWindow(QStringLiteral("listWaitingMessage"));
+    QVERIFY(line);
+    QCOMPARE(line->property("text").toString(), notice);
+    QCOMPARE(h.focused(), line); // said once, as it comes
+    QCOMPARE(h.spokenFocus(), notice);
+
+    // The game goes on as if nothing came: a word won, the next in play.
+    QVERIFY(PlayerSteps::winWord(h) != QStringLiteral("<keys missing>"));
+    h.advance(std::chrono::seconds(1));
+    QCOMPARE(h.stack().top(), game.data());
+
+    if (lose) {
+        PlayerSteps::loseWord(h);
+        h.advance(std::chrono::seconds(3));
+        QVERIFY(h.top<RunResultScreen>()); // the result is shown, the list still waits
+        QVERIFY(h.inWindow(QStringLiteral("listWaitingMessage")));
+        QVERIFY(h.tap("menueBtn"));
+    } else {
+        h.pressBack();
+    }
+    auto *list = h.top<WordListScreen>();
+    QVERIFY(list);
+    QCOMPARE(wordsOf(list), (QStringList{"loro", "pato"}));
+    QVERIFY(!h.inWindow(QStringLiteral("listWaitingMessage")));
     QVERIFY(!game);
+
+    const auto counter = [&h](QStringView key) { return h.store().get(key).number().value_or(-1); };
+    QCOMPARE(counter(StoreKeys::gamesPlayed), 9);
+    QCOMPARE(counter(StoreKeys::gamesWon), 5);
+    QCOMPARE(counter(StoreKeys::gamesLost), 4);
+    QCOMPARE(counter(StoreKeys::gamesPlayed), counter(StoreKeys::gamesWon) + counter(StoreKeys::gamesLost));
     h.advance(std::chrono::seconds(5));
     QVERIFY(h.top<WordListScreen>());
     QCOMPARE(h.scheduler().pendingCount(), 0);

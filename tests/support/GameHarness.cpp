@@ -117,6 +117,9 @@ void GameHarness::start()
 void GameHarness::settle()
 {
     for (int i = 0; i < 10; ++i) {
+        // The writer's answers too: what a save's outcome decides (an
+        // import) is done by the time the test looks.
+        m_app->store().flush();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         if (!stack().hasPendingRequests())

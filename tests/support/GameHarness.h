@@ -61,7 +61,8 @@ public:
     int deepestStack() const { return m_deepestStack; }
     bool stackRepeatedAKind() const { return m_stackRepeatedAKind; }
 
-    // Carries out pending stack requests and events, so the top page is current.
+    // Carries out pending stack requests and events, and what the writer
+    // answered for the saves so far, so the top page is current.
     void settle();
     // Has the window show `count` more frames, then settles; false if one never came.
     bool showFrames(int count = 2);
