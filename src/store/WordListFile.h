@@ -36,9 +36,9 @@ enum class Failure {
     Missing,
     NotText, // a directory, FIFO or device; or bytes no text holds
     Unreadable,
-    TooLarge,    // more than maxBytes
-    Encoding,    // neither UTF-8 nor UTF-16 with a byte-order mark
-    NoWords,     // not one word the game takes
+    TooLarge,     // more than maxBytes
+    Encoding,     // neither UTF-8 nor UTF-16 with a byte-order mark
+    NoWords,      // not one word the game takes
     NoName,       // neither the header nor the file's name gives one
     ReservedName, // a name the new category screen refuses outright
     NoRoom,       // the store has no room for another list this large

@@ -4,6 +4,7 @@
 #include "FileSizeLimit.h"
 #include "PersistentStore.h"
 #include "Seeding.h"
+#include "SmallDisk.h"
 #include "StoreFormat.h"
 #include "StoreKeys.h"
 #include "StoreWriter.h"
@@ -19,9 +20,6 @@
 #include <QTest>
 
 #include <limits>
-
-#include <sys/mount.h>
-#include <unistd.h>
 
 Q_DECLARE_METATYPE(StoreValue)
 
@@ -51,6 +49,24 @@ QStringList strayFiles(const QString &dir)
     names.removeAll(QStringLiteral("filler"));
     return names;
 }
+
+// The answers the writer gave, as the UI thread hears them.
+struct Answers
+{
+    explicit Answers(PersistentStore &store) : store(store)
+    {
+        QObject::connect(&store, &PersistentStore::saveFinished, &store, [this](const SaveResult &r) { got.append(r); });
+    }
+    // Once everything handed to the writer is on disk.
+    SaveResult last()
+    {
+        store.flush();
+        QCoreApplication::sendPostedEvents();
+        return got.isEmpty() ? SaveResult{} : got.last();
+    }
+    PersistentStore &store;
+    QList<SaveResult> got;
+};
 
 // While it lives, what happens to the game's files is logged.
 struct FilesLogged
@@ -341,10 +357,11 @@ private slots:
         const QByteArray before = readFile(path);
         {
             PersistentStore store(dir.path(), limits);
+            Answers answers(store);
             QVERIFY(store.get(StoreKeys::gamesPlayed).equals(qint64(11)));
             fillPlayedStore(store, 12, 30);
             store.save();
-            store.flush();
+            QCOMPARE(answers.last().fault, over ? DataFile::Fault::TooLarge : DataFile::Fault::None);
             QCOMPARE(readFile(path), over ? before : bytes);
             QCOMPARE(strayFiles(dir.path()), QStringList());
         }
@@ -391,6 +408,7 @@ private slots:
         const QByteArray before = readFile(path);
 
         PersistentStore store(dir.path());
+        Answers answers(store);
         store.set(StoreKeys::gamesPlayed, 13);
         const QByteArray after = store.serialize();
         QCOMPARE(after.size() > 16384, ownWords > 0);
@@ -403,12 +421,16 @@ private slots:
             store.save();
             store.flush();
         }
+        // Told as a full disk, whichever step found it.
+        const SaveResult failed = answers.last();
+        QCOMPARE(failed.fault, DataFile::Fault::DiskFull);
+        QVERIFY(failed.error.endsWith(u"File too large"));
         QCOMPARE(readFile(path), before);
         QCOMPARE(strayFiles(dir.path()), QStringList());
         QVERIFY(store.get(StoreKeys::gamesPlayed).equals(qint64(13))); // play goes on from memory
 
         store.save();
-        store.flush();
+        QVERIFY(answers.last().saved());
         QCOMPARE(readFile(path), after);
         QCOMPARE(strayFiles(dir.path()), QStringList());
     }
@@ -417,36 +439,21 @@ private slots:
     // needs root to mount.
     void saveOnAFullDisk()
     {
-        if (::geteuid() != 0)
-            QSKIP("mounting a small file system needs root");
-        QTemporaryDir dir;
-        if (::mount("tmpfs", QFile::encodeName(dir.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k") != 0)
-            QSKIP("mounting is not allowed here");
-        struct Unmount
-        {
-            QString path;
-            ~Unmount() { ::umount2(QFile::encodeName(path).constData(), MNT_DETACH); }
-        } unmount{dir.path()};
-
-        const QString path = dir.filePath(QStringLiteral("store.json"));
-        PersistentStore store(dir.path());
+        SmallDisk disk;
+        if (disk.skipReason())
+            QSKIP(disk.skipReason());
+        const QString path = QDir(disk.path()).filePath(QStringLiteral("store.json"));
+        PersistentStore store(disk.path());
+        Answers answers(store);
         setWords(store);
         store.set(StoreKeys::gamesPlayed, 12);
         store.save();
-        store.flush();
+        QVERIFY(answers.last().saved());
         const QByteArray before = readFile(path);
         QVERIFY(before.size() > 8000);
 
         // Fill the disk, bar less than the store needs.
-        {
-            QFile filler(dir.filePath(QStringLiteral("filler")));
-            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-            const QByteArray block(4096, 'x');
-            while (filler.write(block) == block.size()) {
-            }
-        }
-        QFile::resize(dir.filePath(QStringLiteral("filler")), QFileInfo(dir.filePath(QStringLiteral("filler"))).size() - 4096);
-
+        QVERIFY(disk.fill());
         store.set(StoreKeys::gamesPlayed, 13);
         {
             const FilesLogged logged;
@@ -455,14 +462,73 @@ private slots:
             store.save();
             store.flush();
         }
+        QCOMPARE(answers.last().fault, DataFile::Fault::DiskFull);
         QCOMPARE(readFile(path), before);
-        QCOMPARE(strayFiles(dir.path()), QStringList());
+        QCOMPARE(strayFiles(disk.path()), QStringList());
 
-        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("filler")))); // space is back
+        QVERIFY(disk.free()); // space is back
         store.save();
+        QVERIFY(answers.last().saved());
+        QVERIFY(PersistentStore(disk.path()).get(StoreKeys::gamesPlayed).equals(qint64(13)));
+        QCOMPARE(strayFiles(disk.path()), QStringList());
+    }
+
+    // Each save is answered on the UI thread, after save() has returned its
+    // ticket; saves that piled up are answered by the newest. A store kept in
+    // memory by design counts as saved; one that may not write its file says so.
+    void savesAreAnswered()
+    {
+        QTemporaryDir dir;
+        PersistentStore store(dir.path());
+        Answers answers(store);
+        const quint64 first = store.save();
+        QVERIFY(answers.got.isEmpty()); // never at once
         store.flush();
-        QVERIFY(PersistentStore(dir.path()).get(StoreKeys::gamesPlayed).equals(qint64(13)));
-        QCOMPARE(strayFiles(dir.path()), QStringList());
+        const quint64 second = store.save();
+        const quint64 third = store.save();
+        QVERIFY(first < second && second < third);
+        QVERIFY(answers.last().saved());
+        QVERIFY(!answers.got.isEmpty() && answers.got.size() <= 3);
+        QCOMPARE(answers.got.first().ticket, first);
+        QCOMPARE(answers.got.last().ticket, third);
+        for (qsizetype i = 1; i < answers.got.size(); ++i)
+            QVERIFY(answers.got.at(i - 1).ticket < answers.got.at(i).ticket);
+
+        PersistentStore memory;
+        Answers fromMemory(memory);
+        QCOMPARE(memory.save(), quint64(1));
+        QVERIFY(fromMemory.last().saved());
+
+        store.stopSaving();
+        const quint64 unsaved = store.save();
+        const SaveResult answer = answers.last();
+        QCOMPARE(answer.ticket, unsaved);
+        QCOMPARE(answer.fault, DataFile::Fault::NotSaving);
+    }
+
+    // A folder that may not be written is told apart from a full disk; as
+    // root, a file system mounted read-only is the way to have one.
+    void readOnlyFolder()
+    {
+        SmallDisk disk;
+        if (disk.skipReason())
+            QSKIP(disk.skipReason());
+        PersistentStore store(disk.path());
+        Answers answers(store);
+        store.set(StoreKeys::gamesPlayed, 1);
+        store.save();
+        QVERIFY(answers.last().saved());
+        QVERIFY(disk.setReadOnly(true));
+        store.set(StoreKeys::gamesPlayed, 2);
+        {
+            const FilesLogged logged;
+            QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("store.json not saved: .*")));
+            store.save();
+            QCOMPARE(answers.last().fault, DataFile::Fault::ReadOnly);
+        }
+        QCOMPARE(SaveFaults::notice(DataFile::Fault::ReadOnly),
+                 QStringLiteral("No se pudo guardar: la carpeta de datos es de solo lectura. Lo que cambies ahora se "
+                                "perderá al cerrar."));
     }
 
     void unexpectedKindsAreKeptAndReadSafely()

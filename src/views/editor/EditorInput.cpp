@@ -71,7 +71,13 @@ void EditorInputScreen::save(const QString &typed)
 
 void EditorInputScreen::refuse()
 {
+    refuse(QString());
+}
+
+void EditorInputScreen::refuse(const QString &reason)
+{
     m_refused = m_tried;
+    m_reason = reason;
     if (!m_noticeVisible) {
         m_noticeVisible = true;
         emit noticeVisibleChanged();
@@ -79,8 +85,15 @@ void EditorInputScreen::refuse()
     emit refused();
 }
 
+QString EditorInputScreen::noticeText() const
+{
+    return m_reason.isEmpty() ? QStringLiteral("Ya existe") : m_reason;
+}
+
 QString EditorInputScreen::spokenNotice() const
 {
+    if (!m_reason.isEmpty())
+        return m_reason;
     return m_refused.isEmpty() ? QStringLiteral("Ya existe")
                                : QStringLiteral("Ya existe: %1. Escribe otro.").arg(m_refused);
 }

@@ -48,6 +48,8 @@ class EditorInputScreen : public Screen
     Q_PROPERTY(QValidator *inputFilter READ inputFilter CONSTANT FINAL)
     Q_PROPERTY(QString initialText READ initialText NOTIFY initialTextChanged FINAL)
     Q_PROPERTY(bool noticeVisible READ noticeVisible NOTIFY noticeVisibleChanged FINAL)
+    // What the notice shows: "Ya existe", or why else the text was refused.
+    Q_PROPERTY(QString noticeText READ noticeText NOTIFY refused FINAL)
     // What a screen reader hears of the notice: the text that was refused.
     Q_PROPERTY(QString spokenNotice READ spokenNotice NOTIFY refused FINAL)
 public:
@@ -63,6 +65,7 @@ public:
     QValidator *inputFilter() { return &m_filter; }
     QString initialText() const { return m_initialText; }
     bool noticeVisible() const { return m_noticeVisible; }
+    QString noticeText() const;
     QString spokenNotice() const;
 
     // A word still being composed by the on-screen keyboard goes into the input.
@@ -86,6 +89,9 @@ protected:
     virtual void submit(const QString &text) = 0;
     // Shows the notice; it stays until the screen is left.
     void refuse();
+    // The same, with why, when it is not that the text is there already (the
+    // store has no room for it).
+    void refuse(const QString &reason);
     void setInitialText(const QString &text);
 
 private:
@@ -95,5 +101,6 @@ private:
     QString m_initialText;
     QString m_tried;   // the text of the last save
     QString m_refused; // the last one refused
+    QString m_reason;  // why, when not "Ya existe"
     bool m_noticeVisible = false;
 };

@@ -86,9 +86,10 @@ Item {
         id: vorhanden
         objectName: "vorhanden"
         readonly property rect r: form.screen.noticeRect
-        x: r.x; y: r.y; width: r.width; height: r.height
+        x: r.x; y: r.y; width: r.width; height: Math.max(r.height, implicitHeight)
         visible: form.screen.noticeVisible
-        text: "Ya existe"
+        text: form.screen.noticeText
+        wrapMode: Text.Wrap
         color: Theme.accent
         font.family: Theme.textFont
         font.pixelSize: Math.max(1, form.screen.noticeFontSize)

@@ -6,6 +6,7 @@
 #include "PersistentStore.h"
 #include "ScreenStack.h"
 #include "StoreKeys.h"
+#include "StoreRoom.h"
 
 NewCategoryScreen::NewCategoryScreen(AppContext &context, QVariant value)
     : EditorInputScreen(context, std::move(value), {ScreenId::NewCategory, QStringLiteral("Nueva categoría"), true, ScaleRule::InputWidth},
@@ -21,11 +22,16 @@ void NewCategoryScreen::submit(const QString &name)
         refuse();
         return;
     }
+    const QStringList first{QStringLiteral("Ejemplo")};
+    if (StoreRoom::forNewCategory(store(), name, first) != StoreRoom::Verdict::Fits) {
+        refuse(StoreRoom::listRefusal());
+        return;
+    }
     if (!m_names)
         m_names = makeList();
     m_names->append(name);
     store().set(StoreKeys::ownCategoryNames, m_names);
-    store().set(name, makeList({QStringLiteral("Ejemplo")}));
+    store().set(name, makeList(first));
     store().save();
     stack().open(ScreenId::CategoryEditor);
 }

@@ -7,6 +7,7 @@
 #include "PersistentStore.h"
 #include "ScreenStack.h"
 #include "StoreKeys.h"
+#include "StoreRoom.h"
 #include "WordBoardGeometry.h"
 
 NewWordScreen::NewWordScreen(AppContext &context, QVariant value)
@@ -25,6 +26,10 @@ void NewWordScreen::submit(const QString &word)
         return;
     if (CategoryNames::presentIn(word, *m_compared)) {
         refuse();
+        return;
+    }
+    if (StoreRoom::forWords(store(), m_key, *m_selection + QStringList{word}) != StoreRoom::Verdict::Fits) {
+        refuse(StoreRoom::wordRefusal());
         return;
     }
     // Appending to the shared list keeps every earlier change made through

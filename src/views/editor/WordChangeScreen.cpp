@@ -8,6 +8,7 @@
 #include "RemovedWord.h"
 #include "ScreenStack.h"
 #include "StoreKeys.h"
+#include "StoreRoom.h"
 #include "WordBoardGeometry.h"
 
 #include <QVariantMap>
@@ -42,6 +43,12 @@ void WordChangeScreen::submit(const QString &word)
     const qsizetype at = words ? words->indexOf(m_old) : -1;
     if (at < 0)
         return; // nothing to change: do not report a change that did not happen
+    QStringList changed = *words;
+    changed[at] = word;
+    if (StoreRoom::forWords(store(), m_key, changed) != StoreRoom::Verdict::Fits) {
+        refuse(StoreRoom::wordRefusal());
+        return;
+    }
     (*words)[at] = word;
     store().set(m_key, words);
     store().save();
