@@ -57,15 +57,24 @@ void tst_savenotice::oncePerRun_data()
     // player closes the line. shown: after each step, whether the line shows.
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("saved") << "ss" << "--";
-    QTest::newRow("one failure, then saved") << "Ss" << "x-";
-    QTest::newRow("a run of failures") << "SSSs" << "xxx-";
-    QTest::newRow("closed: not again in the run") << "SdSSsS" << "x---" "-x";
-    QTest::newRow("both files fail, one is saved") << "SRsr" << "xxx-";
-    QTest::newRow("the rating file alone") << "Rsr" << "xx-";
-    QTest::newRow("a folder that may not be written") << "nnS" << "--x";
-    QTest::newRow("closed while nothing shows") << "dS" << "-x";
-    QTest::newRow("the cause changes in a run") << "Sp" << "xx";
+    QTest::newRow("saved") << "ss"
+                           << "--";
+    QTest::newRow("one failure, then saved") << "Ss"
+                                             << "x-";
+    QTest::newRow("a run of failures") << "SSSs"
+                                       << "xxx-";
+    QTest::newRow("closed: not again in the run") << "SdSSsS"
+                                                  << "x----x";
+    QTest::newRow("both files fail, one is saved") << "SRsr"
+                                                   << "xxx-";
+    QTest::newRow("the rating file alone") << "Rsr"
+                                           << "xx-";
+    QTest::newRow("a folder that may not be written") << "nnS"
+                                                      << "--x";
+    QTest::newRow("closed while nothing shows") << "dS"
+                                                << "-x";
+    QTest::newRow("the cause changes in a run") << "Sp"
+                                                << "xx";
 }
 
 // The rule of the line, step by step.
