@@ -9,6 +9,7 @@
 #include "GameLock.h"
 #include "PersistentStore.h"
 #include "ProcessClock.h"
+#include "QtTranslations.h"
 #include "ScreenCatalog.h"
 #include "ScreenStack.h"
 #include "Termination.h"
@@ -118,6 +119,7 @@ int runGame(QApplication &app)
     if (line->selfTest)
         previousHandler = qInstallMessageHandler(countWarnings);
     quitOnTerminationSignals();
+    installQtTranslations(app);
     // The font database reads the system's whole font configuration when the
     // fonts are registered, some 8 ms; that runs beside the making of the
     // window, which lays out no text (the first page does, after the join).

@@ -3,6 +3,7 @@
 #include "GameHarness.h"
 
 #include "Launcher.h"
+#include "QtTranslations.h"
 #include "Screen.h"
 #include "ScreenStack.h"
 
@@ -27,6 +28,9 @@ GameHarness::GameHarness(Setup setup) : m_setup(std::move(setup))
     // the filter after each test function, and each one makes its harness.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     loadGameFonts();
+    // Qt's own texts in Spanish, as the game has them.
+    static const int translations = installQtTranslations(*QCoreApplication::instance());
+    Q_UNUSED(translations);
     if (!m_setup.memoryOnly) {
         if (m_setup.dataDir.isEmpty()) {
             m_tempDir = std::make_unique<QTemporaryDir>();
