@@ -12,6 +12,8 @@
 
 #if defined(AHORCADO_HAVE_DBUS)
 #include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusError>
 #include <QDBusMessage>
 #endif
 
@@ -160,7 +162,7 @@ QString serviceName(const QString &directory)
            + QString::fromLatin1(QCryptographicHash::hash(canonical, QCryptographicHash::Sha256).toHex().left(16));
 }
 
-class FrontService : public QObject
+class FrontService : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "es.ahorcado.Ahorcado.Game")
@@ -178,9 +180,17 @@ public slots:
     }
 
     // The game reads the file itself, as it reads one dropped on it: only a
-    // regular file, only so much of it, and only ever as a word list.
+    // regular file, only so much of it, and only ever as a word list. Only
+    // by an absolute path (a second start makes its own absolute): a
+    // relative one would be read from this game's working folder, not the
+    // sender's.
     Q_SCRIPTABLE void Import(const QString &file)
     {
+        if (!QFileInfo(file).isAbsolute()) {
+            qCInfo(lcFiles, "refused a word list handed over the bus by a path that is not absolute: %s", qPrintable(file));
+            sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("the word list's path must be absolute"));
+            return;
+        }
         qCInfo(lcFiles, "a second start handed the game a word list");
         m_toFront();
         if (m_import)

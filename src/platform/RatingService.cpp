@@ -5,9 +5,12 @@
 #include "Browser.h"
 #include "DataFile.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
+#include <cmath>
 #include <limits>
 
 void RatingService::setDialogTitle(const QString &title)
@@ -83,6 +86,60 @@ int plusOne(int n)
     return n < std::numeric_limits<int>::max() ? n + 1 : n;
 }
 
+// The keys of the object that json, known to be one valid JSON object, holds
+// at its top level, in their order, repeated ones as often as they come.
+QStringList topLevelKeys(QByteArrayView json)
+{
+    QStringList keys;
+    int depth = 0;
+    bool expectKey = false;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (c == '"') {
+            const qsizetype start = i;
+            for (++i; i < json.size() && json[i] != '"'; ++i)
+                if (json[i] == '\\')
+                    ++i;
+            if (depth == 1 && expectKey) {
+                // The key as JSON reads it, escapes and all.
+                const QByteArray quoted = "[" + json.sliced(start, i - start + 1).toByteArray() + "]";
+                keys.append(QJsonDocument::fromJson(quoted).array().at(0).toString());
+                expectKey = false;
+            }
+        } else if (c == '{' || c == '[') {
+            ++depth;
+            expectKey = depth == 1 && c == '{';
+        } else if (c == '}' || c == ']') {
+            --depth;
+        } else if (c == ',' && depth == 1) {
+            expectKey = true;
+        }
+    }
+    return keys;
+}
+
+// Whether the state holds what the service writes: its known keys each of
+// its kind (counts whole numbers of 0 or more, answers true or false), none
+// of them twice. Other keys are left to a later build.
+bool wellFormed(const QJsonObject &state, QByteArrayView json)
+{
+    for (const char *count : {"events", "launches"}) {
+        const QJsonValue v = state.value(QLatin1String(count));
+        if (v.isUndefined())
+            continue;
+        const double n = v.toDouble(-1);
+        if (!v.isDouble() || n < 0 || n != std::floor(n))
+            return false;
+    }
+    for (const char *answer : {"rated", "declined"}) {
+        const QJsonValue v = state.value(QLatin1String(answer));
+        if (!v.isUndefined() && !v.isBool())
+            return false;
+    }
+    const QStringList keys = topLevelKeys(json);
+    return QSet<QString>(keys.begin(), keys.end()).size() == keys.size();
+}
+
 } // namespace
 
 void LocalRatingService::initialize()
@@ -100,9 +157,11 @@ void LocalRatingService::initialize()
     if (file.status == DataFile::ReadStatus::Missing)
         return; // first run: nothing counted yet
     const QJsonDocument document = QJsonDocument::fromJson(file.bytes);
-    if (file.status == DataFile::ReadStatus::TooLarge || !document.isObject()) {
-        // Damaged: what the player answered is lost with it, and asking again
-        // someone who may have rated or declined is worse than never asking.
+    if (file.status == DataFile::ReadStatus::TooLarge || !document.isObject()
+        || !wellFormed(document.object(), file.bytes)) {
+        // Damaged (cut short, a known key of another kind, a key twice): what
+        // the player answered is lost with it, and asking again someone who
+        // may have rated or declined is worse than never asking.
         m_declined = true;
         const QString aside = DataFile::setAside(m_stateFile);
         if (aside.isEmpty()) {

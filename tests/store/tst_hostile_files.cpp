@@ -204,6 +204,19 @@ private slots:
         QTest::newRow("not an object") << false << QByteArray("[1, 2]") << true;
         QTest::newRow("empty") << false << QByteArray() << true;
         QTest::newRow("too large") << false << "{\"events\": 3}" + QByteArray(70000, ' ') << true;
+        // Read strictly: each known key of its kind, none twice; other keys are a later build's.
+        QTest::newRow("every key of its kind") << false << QByteArray(R"({"events": 3, "launches": 1e2, "rated": false, "declined": false, "later": "x"})") << false;
+        QTest::newRow("declined as a text") << false << QByteArray(R"({"events": 3, "declined": "true"})") << true;
+        QTest::newRow("declined as a number") << false << QByteArray(R"({"events": 3, "declined": 1})") << true;
+        QTest::newRow("rated as null") << false << QByteArray(R"({"rated": null})") << true;
+        QTest::newRow("events as a text") << false << QByteArray(R"({"events": "3"})") << true;
+        QTest::newRow("events as a fraction") << false << QByteArray(R"({"events": 2.5})") << true;
+        QTest::newRow("events below zero") << false << QByteArray(R"({"events": -1})") << true;
+        QTest::newRow("launches as true") << false << QByteArray(R"({"launches": true})") << true;
+        QTest::newRow("launches as a list") << false << QByteArray(R"({"launches": [1]})") << true;
+        QTest::newRow("declined twice") << false << QByteArray(R"({"declined": true, "events": 3, "declined": false})") << true;
+        QTest::newRow("a key twice, spelt with an escape") << false << QByteArray(R"({"events": 3, "ev\u0065nts": 4})") << true;
+        QTest::newRow("a key twice in an inner object") << false << QByteArray(R"({"events": 3, "later": {"a": 1, "a": 2}})") << false;
     }
     void ratingFile()
     {
@@ -235,9 +248,13 @@ private slots:
             QVERIFY(!h.rating().conditionsMet());
             QVERIFY(!h.rating().dialogVisible());
             QVERIFY(QJsonDocument::fromJson(readFile(path)).object().value(QStringLiteral("declined")).toBool());
-        } else {
+        } else if (content.contains("2147483647")) {
             const QJsonObject state = QJsonDocument::fromJson(readFile(path)).object();
             QCOMPARE(state.value(QStringLiteral("launches")).toInt(), std::numeric_limits<int>::max());
+        } else {
+            const QJsonObject state = QJsonDocument::fromJson(readFile(path)).object();
+            QCOMPARE(state.value(QStringLiteral("events")).toInt(), 3);
+            QVERIFY(!state.value(QStringLiteral("declined")).toBool());
         }
     }
 };

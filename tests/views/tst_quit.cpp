@@ -3,6 +3,9 @@
 #include "PersistentStore.h"
 #include "StoreKeys.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -11,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -352,6 +356,64 @@ private slots:
             daemon.terminate();
             daemon.waitForFinished();
         }
+    }
+
+    // The bus takes a word list only by an absolute path: a relative one
+    // would be read from the running game's own working folder, not the
+    // sender's. It is refused, with an error, and logged.
+    void busImportTakesAbsolutePathsOnly()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
+            QSKIP("dbus-daemon is not installed");
+        QProcessEnvironment env = withoutBus();
+        QProcess daemon;
+        QVERIFY(startPrivateBus(daemon, env));
+        const auto stopDaemon = qScopeGuard([&daemon] {
+            daemon.terminate();
+            daemon.waitForFinished();
+        });
+        QTemporaryDir dir, files;
+        const QString file = files.filePath(QStringLiteral("vocabulario.txt"));
+        {
+            QFile list(file);
+            QVERIFY(list.open(QIODevice::WriteOnly));
+            list.write("# Ahorcado: Semana\nlunes\nmartes\n");
+        }
+        QProcess game;
+        game.setProcessEnvironment(env);
+        game.setWorkingDirectory(files.path()); // where the relative path would lead
+        QVERIFY(startGame(game, dir.path()));
+
+        QDBusConnection bus = QDBusConnection::connectToBus(env.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")),
+                                                            QStringLiteral("tst_quit"));
+        QVERIFY(bus.isConnected());
+        QString service;
+        for (const QString &name : bus.interface()->registeredServiceNames().value())
+            if (name.startsWith(u"es.ahorcado.Ahorcado."))
+                service = name;
+        QVERIFY(!service.isEmpty());
+        auto import = [&](const QString &path) {
+            QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/es/ahorcado/Ahorcado"),
+                                                               QStringLiteral("es.ahorcado.Ahorcado.Game"), QStringLiteral("Import"));
+            call << path;
+            return bus.call(call, QDBus::Block, 10000);
+        };
+        for (const QString &path : {QStringLiteral("vocabulario.txt"), QStringLiteral("./vocabulario.txt"), QString()}) {
+            const QDBusMessage refused = import(path);
+            QCOMPARE(refused.type(), QDBusMessage::ErrorMessage);
+            QCOMPARE(refused.errorName(), QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
+        }
+        QCOMPARE(import(file).type(), QDBusMessage::ReplyMessage);
+        QDeadlineTimer deadline(10000);
+        while (!QFile::exists(dir.filePath(QStringLiteral("store.json"))) && !deadline.hasExpired())
+            QTest::qWait(20);
+        QVERIFY(quitGame(game));
+        QDBusConnection::disconnectFromBus(QStringLiteral("tst_quit"));
+        const QByteArray log = game.readAllStandardError();
+        QCOMPARE(log.count("refused a word list handed over the bus by a path that is not absolute"), 3);
+
+        PersistentStore after(dir.path());
+        QCOMPARE(*after.get(StoreKeys::ownCategoryNames).list(), QStringList{QStringLiteral("Semana")});
     }
 
     // A lock file whose game is gone never stops the next start, whatever it
