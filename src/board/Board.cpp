@@ -109,12 +109,12 @@ void Board::clearMissed()
 
 QString Board::missedText() const
 {
-    return m_missed.isEmpty() ? QString() : QStringLiteral("Fallos: ") + m_missed.join(u' ');
+    return m_missed.isEmpty() ? QStringLiteral("Fallos:") : QStringLiteral("Fallos: ") + m_missed.join(u' ');
 }
 
 QString Board::missedAccessibleName() const
 {
-    return m_missed.isEmpty() ? QString() : QStringLiteral("Fallos: ") + m_missed.join(QStringLiteral(", "));
+    return QStringLiteral("Fallos: ") + (m_missed.isEmpty() ? QStringLiteral("ninguno") : m_missed.join(QStringLiteral(", ")));
 }
 
 void Board::buildWordBoard()
@@ -451,6 +451,11 @@ QRectF Board::roundLabelRect() const
 QRectF Board::recordLabelRect() const
 {
     return m_plan.board.record.rect.translated(0, -m_plan.gallowsContainerY);
+}
+
+QRectF Board::missedRect() const
+{
+    return m_plan.board.missed.rect.translated(0, -m_plan.gallowsContainerY);
 }
 
 QRectF Board::gallowsRect() const

@@ -49,8 +49,8 @@ class Board : public QObject, private HangmanListener
     Q_PROPERTY(QString wordAccessibleName READ wordAccessibleName NOTIFY lettersChanged FINAL)
     Q_PROPERTY(int slotCount READ slotCount NOTIFY slotsChanged FINAL)
     // The letters missed so far in this game, in the order played: "Fallos:
-    // W K X" on the screen, "Fallos: W, K, X" to a screen reader; empty
-    // before the first miss.
+    // W K X" on the screen, "Fallos: W, K, X" to a screen reader; "Fallos:"
+    // ("Fallos: ninguno") before the first miss.
     Q_PROPERTY(QString missedText READ missedText NOTIFY missedChanged FINAL)
     Q_PROPERTY(QString missedAccessibleName READ missedAccessibleName NOTIFY missedChanged FINAL)
     // What the status item says: the last guess and the word as far as it is
@@ -90,6 +90,11 @@ class Board : public QObject, private HangmanListener
     Q_PROPERTY(qreal headMinimumFontSize READ headMinimumFontSize NOTIFY placesChanged FINAL)
     Q_PROPERTY(bool headLabelsCentred READ headLabelsCentred NOTIFY placesChanged FINAL)
     Q_PROPERTY(QRectF gallowsRect READ gallowsRect NOTIFY placesChanged FINAL)
+    // The missed letters' line, in the gallows' container.
+    Q_PROPERTY(QRectF missedRect READ missedRect NOTIFY placesChanged FINAL)
+    Q_PROPERTY(qreal missedFontSize READ missedFontSize NOTIFY placesChanged FINAL)
+    Q_PROPERTY(qreal missedMinimumFontSize READ missedMinimumFontSize NOTIFY placesChanged FINAL)
+    Q_PROPERTY(int missedLines READ missedLines NOTIFY placesChanged FINAL)
     Q_PROPERTY(qreal letterFontSize READ letterFontSize NOTIFY placesChanged FINAL)
     Q_PROPERTY(bool lettersCentred READ lettersCentred NOTIFY placesChanged FINAL)
     Q_PROPERTY(QVariantList slotRects READ slotRects NOTIFY slotsChanged FINAL)
@@ -250,6 +255,10 @@ public:
     qreal headMinimumFontSize() const { return m_plan.board.round.minimumFontSize; }
     bool headLabelsCentred() const { return m_plan.board.labelsCentred; }
     QRectF gallowsRect() const;
+    QRectF missedRect() const;
+    qreal missedFontSize() const { return m_plan.board.missed.fontSize; }
+    qreal missedMinimumFontSize() const { return m_plan.board.missed.minimumFontSize; }
+    int missedLines() const { return m_plan.board.missed.lines; }
     qreal letterFontSize() const { return m_plan.board.word.fontSize; }
     bool lettersCentred() const { return m_plan.board.word.centred; }
     QVariantList slotRects() const;

@@ -17,6 +17,9 @@ namespace {
 constexpr qreal categoryHeight = 90, categoryFont = 65;
 constexpr qreal labelHeight = 80, labelFont = 60, labelStep = 100; // record 100 below round
 constexpr qreal labelsWidth = 400;
+// The line of missed letters: smaller than the head's labels, as it holds up
+// to ten letters.
+constexpr qreal missedHeight = 50, missedFont = 40;
 constexpr qreal letterFont = 70;
 // A letter's box is 80/70 of its font, its top 75/70 of the font above its slot.
 constexpr qreal letterBox = 80.0 / 70, letterRise = 75.0 / 70;
@@ -82,19 +85,20 @@ QRectF smallestForm(Middle middle, const QRectF &area, qreal u, qreal dp)
     case Middle::Given: // never composed: taken as the labels above
     case Middle::LabelsAbove:
         width = std::max(gallows.width(), head.target);
-        height = head.height + labelHeight * u + gallows.height() + rowHeight(smallestLetter(pitch, u)) + 3 * gap;
+        height = head.height + labelHeight * u + gallows.height() + missedHeight * u
+                 + rowHeight(smallestLetter(pitch, u)) + 4 * gap;
         break;
     case Middle::LabelsBeside:
         width = gallows.width() + gap + labelsWidth * u;
-        height = head.height + std::max(gallows.height(), (labelStep + labelHeight) * u)
+        height = head.height + std::max(gallows.height(), (labelStep + labelHeight + missedHeight) * u + gap)
                  + rowHeight(smallestLetter(pitch, u)) + 2 * gap;
         break;
     case Middle::Corner: // composed by composeCorner
     case Middle::GallowsBeside: {
         const qreal column = area.width() - gallows.width() - gap;
         width = gallows.width() + gap + head.target;
-        height = std::max(gallows.height(),
-                          head.height + gap + rowHeight(smallestLetter(column / WB::maxWordLength, u)));
+        height = std::max(gallows.height(), head.height + missedHeight * u + 2 * gap
+                                                + rowHeight(smallestLetter(column / WB::maxWordLength, u)));
         break;
     }
     }
@@ -129,6 +133,11 @@ void placeWord(Parts &p, qreal x, qreal y, qreal pitch, qreal font)
     w.area = QRectF(x, y, pitch * WB::maxWordLength, rowHeight(font));
 }
 
+Text missedLine(const QRectF &rect, qreal u, qreal dp, int lines = 1)
+{
+    return {rect, missedFont * u, smallestText(missedFont * u, dp), lines};
+}
+
 // Where a stack of parts has height to spare, each space between them grows
 // by the same amount, until it is maxGap; the head stays at the top.
 qreal extraGap(qreal spare, int spaces, qreal gap, qreal maxGap)
@@ -153,7 +162,7 @@ Parts composeAt(Middle middle, const QRectF &area, qreal u, qreal dp, qreal maxG
         const qreal pitch = area.width() / WB::maxWordLength;
         const qreal smallestFont = smallestLetter(pitch, u);
         qreal font = largestLetter(pitch);
-        const qreal fixed = head.height + labelHeight * u + 3 * gap;
+        const qreal fixed = head.height + labelHeight * u + missedHeight * u + 4 * gap;
         // The gallows takes what the texts leave, as wide as the area allows;
         // where that is less than its given size the letters give way first.
         qreal gallows = std::min(area.height() - fixed - rowHeight(font), area.width() * gallowsAspect);
@@ -162,7 +171,7 @@ Parts composeAt(Middle middle, const QRectF &area, qreal u, qreal dp, qreal maxG
             font = std::clamp(room / letterRise, smallestFont, font);
             gallows = std::max(smallestGallows.height(), area.height() - fixed - rowHeight(font));
         }
-        const qreal extra = extraGap(area.height() - fixed - gallows - rowHeight(font), 3, gap, maxGap);
+        const qreal extra = extraGap(area.height() - fixed - gallows - rowHeight(font), 4, gap, maxGap);
         qreal y = area.y();
         placeHead(p, head, area.x(), y, area.right(), u, dp);
         y += head.height + gap + extra;
@@ -175,6 +184,8 @@ Parts composeAt(Middle middle, const QRectF &area, qreal u, qreal dp, qreal maxG
         const qreal width = gallows / gallowsAspect;
         p.gallows = QRectF(area.center().x() - width / 2, y, width, gallows);
         y += gallows + gap + extra;
+        p.missed = missedLine(QRectF(area.x(), y, area.width(), missedHeight * u), u, dp);
+        y += missedHeight * u + gap + extra;
         placeWord(p, area.x(), y, pitch, font);
         break;
     }
@@ -183,7 +194,7 @@ Parts composeAt(Middle middle, const QRectF &area, qreal u, qreal dp, qreal maxG
         const qreal smallestFont = smallestLetter(pitch, u);
         qreal font = largestLetter(pitch);
         const qreal fixed = head.height + 2 * gap;
-        const qreal labels = (labelStep + labelHeight) * u;
+        const qreal labels = (labelStep + labelHeight + missedHeight) * u + gap;
         qreal gallows = std::min(area.height() - fixed - rowHeight(font),
                                  (area.width() - gap - labelsWidth * u) * gallowsAspect);
         if (gallows < smallestGallows.height()) {
@@ -204,6 +215,7 @@ Parts composeAt(Middle middle, const QRectF &area, qreal u, qreal dp, qreal maxG
         const qreal labelWidth = std::max<qreal>(1, area.right() - labelX);
         p.round = {QRectF(labelX, y, labelWidth, labelHeight * u), labelSize, smallestLabel};
         p.record = {QRectF(labelX, y + labelStep * u, labelWidth, labelHeight * u), labelSize, smallestLabel};
+        p.missed = missedLine(QRectF(labelX, p.record.rect.bottom() + gap, labelWidth, missedHeight * u), u, dp);
         y += middleHeight + gap + extra;
         placeWord(p, area.x(), y, pitch, font);
         break;
@@ -220,9 +232,10 @@ Parts composeAt(Middle middle, const QRectF &area, qreal u, qreal dp, qreal maxG
         const qreal columnRight = p.gallows.left() - gap;
         const qreal column = columnRight - area.x();
         const qreal pitch = column / WB::maxWordLength;
-        const qreal room = area.height() - head.height - gap - WB::slotNativeSize.height();
+        const qreal missed = missedHeight * u;
+        const qreal room = area.height() - head.height - missed - 2 * gap - WB::slotNativeSize.height();
         const qreal font = std::clamp(room / letterRise, smallestLetter(pitch, u), largestLetter(pitch));
-        const qreal extra = extraGap(area.height() - head.height - gap - rowHeight(font), 1, gap, maxGap);
+        const qreal extra = extraGap(area.height() - head.height - missed - 2 * gap - rowHeight(font), 2, gap, maxGap);
         qreal y = area.y();
         const qreal labelsRight = columnRight;
         const qreal half = head.height / 2;
@@ -237,6 +250,8 @@ Parts composeAt(Middle middle, const QRectF &area, qreal u, qreal dp, qreal maxG
         p.round = {QRectF(labelsRight - labelWidth, y, labelWidth, half), size, smallestText(size, dp)};
         p.record = {QRectF(labelsRight - labelWidth, y + half, labelWidth, half), size, smallestText(size, dp)};
         y += head.height + gap + extra;
+        p.missed = missedLine(QRectF(area.x(), y, column, missed), u, dp);
+        y += missed + gap + extra;
         placeWord(p, area.x(), y, pitch, font);
         break;
     }
@@ -248,8 +263,9 @@ Parts composeAt(Middle middle, const QRectF &area, qreal u, qreal dp, qreal maxG
 QRectF smallestSide(const QRectF &side, qreal u)
 {
     const QSizeF gallows = WB::gallowsNativeSize * u;
-    return QRectF(side.topLeft(), QSizeF(gallows.width(),
-                                         (categoryHeight + 2 * labelHeight) * u + gallows.height() + 3 * partGap * u));
+    return QRectF(side.topLeft(),
+                  QSizeF(gallows.width(),
+                         (categoryHeight + 2 * labelHeight + 2 * missedHeight) * u + gallows.height() + 4 * partGap * u));
 }
 
 } // namespace
@@ -271,6 +287,11 @@ QRectF WordRow::letter(int k, int count) const
     return QRectF(startX(count) + letterInset + pitch * (k - 1), letterY, pitch, letterHeight);
 }
 
+QList<QRectF> Parts::parts() const
+{
+    return {backTarget, category.rect, round.rect, record.rect, missed.rect, gallows};
+}
+
 QRectF Parts::head() const
 {
     return backTarget | category.rect | round.rect | record.rect;
@@ -278,7 +299,7 @@ QRectF Parts::head() const
 
 QRectF Parts::bounds() const
 {
-    return head() | gallows | word.area;
+    return head() | missed.rect | gallows | word.area;
 }
 
 Parts given(qreal s, qreal screenWidth, qreal dp)
@@ -308,6 +329,12 @@ Parts given(qreal s, qreal screenWidth, qreal dp)
     p.round = reaching(WB::roundLabel(s), gy);
     p.record = reaching(WB::recordLabel(s), gy);
     p.gallows = WB::gallows(s).translated(0, gy);
+    // Under the record, right of the gallows, above the letters.
+    const qreal missedTop = p.record.rect.bottom();
+    p.missed = missedLine(QRectF(p.record.rect.x(), missedTop, p.record.rect.width(),
+                                 std::min(missedHeight * s, WB::letterContainerY(s) + WB::letterLabel(s, 1).rect.y()
+                                                                - missedTop - 3 * s)),
+                          s, dp);
 
     WordRow &w = p.word;
     const WB::TextBox first = WB::letterLabel(s, 1);
@@ -368,10 +395,11 @@ Parts composeCorner(const QRectF &top, const QRectF &side, qreal wanted, qreal d
     placeWord(p, rowX, top.y() + std::max<qreal>(0, (top.height() - rowHeight(font)) / 2), pitch, font);
 
     // Down the side: the labels, then the gallows as large as the strip allows.
-    const qreal texts = (categoryHeight + 2 * labelHeight) * u;
-    const qreal gallows = std::max(std::min(side.width() * gallowsAspect, side.height() - texts - 3 * gap),
+    // The strip is narrow: the missed letters may take two lines.
+    const qreal texts = (categoryHeight + 2 * labelHeight + 2 * missedHeight) * u;
+    const qreal gallows = std::max(std::min(side.width() * gallowsAspect, side.height() - texts - 4 * gap),
                                    WB::gallowsNativeSize.height() * u);
-    const qreal extra = extraGap(side.height() - texts - 3 * gap - gallows, 3, gap, maxGap);
+    const qreal extra = extraGap(side.height() - texts - 4 * gap - gallows, 4, gap, maxGap);
     qreal y = side.y();
     p.category = {QRectF(side.x(), y, side.width(), categoryHeight * u), categoryFont * u,
                   smallestText(categoryFont * u, dp)};
@@ -381,6 +409,8 @@ Parts composeCorner(const QRectF &top, const QRectF &side, qreal wanted, qreal d
     y += labelHeight * u + gap + extra;
     p.record = {QRectF(side.x(), y, side.width(), labelHeight * u), labelSize, smallestText(labelSize, dp)};
     y += labelHeight * u + gap + extra;
+    p.missed = missedLine(QRectF(side.x(), y, side.width(), 2 * missedHeight * u), u, dp, 2);
+    y += 2 * missedHeight * u + gap + extra;
     const qreal width = gallows / gallowsAspect;
     p.gallows = QRectF(side.center().x() - width / 2, y, width, gallows);
     return p;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QRectF>
 
 // The board of a game screen (its head, gallows and word row, not the
@@ -14,6 +15,8 @@
 // rule until the board's smallest form fits the area) and gives the room
 // that is left to the gallows, with the round and record labels above it,
 // beside it, or beside the head when the gallows stands beside everything.
+// The line of missed letters stands under the gallows, under the labels
+// beside it, or above the word row.
 namespace BoardComposition {
 
 enum class Middle {
@@ -30,6 +33,8 @@ struct Text
     qreal fontSize = 0;
     // Set smaller down to this before the text is ever cut short.
     qreal minimumFontSize = 0;
+    // Where narrow, a text may take more than one line.
+    int lines = 1;
 
     friend bool operator==(const Text &, const Text &) = default;
 };
@@ -66,9 +71,14 @@ struct Parts
     Text round;
     Text record;
     bool labelsCentred = false; // round and record centred in their boxes
+    // The letters missed so far, on a line of their own near the gallows;
+    // its place is kept from the start, so the first miss moves nothing.
+    Text missed;
     QRectF gallows;
     WordRow word;
 
+    // Every part but the word row, apart from each other.
+    QList<QRectF> parts() const;
     // The head: back button and the three labels.
     QRectF head() const;
     // Everything, on the screen.

@@ -98,7 +98,7 @@ void placeContainers(Plan &p)
 {
     const BC::Parts &b = p.board;
     p.letterContainerY = b.word.letterY;
-    p.gallowsContainerY = std::min({b.gallows.top(), b.round.rect.top(), b.record.rect.top()});
+    p.gallowsContainerY = std::min({b.gallows.top(), b.round.rect.top(), b.record.rect.top(), b.missed.rect.top()});
     p.slotContainerY = b.word.slotY;
 }
 
@@ -313,8 +313,8 @@ qreal keyboardBottomMargin(const Plan &plan, QSizeF screen)
 qreal largestEmptyBand(const Plan &plan, QSizeF screen)
 {
     const BC::Parts &b = plan.board;
-    QList<QRectF> parts{b.backTarget, b.category.rect, b.round.rect, b.record.rect, b.gallows, b.word.area,
-                        keyboard(plan)};
+    QList<QRectF> parts = b.parts();
+    parts << b.word.area << keyboard(plan);
     std::sort(parts.begin(), parts.end(), [](const QRectF &a, const QRectF &c) { return a.top() < c.top(); });
     qreal reached = 0, largest = 0;
     for (const QRectF &r : parts) {
@@ -330,8 +330,9 @@ bool fits(const Plan &plan, QSizeF screen)
     const QRectF keys = keyboard(plan);
     if (!ScaleFit::fits(b.bounds() | keys, screen))
         return false;
-    const QRectF parts[] = {b.backTarget, b.category.rect, b.round.rect, b.record.rect, b.gallows, b.word.area};
-    return std::none_of(std::begin(parts), std::end(parts), [&](const QRectF &r) { return r.intersects(keys); });
+    QList<QRectF> parts = b.parts();
+    parts << b.word.area;
+    return std::none_of(parts.begin(), parts.end(), [&](const QRectF &r) { return r.intersects(keys); });
 }
 
 } // namespace BoardLayout

@@ -275,7 +275,8 @@ void tst_boardscreen::missedLettersInOrder()
     auto board = f.open(QStringLiteral("casa"));
     Board &b = *board->board();
     QSignalSpy changed(&b, &Board::missedChanged);
-    QCOMPARE(b.missedText(), QString());
+    QCOMPARE(b.missedText(), QStringLiteral("Fallos:"));
+    QCOMPARE(b.missedAccessibleName(), QStringLiteral("Fallos: ninguno"));
     tapLetters(*board, u"WCKAX");
     QCOMPARE(b.missedLetters(), (QStringList{"W", "K", "X"}));
     QCOMPARE(b.missedText(), QStringLiteral("Fallos: W K X"));
@@ -283,7 +284,7 @@ void tst_boardscreen::missedLettersInOrder()
     QCOMPARE(changed.count(), 3);
     // The wiped gallows of a won word, and each new word, start with none.
     b.showGallowsStage(0);
-    QCOMPARE(b.missedText(), QString());
+    QCOMPARE(b.missedText(), QStringLiteral("Fallos:"));
     tapLetters(*board, u"B");
     b.startWord(QStringLiteral("sol"));
     QVERIFY(b.missedLetters().isEmpty());

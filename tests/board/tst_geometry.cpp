@@ -11,6 +11,7 @@
 
 Q_DECLARE_METATYPE(BoardComposition::Middle)
 Q_DECLARE_METATYPE(BoardLayout::Arrangement)
+Q_DECLARE_METATYPE(KeyboardLayout::KeySet)
 
 class tst_geometry : public QObject
 {
@@ -26,6 +27,9 @@ private slots:
     void plainKeys();
     void plainKeysOnEveryShape_data();
     void plainKeysOnEveryShape();
+    void missedLineOnEveryShape_data();
+    void missedLineOnEveryShape();
+    void missedLineAsGiven();
     void wordBoardAt1300();
     void givenShapeKeepsItsPositions_data();
     void givenShapeKeepsItsPositions();
@@ -231,6 +235,65 @@ void tst_geometry::plainKeysOnEveryShape()
     }
 }
 
+void tst_geometry::missedLineOnEveryShape_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("density");
+    QTest::addColumn<KeyboardLayout::KeySet>("keys");
+    // The shapes of the arrangement table, with either keyboard.
+    const std::tuple<const char *, QSize, int> shapes[] = {
+        {"small phone", {480, 800}, 240},
+        {"16:9 phone", {540, 960}, 240},
+        {"tablet", {1600, 2560}, 320},
+        {"20:9 phone", {1080, 2340}, 480},
+        {"cover screen", {904, 2316}, 400},
+        {"20:9 phone lying", {2340, 1080}, 480},
+        {"tablet lying", {2560, 1600}, 320},
+        {"foldable", {1768, 2208}, 420},
+        {"small phone lying", {800, 480}, 240},
+        {"phone split in two", {1080, 1200}, 480},
+        {"split, lying", {1200, 1080}, 480},
+        {"foldable lying", {2208, 1768}, 420},
+    };
+    for (const auto &[tag, size, density] : shapes) {
+        QTest::addRow("%s, 33 keys", tag) << size << density << KeyboardLayout::KeySet::Full;
+        QTest::addRow("%s, 27 keys", tag) << size << density << KeyboardLayout::KeySet::Plain;
+    }
+}
+
+// The line of missed letters has a place of its own on every composition,
+// clear of every other part and of the keys, inside the screen, as tall as
+// its letters.
+void tst_geometry::missedLineOnEveryShape()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, density);
+    QFETCH(KeyboardLayout::KeySet, keys);
+    const BoardLayout::Plan p = BoardLayout::plan(screen, density, {keys});
+    const BoardComposition::Text &missed = p.board.missed;
+    QVERIFY(!missed.rect.isEmpty());
+    QVERIFY(QRectF(QPointF(0, 0), QSizeF(screen)).contains(missed.rect));
+    QVERIFY2(missed.rect.height() >= missed.fontSize - 1e-9, qPrintable(QString::number(missed.rect.height())));
+    QCOMPARE(missed.minimumFontSize, std::min(missed.fontSize, 12 * density / 160.0));
+    QList<QRectF> others = p.board.parts();
+    others.removeOne(missed.rect);
+    others << p.board.word.area << BoardLayout::keyboard(p);
+    for (const QRectF &other : others)
+        QVERIFY2(!missed.rect.intersects(other), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(other.x()).arg(other.y()).arg(other.width()).arg(other.height())));
+}
+
+// Where the board stands as given, the line stands under the record, right
+// of the gallows and clear above the letters.
+void tst_geometry::missedLineAsGiven()
+{
+    namespace WB = WordBoardGeometry;
+    const BoardComposition::Parts p = BoardComposition::given(1, 800, 2);
+    QCOMPARE(p.missed.rect, QRectF(300, 315, 490, 50));
+    QCOMPARE(p.missed.fontSize, 40.0);
+    QVERIFY(p.missed.rect.left() > p.gallows.right());
+    QVERIFY(p.missed.rect.bottom() < WB::letterContainerY(1) + WB::letterLabel(1, 1).rect.y());
+}
+
 void tst_geometry::wordBoardAt1300()
 {
     namespace WB = WordBoardGeometry;
@@ -370,9 +433,11 @@ void tst_geometry::composition_data()
     QTest::addColumn<M>("middle");
     QTest::addColumn<bool>("lowered");
     QTest::newRow("above the keys of a tall phone") << QRectF(24, 24, 1032, 1142) << 1.504 << 3.0 << M::LabelsAbove << false;
-    QTest::newRow("a lying phone's left half") << QRectF(24, 43, 1122, 994) << 1.504 << 3.0 << M::LabelsAbove << false;
+    // With the missed letters' line under it, the gallows has more room beside the labels.
+    QTest::newRow("a lying phone's left half") << QRectF(24, 43, 1122, 994) << 1.504 << 3.0 << M::LabelsBeside << false;
     QTest::newRow("a low, wide half") << QRectF(20, 36, 1118, 832) << 1.259 << 2.5 << M::LabelsBeside << false;
-    QTest::newRow("a strip over the keys") << QRectF(24, 24, 1032, 294) << 0.923 << 3.0 << M::GallowsBeside << false;
+    // The head, the missed letters' line and the word row share 98 dp.
+    QTest::newRow("a strip over the keys") << QRectF(24, 24, 1032, 294) << 0.923 << 3.0 << M::GallowsBeside << true;
     QTest::newRow("a narrow column") << QRectF(12, 19, 332, 442) << 0.615 << 1.5 << M::LabelsAbove << false;
     QTest::newRow("a narrow column, large texts") << QRectF(12, 19, 332, 442) << 1.5 << 1.5 << M::LabelsAbove << true;
     QTest::newRow("a foldable's half, height to spare") << QRectF(21, 88, 842, 2032) << 1.698 << 2.625 << M::LabelsAbove
@@ -400,7 +465,7 @@ void tst_geometry::composition()
 
     const QRectF inside = area.adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
     QVERIFY(inside.contains(p.bounds()));
-    const QList<QRectF> parts{p.backTarget, p.category.rect, p.round.rect, p.record.rect, p.gallows, p.word.area};
+    const QList<QRectF> parts = p.parts() + QList<QRectF>{p.word.area};
     for (int a = 0; a < parts.size(); ++a)
         for (int b = a + 1; b < parts.size(); ++b)
             QVERIFY2(!parts[a].intersects(parts[b]), qPrintable(QStringLiteral("parts %1 and %2").arg(a).arg(b)));

@@ -79,15 +79,16 @@ void verifyInside(GameHarness &h)
 // key is large enough for a thumb.
 void verifyBoard(GameHarness &h, int density)
 {
-    QList<QList<QQuickItem *>> parts(4);
+    QList<QList<QQuickItem *>> parts(5);
     for (const char *name : {"backBtn", "categoryLbl", "roundLbl", "recordLbl"})
         parts[0] << h.item(QString::fromLatin1(name));
     parts[1] << h.item(QStringLiteral("galgenAni"));
     for (int k = 1; k <= 10; ++k)
         parts[2] << h.item(QStringLiteral("wort%1").arg(k));
     parts[2] << h.items(QStringLiteral("img"));
-    for (int i = 0; i < KeyboardLayout::keyCount; ++i)
-        parts[3] << h.item(KeyboardLayout::clipName(i));
+    for (const QString &key : h.top<BoardScreen>()->board()->keyClipNames())
+        parts[3] << h.item(key);
+    parts[4] << h.item(QStringLiteral("fallos"));
     for (const QList<QQuickItem *> &part : parts)
         for (QQuickItem *i : part)
             QVERIFY(i);
@@ -207,18 +208,23 @@ qreal largestBand(QList<QRectF> parts, qreal height, qreal left, qreal right)
 // Where a lying screen is too small for what the board should have there:
 // six thumb-sized keys leave the board less than ten 32-dp letters need
 // (800 x 480 at 240), or a strip too narrow for a gallows 30 % of the height
-// (a 400 x 360 dp window, the keyboard in its corner).
+// (a 400 x 360 dp window, the keyboard in its corner). There the 27 plain
+// keys fit along the bottom, which leaves the letters a little smaller.
 struct Shortfall
 {
     QSize size;
     int density;
     qreal gallowsShare;
     qreal letterPoints;
+    int keys = KeyboardLayout::keyCount;
 };
 constexpr qreal wantedGallows = 0.3, wantedLetters = 32;
 const Shortfall shortfalls[] = {
     {{800, 480}, 240, wantedGallows, 24},
     {{1200, 1080}, 480, 0.24, wantedLetters},
+    {{800, 480}, 240, wantedGallows, 24, KeyboardLayout::plainKeyCount},
+    {{1200, 1080}, 480, 0.29, 28, KeyboardLayout::plainKeyCount},
+    {{1170, 1080}, 420, wantedGallows, 28, KeyboardLayout::plainKeyCount},
 };
 
 // The board composed for the shape: the keyboard at the bottom with a
@@ -231,10 +237,10 @@ void verifyComposition(GameHarness &h, BoardScreen *game, QSize size, int densit
     const qreal dp = density / 160.0;
     const QRectF window(QPointF(0, 0), QSizeF(size));
     QRectF keys;
-    for (int i = 0; i < KeyboardLayout::keyCount; ++i)
-        keys |= onScreen(h.item(KeyboardLayout::clipName(i)));
+    for (const QString &key : game->board()->keyClipNames())
+        keys |= onScreen(h.item(key));
     QList<QRectF> board;
-    for (const char *name : {"backBtn", "roundLbl", "recordLbl", "galgenAni", "wordRow"}) {
+    for (const char *name : {"backBtn", "roundLbl", "recordLbl", "galgenAni", "wordRow", "fallos"}) {
         QQuickItem *i = h.item(QString::fromLatin1(name));
         QVERIFY2(i && i->isVisible(), name);
         board << onScreen(i);
@@ -271,7 +277,7 @@ void verifyComposition(GameHarness &h, BoardScreen *game, QSize size, int densit
     if (size.width() > size.height()) {
         qreal gallowsShare = wantedGallows, letterPoints = wantedLetters;
         for (const Shortfall &f : shortfalls)
-            if (f.size == size && f.density == density)
+            if (f.size == size && f.density == density && f.keys == game->board()->keyClipNames().size())
                 gallowsShare = f.gallowsShare, letterPoints = f.letterPoints;
         const qreal gallows = onScreen(h.item(QStringLiteral("galgenAni"))).height() / size.height();
         QVERIFY2(gallows >= gallowsShare, qPrintable(QStringLiteral("gallows %1 % of the height").arg(100 * gallows)));
@@ -283,8 +289,9 @@ void verifyComposition(GameHarness &h, BoardScreen *game, QSize size, int densit
 // Taps letters that are in the word (hits) or not, as many as asked.
 void tapLetters(BoardScreen *board, bool hits, int count)
 {
-    for (int i = 0; i < KeyboardLayout::keyCount && count > 0; ++i) {
-        const bool inWord = board->board()->engine().word().contains(KeyboardLayout::letter(i).toLower());
+    const KeyboardLayout::KeySet keys = board->board()->keySet();
+    for (int i = 0; i < KeyboardLayout::count(keys) && count > 0; ++i) {
+        const bool inWord = board->board()->engine().word().contains(KeyboardLayout::letter(i, keys).toLower());
         if (inWord == hits && board->board()->isKeyShown(i)) {
             board->board()->tapKey(i);
             --count;
@@ -377,17 +384,45 @@ void tst_screenSizes::everyScreenFits()
     auto *game = h.top<GameScreen>();
     QVERIFY(game);
     QCOMPARE(game->board()->engine().word(), QStringLiteral("mauritania"));
+    // The first miss moves nothing: the missed letters' line has its place.
+    const auto boardPlaces = [&] {
+        QList<QRectF> places;
+        for (const char *name : {"fallos", "galgenAni", "wordRow", "roundLbl", "recordLbl", "_uiContainer"})
+            places << onScreen(h.item(QString::fromLatin1(name)));
+        return places;
+    };
+    QVERIFY(QQuickTest::qWaitForPolish(h.window()));
+    const QList<QRectF> placesAtStart = boardPlaces();
     tapLetters(game, true, 2);
     tapLetters(game, false, 2);
     h.settle();
+    QVERIFY(QQuickTest::qWaitForPolish(h.window()));
+    QCOMPARE(boardPlaces(), placesAtStart);
     verifyInside(h);
     verifyBoard(h, density);
     verifyComposition(h, game, size, density);
     tapLetters(game, false, 8);
     h.settle();
     QCOMPARE(game->board()->engine().mistakes(), 10);
-    verifyInside(h); // the whole word shown
+    verifyInside(h); // the whole word shown, and ten letters missed
     verifyComposition(h, game, size, density);
+
+    // "Tildes flexibles": the 27 plain keys, composed by the same rule, with
+    // the widest letters missed.
+    h.store().set(StoreKeys::lenientAccents, StoreKeys::soundOnValue);
+    h.store().set(StoreKeys::wordList(u"Laender"), makeList({QStringLiteral("Azerbaiyán")}));
+    h.stack().replace<GameScreen>(QStringLiteral("Laender"));
+    h.settle();
+    game = h.top<GameScreen>();
+    QVERIFY(game);
+    QCOMPARE(game->board()->keyClipNames().size(), KeyboardLayout::plainKeyCount);
+    for (const QChar c : u"MWQOAZ")
+        game->board()->typeText(QString(c));
+    h.settle();
+    verifyInside(h);
+    verifyBoard(h, density);
+    verifyComposition(h, game, size, density);
+    h.store().set(StoreKeys::lenientAccents, StoreKeys::soundOffValue);
 
     // Both result screens with long texts.
     h.store().set(StoreKeys::record(u"Laender"), 98765);

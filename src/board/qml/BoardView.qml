@@ -259,6 +259,27 @@ Item {
                 smallest: view.px(view.board.headMinimumFontSize)
                 horizontalAlignment: view.board.headLabelsCentred ? Text.AlignHCenter : Text.AlignLeft
             }
+            // The letters missed so far, in the order played; its place is
+            // kept from the first frame, so the first miss moves nothing.
+            BoardLabel {
+                id: missedLbl
+                objectName: "fallos"
+                readonly property rect r: view.board.missedRect
+                x: r.x; y: r.y; width: r.width; height: r.height
+                visible: view.board.containersShown && view.board.slotCount > 0
+                text: view.board.missedText
+                // Where narrow it may wrap, and is fitted to the lines' length.
+                font.pixelSize: TextFit.pixelSize(text, Theme.displayFont, view.px(view.board.missedFontSize),
+                                                  view.px(view.board.missedMinimumFontSize),
+                                                  view.board.missedLines > 1 ? 0.8 * width * view.board.missedLines : width)
+                wrapMode: view.board.missedLines > 1 ? Text.WordWrap : Text.NoWrap
+                maximumLineCount: view.board.missedLines
+                elide: Text.ElideNone
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: view.board.headLabelsCentred ? Text.AlignHCenter : Text.AlignLeft
+                Accessible.name: view.board.missedAccessibleName
+            }
+            PictureOf { of: missedLbl; stage: view.lastPictureStage }
             Gallows {
                 readonly property rect r: view.board.gallowsRect
                 // On whole pixels of the board, so that the picture the
