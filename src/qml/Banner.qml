@@ -27,7 +27,8 @@ Rectangle {
     implicitHeight: Math.max(text.implicitHeight, close.implicitHeight) + 16 * dp
     color: Theme.chromeColor
     radius: 8 * dp
-    border.color: Theme.chalk
+    // Edged in the accent, so that it does not read as one of the page's buttons.
+    border.color: Theme.accent
     border.width: 2 * dp
 
     function speak() {
@@ -83,7 +84,7 @@ Rectangle {
         // Escape closes the banner while it has the focus, before the back key sees it.
         Keys.onShortcutOverride: (event) => { event.accepted = event.key === Qt.Key_Escape }
         Keys.onEscapePressed: banner.close()
-        FocusRing { inside: true }
+        FocusRing {}
     }
 
     GameButton {

@@ -207,14 +207,15 @@ ApplicationWindow {
         }
     }
 
-    // Lines that never stop the game, at the foot of any screen: saves are
-    // failing; a list came during a game. Each takes the focus once it
-    // shows and no dialog holds the screens.
+    // Lines that never stop the game, at the head of any screen, over its
+    // title rather than the keys and the word row that play: saves are
+    // failing; a list came during a game. Each takes the focus once it shows
+    // and no dialog holds the screens.
     Column {
         objectName: "banners"
-        anchors.bottom: parent.bottom
+        anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottomMargin: 8 * App.metrics.unit
+        anchors.topMargin: 8 * App.metrics.unit
         width: Math.min(window.width - 16 * App.metrics.unit, 560 * App.metrics.unit)
         spacing: 8 * App.metrics.unit
         Loader {

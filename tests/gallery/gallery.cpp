@@ -14,6 +14,7 @@
 #include "MatchGameScreen.h"
 #include "PlayerSteps.h"
 #include "RemovedWord.h"
+#include "SaveNotice.h"
 #include "ScreenCatalog.h"
 #include "StoreKeys.h"
 #include "WordListScreen.h"
@@ -236,6 +237,26 @@ int main(int argc, char *argv[])
             shoot(QStringLiteral("35-restore-question"));
             list->answer(false);
         }
+
+        // Over a game: the line that says saves fail, and the one that says a
+        // list came and waits for the game's end.
+        h.stack().replace<GameScreen>(QStringLiteral("Tiere"));
+        h.settle();
+        h.app().saveNotice()->record(SaveNotice::File::Store, DataFile::Fault::DiskFull);
+        shoot(QStringLiteral("40-save-failure"));
+        {
+            QTemporaryDir files;
+            const QString list = files.filePath(QStringLiteral("aves.txt"));
+            QFile f(list);
+            if (f.open(QIODevice::WriteOnly))
+                f.write("loro\npato\n");
+            f.close();
+            h.app().imports()->importPath(list);
+            shoot(QStringLiteral("41-list-waiting"));
+        }
+        h.app().saveNotice()->record(SaveNotice::File::Store, DataFile::Fault::None);
+        h.stack().replace(ScreenId::Home);
+        h.settle();
 
         const QString sheet = QStringLiteral("%1/%2-sheet.png").arg(out, tag);
         if (!contactSheet(taken).save(sheet))

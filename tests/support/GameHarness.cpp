@@ -121,11 +121,13 @@ void GameHarness::start()
 void GameHarness::settle()
 {
     for (int i = 0; i < 10; ++i) {
-        // The writer's answers too: what a save's outcome decides (an
-        // import) is done by the time the test looks.
-        m_app->store().flush();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
+        // The writer's answers too, to the saves just made: what a save's
+        // outcome decides (an import, the line that saves fail) is done by
+        // the time the test looks.
+        m_app->store().flush();
+        QCoreApplication::sendPostedEvents();
         if (!stack().hasPendingRequests())
             break;
     }

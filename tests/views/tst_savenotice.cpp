@@ -191,8 +191,8 @@ void tst_savenotice::fullDisk()
     QVERIFY(disk.free());
 }
 
-// Over a game the line stops nothing: the keys under it still play, its own
-// "Cerrar" closes it, and the focus goes back to the board.
+// Over a game the line stops nothing: its own "Cerrar" closes it and the
+// focus goes back to the board, and a tap anywhere else on it goes through.
 void tst_savenotice::overTheGame()
 {
     SmallDisk disk;
@@ -218,29 +218,31 @@ void tst_savenotice::overTheGame()
     QQuickItem *close = h.inWindow(QStringLiteral("saveFailureClose"));
     QVERIFY(close->width() >= 48 * h.app().metrics()->unit() - 0.5 && close->height() >= 48 * h.app().metrics()->unit() - 0.5);
 
-    // A key the line lies over is played by a tap on it.
-    const QStringList clips = game->board()->keyClipNames();
-    QQuickItem *covered = nullptr;
-    int coveredIndex = -1;
-    for (int i = 0; i < clips.size() && !covered; ++i) {
-        QQuickItem *key = h.item(clips.at(i));
-        const QPointF middle = key->mapToScene(QPointF(key->width() / 2, key->height() / 2));
-        const QPointF inClose = close->mapFromScene(middle);
-        if (onScreen.contains(middle) && !close->contains(inClose)) {
-            covered = key;
-            coveredIndex = i;
-        }
-    }
-    QVERIFY2(covered, "the line lies over no key at 480x800");
-    QVERIFY(h.tap(covered));
-    QVERIFY(!game->board()->isKeyShown(coveredIndex));
-
     QVERIFY(h.tap(close));
     QVERIFY(!h.inWindow(QStringLiteral("saveFailure")));
     QCOMPARE(h.top<GameScreen>(), game);
+    QCOMPARE(h.focused()->objectName(), QStringLiteral("status")); // back where the game had it
+
+    // Told again (space came and went): a tap on the line reaches what lies
+    // under it, here the back button, which leaves the game as always.
+    QVERIFY(disk.free());
+    h.store().save();
+    h.settle();
+    QVERIFY(disk.fill(512));
+    h.store().save();
+    h.settle();
+    banner = h.inWindow(QStringLiteral("saveFailure"));
+    QVERIFY(banner);
+    QVERIFY(h.showFrames());
+    QQuickItem *back = h.item(QStringLiteral("backBtn"));
+    QVERIFY(back);
+    const QPointF middle = back->mapToScene(QPointF(back->width() / 2, back->height() / 2));
+    QVERIFY(banner->contains(banner->mapFromScene(middle)));
+    QTest::mouseClick(h.window(), Qt::LeftButton, Qt::NoModifier, middle.toPoint());
+    h.settle();
+    QVERIFY(!h.top<GameScreen>());
     QVERIFY(disk.free());
 }
-
 // The rating prompt's file on a full disk is told the same way.
 void tst_savenotice::ratingFileFails()
 {
