@@ -23,6 +23,8 @@ GameButton {
         color: Theme.label
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        // The button says its words.
+        Accessible.ignored: true
     }
     background: Rectangle {
         radius: 10 * action.unit

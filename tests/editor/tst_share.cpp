@@ -170,8 +170,9 @@ void tst_share::importThroughTheEditor()
     h.type(QStringLiteral("nadar"));
     QVERIFY(h.tap("save"));
     QCOMPARE(*h.store().get(u"Verbos").list(), (QStringList{"comer", "beber", "dormir", "correr", "nadar"}));
-    QVERIFY(h.top<WordListScreen>()->notice().isEmpty());
-    QVERIFY(!h.item(QStringLiteral("listNotice"))->isVisible());
+    // The new list says what was added instead.
+    QCOMPARE(h.top<WordListScreen>()->notice(), QStringLiteral("Palabra añadida: nadar"));
+    QCOMPARE(h.spokenFocus(), QStringLiteral("Palabra añadida: nadar"));
 
     // Back leads to the editor's list, which shows the new category.
     h.pressBack();

@@ -359,8 +359,12 @@ void tst_keys_and_reader::editorRound()
     h.type(QStringLiteral("Cosas"));
     h.key(Qt::Key_Return);
 
-    // A new editor on top, the new category last among the player's own.
+    // A new editor on top, saying what was added; the new category last
+    // among the player's own, Down from there.
     QCOMPARE(h.stack().top()->objectName(), QStringLiteral("editKategorien"));
+    QCOMPARE(h.spokenFocus(), QStringLiteral("Categoría añadida: Cosas"));
+    h.key(Qt::Key_Down);
+    QCOMPARE(h.spokenFocus(), QStringLiteral("Países"));
     while (h.spokenFocus() != u"Cosas") {
         const QString before = h.spokenFocus();
         h.key(Qt::Key_Down);
@@ -369,7 +373,7 @@ void tst_keys_and_reader::editorRound()
     QCOMPARE(h.accessibleDescription(h.focused()), QStringLiteral("Categoría separada: Cosas"));
     h.key(Qt::Key_Space);
 
-    QCOMPARE(h.accessibleName(h.page()), QStringLiteral("Palabras"));
+    QCOMPARE(h.accessibleName(h.page()), QStringLiteral("Palabras de Cosas"));
     QCOMPARE(h.spokenFocus(), QStringLiteral("Añadir nueva palabra"));
     h.key(Qt::Key_Down);
     QCOMPARE(h.spokenFocus(), QStringLiteral("Ejemplo"));
@@ -402,6 +406,8 @@ void tst_keys_and_reader::editorRound()
     h.type(QStringLiteral("Perro"));
     h.key(Qt::Key_Return);
     QCOMPARE(h.stack().top()->objectName(), QStringLiteral("editWords"));
+    QCOMPARE(h.spokenFocus(), QStringLiteral("Palabra añadida: Perro"));
+    h.key(Qt::Key_Down);
     QCOMPARE(h.spokenFocus(), QStringLiteral("Añadir nueva palabra"));
     h.key(Qt::Key_Down);
     h.key(Qt::Key_Down);

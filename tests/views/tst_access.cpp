@@ -20,11 +20,13 @@
 #include <QColor>
 #include <QImage>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 
 #include <cmath>
+#include <functional>
 #include <tuple>
 
 using namespace std::chrono_literals;
@@ -167,11 +169,11 @@ void addScreens()
     QTest::newRow("new category") << "addNewCategory"
                                   << "Nueva categoría" << QStringList{"neueKategorie", "save", "Back"};
     QTest::newRow("word list") << "editWords"
-                               << "Palabras" << QStringList{"editWordsInnerClass0", "restaurarPalabras", "Back", "compartir"};
+                               << "Palabras de Países" << QStringList{"editWordsInnerClass0", "restaurarPalabras", "Back", "compartir"};
     QTest::newRow("new word") << "addNewWord"
                               << "Agregar palabra" << QStringList{"neuesWort", "save", "Back"};
     QTest::newRow("word change") << "editTheWord"
-                                 << "Editar palabra" << QStringList{"deutschesWort", "save", "Back", "borrarPalabra"};
+                                 << "Editar palabra: \\S+" << QStringList{"deutschesWort", "save", "Back", "borrarPalabra"};
     QTest::newRow("statistics") << "StatistikView"
                                 << "Estadística" << QStringList{"columnchart1", "Back"};
     QTest::newRow("settings") << "Einstellungen"
@@ -200,6 +202,12 @@ private slots:
     void ringShowsWhereTheKeysAre();
     void hintTextsCanBeRead_data();
     void hintTextsCanBeRead();
+    void controlNames_data();
+    void controlNames();
+    void everyItemNamedAndItsActionsOnce_data() { addScreens(); }
+    void everyItemNamedAndItsActionsOnce();
+    void confirmationsAreSaid_data();
+    void confirmationsAreSaid();
     void statesTellTheTruth_data();
     void statesTellTheTruth();
 };
@@ -217,7 +225,7 @@ void tst_access::arrivalAndTabOrder()
     QVERIFY(QRegularExpression(QRegularExpression::anchoredPattern(pageName)).match(h.accessibleName(h.page())).hasMatch());
     QVERIFY(h.focused());
     QCOMPARE(h.focused()->objectName(), readingOrder.first());
-    QVERIFY(!h.spokenFocus().isEmpty() || screen == u"zweispielerView"); // a hidden word's field: see below
+    QVERIFY(!h.spokenFocus().isEmpty());
 
     QStringList forward, backward;
     for (int i = 0; i < readingOrder.size(); ++i) {
@@ -646,17 +654,182 @@ void tst_access::hintTextsCanBeRead()
     QVERIFY2(contrast(text, fill) >= 4.5, qPrintable(QString::number(contrast(text, fill))));
 
     if (field == u"txti1") {
-        // Qt gives no name to a field that hides what is typed; its
-        // description names it while the word is hidden.
+        // Named while it hides the word too, the word itself never told:
+        // dots while hidden, the word once shown.
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(input);
+        h.type(QStringLiteral("casa"));
         QVERIFY(a->state().passwordEdit);
-        QCOMPARE(a->text(QAccessible::Description), QStringLiteral("Palabra secreta, hasta 10 letras, sin espacios"));
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Palabra secreta"));
+        QCOMPARE(a->text(QAccessible::Description), QStringLiteral("Hasta 10 letras, sin espacios"));
+        QAccessibleTextInterface *text = a->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), 4);
+        QVERIFY(!text->text(0, 4).contains(u'c'));
+        QVERIFY(!a->text(QAccessible::Value).contains(u'c'));
+        QCOMPARE(text->cursorPosition(), 4);
         QVERIFY(h.press("showWordButton"));
         QVERIFY(!a->state().passwordEdit);
         QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Palabra secreta"));
-        QCOMPARE(a->text(QAccessible::Description), QStringLiteral("Hasta 10 letras, sin espacios"));
+        QCOMPARE(text->text(0, 4), QStringLiteral("casa"));
+        // It stands where the page shows it, inside the page, as its child.
+        QAccessibleInterface *page = QAccessible::queryAccessibleInterface(h.page());
+        QCOMPARE(a->parent(), page);
+        bool found = false;
+        for (int i = 0; i < page->childCount(); ++i)
+            found = found || page->child(i) == a;
+        QVERIFY(found);
     } else {
         QCOMPARE(h.accessibleName(input), hint);
+    }
+}
+
+void tst_access::controlNames_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QStringList>("names"); // objectName=what a reader calls it
+    QTest::newRow("home") << "tolvinka_esHomeView"
+                          << QStringList{"playButton=Jugar", "twoPlayerButton=Dos jugadores", "statisticsButton=Estadística",
+                                         "categoriesButton=Categorías", "settingsButton=Configuración", "fb=Página social"};
+    QTest::newRow("chooser") << "chooseGame" << QStringList{"Back=Atrás", "myList=Categorías", "chooseGameInnerClass0=Países"};
+    QTest::newRow("game") << "gameView"
+                          << QStringList{"backBtn=Atrás", "categoryLbl=Animales", "roundLbl=Partida: 0", "recordLbl=Récord: 0",
+                                         "buchstabeA=A", "buchstabeNWelle=Ñ", "buchstabeUE=Ü"};
+    QTest::newRow("run result") << "VerlorenView" << QStringList{"neueRunde=Nueva partida", "menueBtn=Menú"};
+    QTest::newRow("word entry") << "zweispielerView"
+                                << QStringList{"Back=Atrás", "lbl1=Jugador 1", "txti1=Palabra secreta",
+                                               "showWordButton=Mostrar palabra", "button1=Jugar"};
+    QTest::newRow("match game") << "MultiplayerView" << QStringList{"backBtn=Atrás", "roundLbl=Jugador 2", "recordLbl=Partida: 1"};
+    QTest::newRow("match result") << "ErgebnisMultiplayerView" << QStringList{"neueRunde=Nueva partida", "menueBtn=Menú"};
+    QTest::newRow("category editor") << "editKategorien"
+                                     << QStringList{"Back=Atrás", "myList=Categorías", "importar=Importar", "pegarLista=Pegar lista",
+                                                    "editKategorienInnerClass0=Países"};
+    QTest::newRow("new category") << "addNewCategory"
+                                  << QStringList{"Back=Atrás", "neueKategorie=Nueva categoría", "save=Guardar"};
+    QTest::newRow("word list") << "editWords"
+                               << QStringList{"Back=Atrás", "compartir=Compartir", "myList=Palabras",
+                                              "editWordsInnerClass0=Añadir nueva palabra"};
+    QTest::newRow("new word") << "addNewWord" << QStringList{"Back=Atrás", "neuesWort=Nueva palabra", "save=Guardar"};
+    QTest::newRow("word change") << "editTheWord" << QStringList{"Back=Atrás", "deutschesWort=Palabra", "save=Guardar"};
+    QTest::newRow("statistics") << "StatistikView" << QStringList{"Back=Atrás"};
+    QTest::newRow("settings") << "Einstellungen" << QStringList{"Back=Atrás", "soundAnAus=Sonido"};
+}
+
+// What a reader calls each control of each screen, as a reader meets it.
+void tst_access::controlNames()
+{
+    QFETCH(QString, screen);
+    QFETCH(QStringList, names);
+    AccessibleEvents reader;
+    GameHarness h;
+    QVERIFY(reach(h, screen));
+    for (const QString &pair : names) {
+        const QString objectName = pair.section(u'=', 0, 0);
+        QQuickItem *item = h.item(objectName);
+        QVERIFY2(item, qPrintable(objectName));
+        QCOMPARE(h.accessibleName(item), pair.section(u'=', 1));
+    }
+}
+
+// What a reader finds going through a page: every item it can focus has a
+// name, no action is listed twice, and a list's scroll bar is named or not
+// there at all.
+void tst_access::everyItemNamedAndItsActionsOnce()
+{
+    QFETCH(QString, screen);
+    // As a reader meets it: the controls name their parts once it is on.
+    AccessibleEvents reader;
+    GameHarness h;
+    QVERIFY(reach(h, screen));
+    QVERIFY(h.showFrames());
+    QStringList faults;
+    const std::function<void(QAccessibleInterface *, const QString &)> walk = [&](QAccessibleInterface *a, const QString &path) {
+        const QString name = a->text(QAccessible::Name);
+        const QString here = path + u'/' + (a->object() ? a->object()->objectName() : QString()) + u'[' + QString::number(a->role(), 16) + u']';
+        const QAccessible::State state = a->state();
+        if (!state.invisible) {
+            if (state.focusable && name.isEmpty())
+                faults << here + QStringLiteral(": focusable, no name");
+            // A part that says nothing: a scroll bar, an empty label.
+            const bool container = a->role() == QAccessible::Pane || a->role() == QAccessible::ToolBar
+                                   || a->role() == QAccessible::Client || a->role() == QAccessible::Grouping;
+            if (name.isEmpty() && !container && !state.focusable && a->childCount() == 0)
+                faults << here + QStringLiteral(": no name");
+            // A control's words inside it are the control's name, said once.
+            const QAccessibleInterface *up = a->parent();
+            if (up && (up->role() == QAccessible::Button || up->role() == QAccessible::CheckBox) && !name.isEmpty()
+                && name == up->text(QAccessible::Name))
+                faults << here + QStringLiteral(": says its control's name again");
+            if (QAccessibleActionInterface *actions = a->actionInterface()) {
+                const QStringList names = actions->actionNames();
+                if (QSet<QString>(names.cbegin(), names.cend()).size() != names.size())
+                    faults << here + QStringLiteral(": actions ") + names.join(u',');
+            }
+        }
+        for (int i = 0; i < a->childCount(); ++i)
+            if (QAccessibleInterface *c = a->child(i))
+                walk(c, here);
+    };
+    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(h.page());
+    QVERIFY(page);
+    walk(page, QString());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void tst_access::confirmationsAreSaid_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("typed"); // into the screen's input first
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("said"); // what a reader hears then, as a pattern
+    QTest::newRow("word added") << "addNewWord"
+                                << "yak"
+                                << "save"
+                                << "Palabra añadida: yak";
+    QTest::newRow("word changed") << "editTheWord"
+                                  << "x"
+                                  << "save"
+                                  << "Palabra cambiada: \\S*x";
+    QTest::newRow("category added") << "addNewCategory"
+                                    << "Cosas"
+                                    << "save"
+                                    << "Categoría añadida: Cosas";
+    QTest::newRow("list copied") << "editWords"
+                                 << ""
+                                 << "compartir"
+                                 << "Lista copiada al portapapeles";
+    QTest::newRow("list pasted") << "editKategorien"
+                                 << ""
+                                 << "pegarLista"
+                                 << "2 palabras importadas";
+}
+
+// What a control did is said, as a focus event on a line that shows it,
+// whatever the control: also the same words a second time.
+void tst_access::confirmationsAreSaid()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, typed);
+    QFETCH(QString, control);
+    QFETCH(QString, said);
+
+    AccessibleEvents events;
+    GameHarness h;
+    QVERIFY(reach(h, screen));
+    h.sharing().saving = false; // no file dialog after the copy
+    h.sharing().clipboard = QStringLiteral("sol\nluna\n");
+    if (screen == u"editTheWord")
+        h.key(Qt::Key_Backspace); // the word may fill the field
+    if (!typed.isEmpty())
+        h.type(typed);
+    const int rounds = control == u"compartir" ? 2 : 1;
+    for (int i = 0; i < rounds; ++i) {
+        events.clear();
+        QVERIFY(h.press(h.inWindow(control)));
+        const QStringList spoken = events.spokenFocus();
+        QVERIFY2(!spoken.isEmpty(), "nothing said");
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(said)).match(spoken.last()).hasMatch(),
+                 qPrintable(spoken.join(u" | ")));
+        QCOMPARE(h.spokenFocus(), spoken.last());
     }
 }
 

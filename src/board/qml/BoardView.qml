@@ -84,6 +84,8 @@ Item {
         elide: Text.ElideRight
         Accessible.role: Accessible.StaticText
         Accessible.name: text
+        // A label with nothing to say (the match has no category) is not there.
+        Accessible.ignored: text.length === 0
     }
 
     // A head label across the room it has, set smaller down to its floor
@@ -158,7 +160,7 @@ Item {
                 visible: view.board.backButtonShown
                 Accessible.role: Accessible.Button
                 Accessible.name: "Atrás"
-                Accessible.onPressAction: view.board.tapBackButton()
+                function accessiblePressAction() { view.board.tapBackButton() }
                 TapHandler { onTapped: view.board.tapBackButton() }
                 activeFocusOnTab: true
                 Keys.onSpacePressed: view.board.tapBackButton()

@@ -19,7 +19,8 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: letter
-    Accessible.onPressAction: key.tapped()
+    // A method: a handler would have the press listed twice.
+    function accessiblePressAction() { key.tapped() }
 
     // Reached by Tab; Space, Enter and Return play it like a tap. A played
     // key hides itself, and the board takes the focus on to its status.

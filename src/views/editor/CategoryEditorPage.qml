@@ -13,12 +13,24 @@ import Ahorcado
 ScreenPage {
     id: page
     required property CategoryEditorScreen screen
-    arrivalItem: myList
+    arrivalItem: notice.shown ? notice.voice.current : myList
+    announcer: notice.voice
+
+    NoticeLine {
+        id: notice
+        objectName: "categoryNotice"
+        unit: page.unit
+        next: myList
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: myList.width
+        text: page.screen.announcement
+    }
 
     ListView {
         id: myList
         objectName: "myList"
-        anchors.top: parent.top
+        anchors.top: notice.bottom
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 20 * page.s
         anchors.horizontalCenter: parent.horizontalCenter
@@ -27,7 +39,7 @@ ScreenPage {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: page.screen.rows
-        ScrollIndicator.vertical: ScrollIndicator {}
+        ScrollIndicator.vertical: ScrollIndicator { Accessible.ignored: true }
         // Reached by Tab as one; the arrows move through its rows.
         activeFocusOnTab: true
         keyNavigationEnabled: true

@@ -14,6 +14,9 @@
 CategoryEditorScreen::CategoryEditorScreen(AppContext &context, QVariant value)
     : Screen(context, std::move(value), {ScreenId::CategoryEditor, QStringLiteral("Categorías"), true, ScaleRule::ListWidth})
 {
+    // A category just added.
+    if (const QString notice = noticeIn(this->value()); !notice.isEmpty())
+        announce(notice);
 }
 
 void CategoryEditorScreen::initialize()

@@ -70,7 +70,7 @@ Item {
         scale: saveTap.pressed ? 0.92 : 1
         Accessible.role: Accessible.Button
         Accessible.name: "Guardar"
-        Accessible.onPressAction: form.submit()
+        function accessiblePressAction() { form.submit() }
         TapHandler {
             id: saveTap
             onTapped: form.submit()

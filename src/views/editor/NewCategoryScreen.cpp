@@ -33,7 +33,7 @@ void NewCategoryScreen::submit(const QString &name)
     store().set(StoreKeys::ownCategoryNames, m_names);
     store().set(name, makeList(first));
     store().save();
-    stack().open(ScreenId::CategoryEditor);
+    stack().open(ScreenId::CategoryEditor, valueWithNotice(QStringLiteral("Categoría añadida: %1").arg(name)));
 }
 
 void NewCategoryScreen::actionBarBack()

@@ -37,7 +37,7 @@ void NewWordScreen::submit(const QString &word)
     m_selection->append(word);
     store().set(m_key, m_selection);
     store().save();
-    stack().open(ScreenId::WordList);
+    stack().open(ScreenId::WordList, valueWithNotice(QStringLiteral("Palabra añadida: %1").arg(word)));
 }
 
 void NewWordScreen::actionBarBack()

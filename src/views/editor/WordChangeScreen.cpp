@@ -52,7 +52,12 @@ void WordChangeScreen::submit(const QString &word)
     (*words)[at] = word;
     store().set(m_key, words);
     store().save();
-    stack().open(ScreenId::WordList);
+    stack().open(ScreenId::WordList, valueWithNotice(QStringLiteral("Palabra cambiada: %1").arg(word)));
+}
+
+QString WordChangeScreen::spokenTitle() const
+{
+    return QStringLiteral("Editar palabra: ") + value().toMap().value(QStringLiteral("deutsch")).toString();
 }
 
 void WordChangeScreen::removeWord()

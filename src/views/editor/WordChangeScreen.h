@@ -19,6 +19,8 @@ public:
 
     void created() override;
     void actionBarBack() override;
+    // "Editar palabra: casa": the word it changes.
+    QString spokenTitle() const override;
 
     // "Borrar palabra": the word leaves the list at once; the word list that
     // opens shows it gone and can put it back.

@@ -12,7 +12,8 @@ import Ahorcado
 ScreenPage {
     id: page
     required property WordListScreen screen
-    arrivalItem: notice.shown ? notice : myList
+    arrivalItem: notice.shown ? notice.voice.current : myList
+    announcer: notice.voice
 
     barActions: [
         BarAction {
@@ -35,30 +36,16 @@ ScreenPage {
         width: Math.min(parent.width - x, myList.width + (listActions.vertical ? listActions.width : 0))
         height: shown ? Math.max(notice.implicitHeight, lineActions.visibleChildren.length > 0 ? lineActions.height + 16 * page.unit : 0) : 0
 
-        Label {
+        NoticeLine {
             id: notice
             objectName: "listNotice"
-            // Not `visible`, which also falls while the page slides away.
-            readonly property bool shown: page.screen.notice.length > 0
+            unit: page.unit
+            next: myList
             anchors.left: parent.left
             anchors.right: lineActions.visibleChildren.length > 0 ? lineActions.left : parent.right
             anchors.rightMargin: lineActions.visibleChildren.length > 0 ? 8 * page.unit : 0
             anchors.verticalCenter: parent.verticalCenter
-            leftPadding: 16 * page.unit
-            rightPadding: 16 * page.unit
-            topPadding: 10 * page.unit
-            bottomPadding: 10 * page.unit
             text: page.screen.notice
-            wrapMode: Text.Wrap
-            color: Theme.accent
-            font.family: Theme.textFont
-            font.pixelSize: 16 * page.unit
-            // Said when the page comes on top after an import.
-            activeFocusOnTab: shown
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-            Accessible.focusable: true
-            FocusRing {}
         }
 
         Row {
@@ -83,7 +70,7 @@ ScreenPage {
                 text: "Deshacer"
                 onClicked: page.screen.undo()
                 // The line keeps the focus when the offer ends under it.
-                onVisibleChanged: if (!visible && activeFocus) notice.forceActiveFocus()
+                onVisibleChanged: if (!visible && activeFocus) notice.voice.current.forceActiveFocus()
             }
         }
     }
@@ -101,7 +88,7 @@ ScreenPage {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: page.screen.rows
-        ScrollIndicator.vertical: ScrollIndicator {}
+        ScrollIndicator.vertical: ScrollIndicator { Accessible.ignored: true }
         // Reached by Tab as one; the arrows move through its rows.
         activeFocusOnTab: true
         keyNavigationEnabled: true

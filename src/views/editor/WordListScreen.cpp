@@ -30,7 +30,11 @@ WordListScreen::WordListScreen(AppContext &context, QVariant value)
         m_removedAt = removed->at;
         m_notice = QStringLiteral("«%1» borrada").arg(m_removed);
         m_undo = context.scheduler.singleShot(undoTime, [this] { endUndo(); });
+    } else {
+        m_notice = noticeIn(this->value()); // a word just added or changed
     }
+    if (!m_notice.isEmpty())
+        announce(m_notice);
 }
 
 void WordListScreen::initialize()
@@ -42,6 +46,7 @@ void WordListScreen::initialize()
     const QString key = store().get(StoreKeys::editSelectionName).text();
     m_key = key;
     m_title = Categories::titleOfList(key);
+    emit spokenTitleChanged();
     if (const StoredList words = Categories::wordList(store(), key)) {
         m_words = *words;
         for (qsizetype i = 0; i < words->size(); ++i)
@@ -220,10 +225,18 @@ void WordListScreen::setQuestion(Question question)
 
 void WordListScreen::setNotice(const QString &notice)
 {
-    if (notice == m_notice)
-        return;
-    m_notice = notice;
-    emit noticeChanged();
+    if (notice != m_notice) {
+        m_notice = notice;
+        emit noticeChanged();
+    }
+    // Said again when it says the same again: the player did it again.
+    if (!notice.isEmpty())
+        announce(notice);
+}
+
+QString WordListScreen::spokenTitle() const
+{
+    return m_title.isEmpty() ? Screen::spokenTitle() : QStringLiteral("Palabras de ") + m_title;
 }
 
 void WordListScreen::actionBarBack()

@@ -73,6 +73,8 @@ public:
 
     void initialize() override;
     void actionBarBack() override;
+    // "Palabras de Animales": whose words they are.
+    QString spokenTitle() const override;
 
     const QList<WordRow> &rows() const { return m_rows; }
     QString notice() const { return m_notice; }

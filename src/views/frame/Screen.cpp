@@ -5,6 +5,8 @@
 #include "Scheduler.h"
 #include "ScreenCatalog.h"
 
+#include <QVariantMap>
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,6 +30,22 @@ QString Screen::spokenTitle() const
 {
     // A screen without a bar keeps a technical title; readers hear the game's name.
     return m_frame.actionBar ? m_frame.title : QStringLiteral("Ahorcado");
+}
+
+QVariant Screen::valueWithNotice(const QString &line)
+{
+    return QVariantMap{{QStringLiteral("notice"), line}};
+}
+
+QString Screen::noticeIn(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QVariantMap ? value.toMap().value(QStringLiteral("notice")).toString() : QString();
+}
+
+void Screen::announce(const QString &text)
+{
+    m_announcement = text;
+    emit announced();
 }
 
 bool Screen::backKey()

@@ -46,6 +46,11 @@ class Screen : public QObject
     Q_PROPERTY(qreal unit READ unit NOTIFY unitChanged FINAL)
     // What a screen reader calls the page: where the player is.
     Q_PROPERTY(QString spokenTitle READ spokenTitle NOTIFY spokenTitleChanged FINAL)
+    // What just happened, for a screen reader to hear now: a confirmation, a
+    // result. The page's announcer (ScreenPage) takes the focus with it each
+    // time it is said, the same words again too; Qt 6.4 has no other way to
+    // have a text said.
+    Q_PROPERTY(QString announcement READ announcement NOTIFY announced FINAL)
 public:
     static constexpr qreal actionBarPoints = 56;
     // The action bar's back arrow, as the bar draws it.
@@ -78,8 +83,14 @@ public:
     qreal actionBarHeight() const;
     bool isActive() const { return m_active; }
     const QVariant &value() const { return m_value; }
+    // The value that opens a screen with a line for it to show and say on
+    // arriving (a confirmation of what the screen before it did), and that
+    // line again from such a value (empty for any other value).
+    static QVariant valueWithNotice(const QString &line);
+    static QString noticeIn(const QVariant &value);
     // The title the action bar shows; screens without one say what they show.
     virtual QString spokenTitle() const;
+    QString announcement() const { return m_announcement; }
 
     virtual void initialize();
     virtual void created() {}
@@ -101,11 +112,16 @@ signals:
     void unitChanged();
     void activeChanged();
     void spokenTitleChanged();
+    void announced();
 
 protected:
     PersistentStore &store() const { return m_context.store; }
     ScreenStack &stack() const { return m_context.stack; }
     AppContext &context() const { return m_context; }
+    // Has the page's announcer say this now. Said before the page is made, it
+    // is what the page says on arriving, if the page takes its announcer as
+    // its first item.
+    void announce(const QString &text);
 
     // A timer that can only fire while this screen is on the stack.
     [[nodiscard]] std::unique_ptr<TimerHandle> startSingleShot(std::chrono::milliseconds delay, std::function<void()> callback);
@@ -136,6 +152,7 @@ private:
     QVariant m_value;
     Frame m_frame;
     qreal m_scale = 1.0;
+    QString m_announcement;
     bool m_initialized = false;
     bool m_active = true;
 };

@@ -27,6 +27,26 @@ Page {
     property Item arrivalItem: null
     // The page's own actions at the action bar's right end (BarAction buttons).
     property list<Item> barActions
+    // The page's spoken line (a SpokenStatus over the line that shows it),
+    // if it has one: it says the screen's announcement each time the screen
+    // makes one, while nothing (a dialog) holds the screens.
+    property SpokenStatus announcer: null
+    // Held by properties, out of the page's content: a child here would have
+    // the page make its content before its header, and Tab reach the action
+    // bar after the content's own footer.
+    readonly property Binding announcerText: Binding {
+        when: page.announcer !== null
+        target: page.announcer
+        property: "text"
+        value: page.frame.announcement
+    }
+    readonly property Connections announcing: Connections {
+        target: page.frame
+        function onAnnounced() {
+            if (page.announcer && page.enabled && page.StackView.status === StackView.Active)
+                page.announcer.say()
+        }
+    }
     function arrive() {
         // Not while a dialog (the rating prompt, a notice) holds the screens: it has the focus.
         if (page.arrivalItem && page.enabled)

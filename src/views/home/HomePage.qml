@@ -147,7 +147,7 @@ ScreenPage {
                 sourceSize.height: height
                 Accessible.role: Accessible.Link
                 Accessible.name: "Página social"
-                Accessible.onPressAction: page.screen.socialPage()
+                function accessiblePressAction() { page.screen.socialPage() }
                 TapHandler { onTapped: page.screen.socialPage() }
                 activeFocusOnTab: true
                 Keys.onSpacePressed: page.screen.socialPage()

@@ -97,16 +97,12 @@ ScreenPage {
                 border.width: txti1.activeFocus ? 3 : 2
                 border.color: txti1.activeFocus ? Theme.accent : Theme.chalk
             }
+            // What a screen reader hears of the field, hidden or not: Qt 6.4
+            // names no field that hides its text, so the game's own interface
+            // (SecretFieldAccessible) tells it, with the hidden word as dots.
+            readonly property string secretFieldName: "Palabra secreta"
+            readonly property string secretFieldDescription: page.screen.inputDescription
             Accessible.role: Accessible.EditableText
-            Accessible.name: "Palabra secreta"
-            Accessible.description: page.screen.inputDescription
-            // When a screen reader starts, Qt sets a field's description to its
-            // hint text; this one says more, so it is put back.
-            Accessible.onDescriptionChanged: {
-                if (txti1.Accessible.description !== page.screen.inputDescription)
-                    txti1.Accessible.description = Qt.binding(() => page.screen.inputDescription)
-            }
-            Accessible.passwordEdit: echoMode === TextInput.Password
             FocusRing {}
             // The filter sees every change, also text that came in
             // past the validator (an input method, a paste).

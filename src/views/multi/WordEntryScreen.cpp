@@ -153,6 +153,5 @@ void WordEntryScreen::play()
 
 QString WordEntryScreen::inputDescription() const
 {
-    const QString limit = QStringLiteral("hasta %1 letras, sin espacios").arg(maxWordLength);
-    return m_wordShown ? limit.at(0).toUpper() + limit.mid(1) : QStringLiteral("Palabra secreta, ") + limit;
+    return QStringLiteral("Hasta %1 letras, sin espacios").arg(maxWordLength);
 }

@@ -54,10 +54,8 @@ class WordEntryScreen : public Screen
     Q_PROPERTY(QString word READ word WRITE setWord NOTIFY wordChanged FINAL)
     Q_PROPERTY(bool wordShown READ wordShown NOTIFY wordShownChanged FINAL)
     Q_PROPERTY(QValidator *validator READ validator CONSTANT FINAL)
-    // What a screen reader adds to the input's name: how much it takes. Qt
-    // says no name for a field that hides what is typed, so while the word is
-    // hidden the description names the field too.
-    Q_PROPERTY(QString inputDescription READ inputDescription NOTIFY wordShownChanged FINAL)
+    // What a screen reader adds to the input's name: how much it takes.
+    Q_PROPERTY(QString inputDescription READ inputDescription CONSTANT FINAL)
 public:
     WordEntryScreen(AppContext &context, QVariant value);
 

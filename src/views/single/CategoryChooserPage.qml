@@ -31,7 +31,7 @@ ScreenPage {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: page.screen.rows
-            ScrollIndicator.vertical: ScrollIndicator {}
+            ScrollIndicator.vertical: ScrollIndicator { Accessible.ignored: true }
             // Reached by Tab as one; the arrows move through its rows.
             activeFocusOnTab: true
             keyNavigationEnabled: true
