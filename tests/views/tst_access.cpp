@@ -841,6 +841,7 @@ void tst_access::statesTellTheTruth_data()
     QTest::addColumn<QString>("way");
     const QList<std::tuple<const char *, const char *, const char *>> controls{
         {"Einstellungen", "soundAnAus", "soundOn"},
+        {"Einstellungen", "tildesFlexibles", "lenientAccents"},
         {"zweispielerView", "showWordButton", "wordShown"},
     };
     for (const auto &[screen, control, setting] : controls)
