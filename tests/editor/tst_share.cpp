@@ -5,10 +5,12 @@
 #include "Categories.h"
 #include "CategoryChooserScreen.h"
 #include "GameScreen.h"
+#include "NewCategoryScreen.h"
 #include "OwnCategoryScreen.h"
 #include "PersistentStore.h"
 #include "PlayerSteps.h"
 #include "RunResultScreen.h"
+#include "Seeding.h"
 #include "StoreKeys.h"
 #include "WordListFile.h"
 #include "WordListScreen.h"
@@ -109,6 +111,8 @@ private slots:
     void refusedPaste();
     void playAtOnce_data();
     void playAtOnce();
+    void noRoomInTheStore_data();
+    void noRoomInTheStore();
 };
 
 void tst_share::shareAList_data()
@@ -451,6 +455,104 @@ void tst_share::playAtOnce()
     h.pressBack();
     QVERIFY(h.top<CategoryChooserScreen>());
     QVERIFY(h.stack().depth() <= ScreenStack::maxDepth);
+}
+
+void tst_share::noRoomInTheStore_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("limit"); // "categories": 500 of the player's own already; "bytes": the file's limit near
+    QTest::newRow("a new category, at 500") << "category"
+                                            << "categories";
+    QTest::newRow("an import, at 500") << "import"
+                                       << "categories";
+    QTest::newRow("a paste, at 500") << "paste"
+                                     << "categories";
+    QTest::newRow("a new category, the file full") << "category"
+                                                   << "bytes";
+    QTest::newRow("an import, the file full") << "import"
+                                              << "bytes";
+    QTest::newRow("a new word, the file full") << "word"
+                                               << "bytes";
+}
+
+// Whatever would take the store past its limits is refused before it is
+// made, with a line that says so; the store stays byte for byte as it was.
+void tst_share::noRoomInTheStore()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, limit);
+    GameHarness::Setup setup;
+    QTemporaryDir data;
+    setup.dataDir = data.path();
+    StoredList names = makeList();
+    if (limit == u"categories") {
+        // As many as the game takes, each with a word: far inside the file's limit.
+        PersistentStore store(data.path());
+        for (int i = 0; i < 500; ++i) {
+            names->append(QStringLiteral("Lista %1").arg(i));
+            store.set(names->last(), makeList({QStringLiteral("sol")}));
+        }
+        store.set(StoreKeys::ownCategoryNames, names);
+        setWords(store);
+        store.save();
+    } else {
+        PersistentStore store(data.path());
+        setWords(store);
+        store.set(StoreKeys::ownCategoryNames, makeList());
+        setup.limits.bytes = store.serialize().size() + 12; // room for a short word, not for a list
+        store.save();
+    }
+    GameHarness h(setup);
+    QVERIFY(openEditor(h));
+    // The way to the input, which changes what the editor's choice sets.
+    if (way == u"category") {
+        const CategoryRows rows = h.top<CategoryEditorScreen>()->rows();
+        QVERIFY(tapRow(h, int(rows.size()) - 1));
+        QVERIFY(h.top<NewCategoryScreen>());
+    } else if (way == u"word") {
+        QVERIFY(tapRow(h, 0)); // Países
+        QVERIFY(tapRow(h, 0)); // "Añadir nueva palabra"
+    }
+    h.store().save();
+    h.settle();
+    const QString storeFile = h.store().filePath();
+    const QByteArray before = readAll(storeFile);
+    QVERIFY(!before.isEmpty());
+    const QByteArray inMemory = h.store().serialize();
+
+    const QString lists = QStringLiteral("No caben más listas: borra alguna para hacer sitio");
+    if (way == u"category") {
+        h.type(QStringLiteral("Verbos"));
+        QVERIFY(h.tap("save"));
+        QVERIFY(h.top<NewCategoryScreen>());
+        QVERIFY(noticeShown(h));
+        QCOMPARE(h.item(QStringLiteral("vorhanden"))->property("text").toString(), lists);
+        QCOMPARE(h.focused()->objectName(), QStringLiteral("vorhanden"));
+        QCOMPARE(h.spokenFocus(), lists);
+    } else if (way == u"word") {
+        h.type(QStringLiteral("Ornitorrin"));
+        QVERIFY(h.tap("save"));
+        QVERIFY(noticeShown(h));
+        QCOMPARE(h.spokenFocus(), QStringLiteral("No caben más palabras: borra alguna lista para hacer sitio"));
+    } else {
+        if (way == u"paste") {
+            h.sharing().clipboard = QStringLiteral("comer\nbeber\ndormir\n");
+            QVERIFY(h.press(QStringLiteral("pegarLista")));
+        } else {
+            QTemporaryDir dir;
+            const QString file = dir.filePath(QStringLiteral("verbos.txt"));
+            QVERIFY(writeFile(file, "comer\nbeber\ndormir\n"));
+            h.app().imports()->importPath(file);
+            h.settle();
+        }
+        QCOMPARE(h.app().imports()->failure(), lists + u'.');
+        QCOMPARE(h.focused()->objectName(), QStringLiteral("importFailureMessage"));
+        QVERIFY(h.top<CategoryEditorScreen>());
+    }
+    QCOMPARE(h.store().serialize(), inMemory);
+    h.store().save();
+    h.settle();
+    QCOMPARE(readAll(storeFile), before);
 }
 
 QTEST_MAIN(tst_share)

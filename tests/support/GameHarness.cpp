@@ -48,7 +48,7 @@ GameHarness::GameHarness(Setup setup) : m_setup(std::move(setup))
     options.socialPage = QUrl(QStringLiteral("https://social.test/ahorcado"));
 
     GameApp::Services services;
-    services.store = std::make_unique<PersistentStore>(m_dataDir);
+    services.store = std::make_unique<PersistentStore>(m_dataDir, m_setup.limits);
     auto scheduler = std::make_unique<ManualScheduler>();
     m_scheduler = scheduler.get();
     services.scheduler = std::move(scheduler);

@@ -28,10 +28,11 @@ public:
         QString dataDir{}; // empty: a fresh temporary directory
         QSize size{540, 960};
         int densityClass = 320;
-        bool memoryOnly = false; // a store that never touches the disk
-        bool realRating = false; // the real rating service over the data dir
-        bool animated = false;   // the pages' slides; off, every move is immediate
-        bool saving = true;      // false: as when the data folder cannot be had
+        bool memoryOnly = false;      // a store that never touches the disk
+        bool realRating = false;      // the real rating service over the data dir
+        bool animated = false;        // the pages' slides; off, every move is immediate
+        bool saving = true;           // false: as when the data folder cannot be had
+        StoreFormat::Limits limits{}; // the store's, for tests of what lies beyond them
     };
 
     GameHarness();

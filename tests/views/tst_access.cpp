@@ -11,6 +11,7 @@
 
 #include "BoardScreen.h"
 #include "PersistentStore.h"
+#include "SaveNotice.h"
 #include "Screen.h"
 #include "ScreenStack.h"
 #include "StoreKeys.h"
@@ -210,6 +211,8 @@ private slots:
     void confirmationsAreSaid();
     void statesTellTheTruth_data();
     void statesTellTheTruth();
+    void lineOverTheScreen_data();
+    void lineOverTheScreen();
 };
 
 // The page says where the player is and starts on its first meaningful item;
@@ -893,6 +896,49 @@ void tst_access::statesTellTheTruth()
         }
         QCOMPARE(bool(a->state().checked), after);
     }
+}
+
+void tst_access::lineOverTheScreen_data()
+{
+    QTest::addColumn<QString>("closing"); // how the player closes the line
+    QTest::newRow("a screen reader's press") << "press";
+    QTest::newRow("Tab, then Return") << "tab";
+    QTest::newRow("Escape") << "escape";
+}
+
+// The line that says saves fail takes the focus once, as it comes, and says
+// itself; Tab reaches its "Cerrar"; it closes by the accessible action, by
+// the keys or by Escape (which does not leave the screen), and the focus goes
+// back to where it was.
+void tst_access::lineOverTheScreen()
+{
+    QFETCH(QString, closing);
+    GameHarness h;
+    QVERIFY(reach(h, QStringLiteral("gameView")));
+    QQuickItem *before = h.focused();
+    QVERIFY(before);
+    h.app().saveNotice()->record(SaveNotice::File::Store, DataFile::Fault::DiskFull);
+    h.settle();
+    const QString line = QStringLiteral("No se pudo guardar: el disco está lleno. Lo que cambies ahora se perderá al "
+                                        "cerrar si no se libera espacio.");
+    QTRY_COMPARE_WITH_TIMEOUT(h.focused()->objectName(), QStringLiteral("saveFailureMessage"), 5000);
+    QCOMPARE(h.spokenFocus(), line);
+    Screen *game = h.stack().top();
+    if (closing == u"press") {
+        QVERIFY(h.press(h.inWindow(QStringLiteral("saveFailureClose"))));
+    } else if (closing == u"tab") {
+        h.key(Qt::Key_Tab);
+        QCOMPARE(h.focused()->objectName(), QStringLiteral("saveFailureClose"));
+        QCOMPARE(h.spokenFocus(), QStringLiteral("Cerrar"));
+        h.key(Qt::Key_Return);
+    } else {
+        h.key(Qt::Key_Escape);
+    }
+    h.settle();
+    QVERIFY(!h.inWindow(QStringLiteral("saveFailure")));
+    QVERIFY(h.app().saveNotice()->text().isEmpty());
+    QCOMPARE(h.stack().top(), game);
+    QCOMPARE(h.focused(), before);
 }
 
 QTEST_MAIN(tst_access)
