@@ -34,6 +34,10 @@ inline constexpr QStringView dailyLastPlayed = u"tageswortZuletztGespielt";
 inline constexpr QStringView dailyStreak = u"tageswortSerie";
 inline constexpr QStringView dailyBestStreak = u"tageswortBesteSerie";
 
+// The words lost at the tenth miss, newest first, each followed by the
+// category it was played in (a category key or an own category's name).
+inline constexpr QStringView lostWords = u"verloreneWoerter";
+
 // Prefixes joined to a category key or a user category's name.
 inline constexpr QStringView wordListPrefix = u"Woerter";
 inline constexpr QStringView recordPrefix = u"aktuellerRekord";
@@ -41,6 +45,10 @@ inline constexpr QStringView usedWordsPrefix = u"succeeded";
 // Joined to a date (2027-01-04): the misses of that day's word, 10 when it
 // was not found.
 inline constexpr QStringView dailyResultPrefix = u"tageswortErgebnis";
+// Joined to a category key or an own category's name: its single-player
+// games finished (won or lost) and won.
+inline constexpr QStringView categoryPlayedPrefix = u"partienGespielt";
+inline constexpr QStringView categoryWonPrefix = u"partienGewonnen";
 
 // Values of the sound setting and of the play options.
 inline constexpr QStringView soundOnValue = u"ja";
@@ -50,6 +58,8 @@ inline QString wordList(QStringView categoryKey) { return wordListPrefix.toStrin
 inline QString record(QStringView categoryOrName) { return recordPrefix.toString().append(categoryOrName); }
 inline QString usedWords(QStringView categoryOrName) { return usedWordsPrefix.toString().append(categoryOrName); }
 inline QString dailyResult(QStringView isoDate) { return dailyResultPrefix.toString().append(isoDate); }
+inline QString categoryPlayed(QStringView categoryOrName) { return categoryPlayedPrefix.toString().append(categoryOrName); }
+inline QString categoryWon(QStringView categoryOrName) { return categoryWonPrefix.toString().append(categoryOrName); }
 
 // The fixed keys, for code that must keep user names from colliding with them.
 inline constexpr QStringView fixedKeys[] = {
@@ -69,7 +79,9 @@ inline constexpr QStringView fixedKeys[] = {
     dailyLastPlayed,
     dailyStreak,
     dailyBestStreak,
+    lostWords,
 };
-inline constexpr QStringView prefixes[] = {wordListPrefix, recordPrefix, usedWordsPrefix, dailyResultPrefix};
+inline constexpr QStringView prefixes[] = {wordListPrefix, recordPrefix, usedWordsPrefix, dailyResultPrefix,
+                                           categoryPlayedPrefix, categoryWonPrefix};
 
 } // namespace StoreKeys

@@ -42,6 +42,15 @@ void prepare(PersistentStore &store)
     store.set(own, makeList({QStringLiteral("Ejemplo"), QStringLiteral("murciélago"), QStringLiteral("Guitarra")}));
     store.set(StoreKeys::editSelectionName, own);
     store.set(StoreKeys::editSelectionList, store.get(own));
+    // Games by category, and words that were lost.
+    store.set(StoreKeys::categoryPlayed(u"Laender"), 14);
+    store.set(StoreKeys::categoryWon(u"Laender"), 10);
+    store.set(StoreKeys::categoryPlayed(u"Tiere"), 6);
+    store.set(StoreKeys::categoryWon(u"Tiere"), 4);
+    store.set(StoreKeys::categoryPlayed(u"Mis palabras"), 3);
+    store.set(StoreKeys::categoryWon(u"Mis palabras"), 1);
+    store.set(StoreKeys::lostWords, makeList({"Liechtenstein", "Laender", "murciélago", "Mis palabras", "ornitorrinco", "Tiere",
+                                              "Kirguistán", "Laender"}));
     // Yesterday's word of the day found with three misses, five days in a row.
     store.set(StoreKeys::dailyResult(u"2027-01-03"), 3);
     store.set(StoreKeys::dailyLastPlayed, QStringLiteral("2027-01-03"));
@@ -257,6 +266,15 @@ int main(int argc, char *argv[])
         h.app().saveNotice()->record(SaveNotice::File::Store, DataFile::Fault::None);
         h.stack().replace(ScreenId::Home);
         h.settle();
+
+        // The statistics below the chart: each category and the lost words.
+        h.stack().replace(ScreenId::Statistics);
+        h.settle();
+        h.showFrames();
+        if (QQuickItem *area = h.item(QStringLiteral("statisticsScroll"))) {
+            area->setProperty("contentY", area->property("contentHeight").toReal() - area->height());
+            shoot(QStringLiteral("45-statistics-below"));
+        }
 
         const QString sheet = QStringLiteral("%1/%2-sheet.png").arg(out, tag);
         if (!contactSheet(taken).save(sheet))

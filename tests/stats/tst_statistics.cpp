@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "CategoryStatistics.h"
 #include "GameHarness.h"
+#include "KeyboardLayout.h"
 #include "PersistentStore.h"
+#include "PlayerSteps.h"
 #include "StatisticsScreen.h"
 #include "StoreKeys.h"
 
@@ -248,6 +251,106 @@ private slots:
             QVERIFY(!r.intersects(below));
             below = r;
         }
+    }
+
+    // Each category played and the words lost, as a run's games leave them:
+    // two wins and a loss in one category, a game left half-way in another,
+    // and the word of the day, which counts in none.
+    void figuresByCategoryAndLostWords()
+    {
+        using namespace PlayerSteps;
+        GameHarness h;
+        h.start();
+        h.store().set(StoreKeys::wordList(u"Laender"), makeList({"Chile", "Peru", "Cuba", "Malta", "Francia", "Italia", "Grecia",
+                                                                 "Suecia", "Noruega", "Polonia"}));
+        h.store().set(StoreKeys::wordList(u"Tiere"), makeList({"gato"}));
+        h.random().setValues({0.05, 0.35, 0.65, 0.95});
+
+        QVERIFY(h.tap("playButton") && tapRow(h, QStringLiteral("Países")));
+        const QString first = winWord(h);
+        const QString second = winWord(h);
+        const QString lost = board(h)->board()->engine().word();
+        QCOMPARE(loseWord(h), lost);
+        QVERIFY2(first != second && second != lost, qPrintable(first + u' ' + second + u' ' + lost));
+        h.advance(BoardScreen::answerDelay);
+        QVERIFY(h.tap("neueRunde") && tapRow(h, QStringLiteral("Animales")));
+        QVERIFY(tapLetters(h, {QStringLiteral("g")}));
+        QVERIFY(h.tap("backBtn"));
+        QVERIFY(h.tap("Back"));
+        QVERIFY(h.tap("dailyButton"));
+        loseWord(h);
+        h.advance(BoardScreen::answerDelay);
+        QVERIFY(h.tap("Back"));
+
+        QVERIFY(h.tap("statisticsButton"));
+        auto *screen = h.top<StatisticsScreen>();
+        QVERIFY(screen);
+        const QList<StatisticsLine> expected{{QStringLiteral("Países"), QStringLiteral("3 jugadas · 2 ganadas · 67 % · récord 2")},
+                                             {QStringLiteral("Animales"), QStringLiteral("1 jugada · 0 ganadas · 0 % · récord 0")}};
+        QCOMPARE(screen->categories(), expected);
+        // The word lost at its tenth miss, as its list writes it; the one
+        // left half-way and the day's are not among them.
+        QCOMPARE(screen->lostWords().size(), 1);
+        QCOMPARE(screen->lostWords().first().title.toLower(), lost);
+        QCOMPARE(screen->lostWords().first().detail, QStringLiteral("Países"));
+
+        // The chart stays where it stood; the lists are below it, a Tab away.
+        QVERIFY(h.showFrames());
+        QQuickItem *chart = h.item(QStringLiteral("columnchart1"));
+        QQuickItem *figures = h.item(QStringLiteral("categoryFigures"));
+        QVERIFY(chart && figures);
+        QCOMPARE(h.focused(), chart);
+        QVERIFY(figures->mapToScene(QPointF(0, 0)).y() >= h.window()->height() - 1);
+        h.key(Qt::Key_Tab);
+        QCOMPARE(h.focused(), figures);
+        QVERIFY(QQuickTest::qWaitForPolish(h.window()));
+        const QRectF shown = figures->mapRectToScene(QRectF(0, 0, figures->width(), figures->height()));
+        QVERIFY2(shown.top() >= 0 && shown.bottom() <= h.window()->height(),
+                 qPrintable(QStringLiteral("%1..%2").arg(shown.top()).arg(shown.bottom())));
+        QVERIFY(h.spokenFocus().startsWith(QStringLiteral("Por categoría. Países: 3 jugadas, 2 ganadas, 67 %, récord 2.")));
+    }
+
+    // The lost words: newest first, the last 50 kept, 20 shown.
+    void lostWordsAreBounded()
+    {
+        PersistentStore store;
+        for (int i = 1; i <= 60; ++i)
+            CategoryStatistics::noteLostWord(store, QStringLiteral("palabra%1").arg(i), i % 2 ? u"Tiere" : u"Mis cosas");
+        QCOMPARE(store.get(StoreKeys::lostWords).list()->size(), 2 * CategoryStatistics::lostWordsKept);
+        const QList<CategoryStatistics::LostWord> all = CategoryStatistics::lostWords(store, 100);
+        QCOMPARE(all.size(), CategoryStatistics::lostWordsKept);
+        QCOMPARE(all.first().word, QStringLiteral("palabra60"));
+        QCOMPARE(all.first().category, QStringLiteral("Mis cosas"));
+        QCOMPARE(all.last().word, QStringLiteral("palabra11"));
+        QCOMPARE(all.last().category, QStringLiteral("Tiere"));
+        QCOMPARE(CategoryStatistics::lostWords(store, StatisticsScreen::lostWordsShown).size(), 20);
+
+        // A list the game did not write: its odd end is dropped, never read as a pair.
+        store.set(StoreKeys::lostWords, makeList({"gato", "Tiere", "perro"}));
+        QCOMPARE(CategoryStatistics::lostWords(store, 20).size(), 1);
+        CategoryStatistics::noteLostWord(store, QStringLiteral("vaca"), u"Tiere");
+        QCOMPARE(*store.get(StoreKeys::lostWords).list(), QStringList({"vaca", "Tiere", "gato", "Tiere"}));
+    }
+
+    void winRate_data()
+    {
+        QTest::addColumn<qint64>("played");
+        QTest::addColumn<qint64>("won");
+        QTest::addColumn<int>("rate");
+        QTest::newRow("none") << qint64(0) << qint64(0) << -1;
+        QTest::newRow("two of three") << qint64(3) << qint64(2) << 67;
+        QTest::newRow("one of three") << qint64(3) << qint64(1) << 33;
+        QTest::newRow("all") << qint64(7) << qint64(7) << 100;
+        // Counters set by hand may disagree: never above 100.
+        QTest::newRow("more won than played") << qint64(2) << qint64(5) << 100;
+        QTest::newRow("largest") << std::numeric_limits<qint64>::max() << std::numeric_limits<qint64>::max() / 2 << 50;
+    }
+    void winRate()
+    {
+        QFETCH(qint64, played);
+        QFETCH(qint64, won);
+        QFETCH(int, rate);
+        QCOMPARE((CategoryStatistics::Figures{played, won, 0}.winRate()), rate);
     }
 };
 

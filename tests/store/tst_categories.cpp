@@ -108,6 +108,10 @@ private slots:
                                           << "TageswortSerie" << gameKey;
         QTest::newRow("a day's result") << "tageswortErgebnis 2027"
                                         << "tageswortErgebnis 2027" << gameKey;
+        QTest::newRow("a category's games") << "partiengespielt Tiere"
+                                            << "partiengespielt Tiere" << gameKey;
+        QTest::newRow("the lost words") << "verloreneWoerter"
+                                        << "verloreneWoerter" << gameKey;
         QTest::newRow("a category key") << "Tiere"
                                         << "Tiere" << accepted;
     }
@@ -135,6 +139,8 @@ private slots:
         QTest::newRow("a record") << "aktuellerRekordTiere" << true;
         QTest::newRow("the last day played") << "tageswortZuletztGespielt" << true;
         QTest::newRow("a day's result") << "tageswortErgebnis2027-01-04" << true;
+        QTest::newRow("a category's wins") << "partienGewonnenTiere" << true;
+        QTest::newRow("the lost words") << "verloreneWoerter" << true;
         QTest::newRow("other case") << "soundan" << false;
         QTest::newRow("a category key") << "Tiere" << false;
         QTest::newRow("an own name") << "Mis cosas" << false;

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Categories.h"
+#include "CategoryStatistics.h"
 #include "DailyRecord.h"
 #include "DailyWord.h"
 #include "PersistentStore.h"
@@ -208,6 +209,9 @@ private slots:
         {
             PersistentStore now(dir.path());
             play(now, {"2027-01-03 won 2", "2027-01-04 lost"});
+            CategoryStatistics::countGame(now, u"Tiere", true);
+            CategoryStatistics::noteLostWord(now, QStringLiteral("gato"), u"Tiere");
+            now.save();
             now.flush();
         }
         {
@@ -223,6 +227,8 @@ private slots:
         QCOMPARE(DailyRecord::lastPlayed(store), day("2027-01-04"));
         QCOMPARE(DailyRecord::bestStreak(store), 1);
         QCOMPARE(store.get(StoreKeys::gamesPlayed).number(), 13);
+        QCOMPARE(CategoryStatistics::of(store, u"Tiere").won, 1);
+        QCOMPARE(CategoryStatistics::lostWords(store, 20).size(), 1);
     }
 };
 

@@ -176,7 +176,7 @@ void addScreens()
     QTest::newRow("word change") << "editTheWord"
                                  << "Editar palabra: \\S+" << QStringList{"deutschesWort", "save", "Back", "borrarPalabra"};
     QTest::newRow("statistics") << "StatistikView"
-                                << "Estadística" << QStringList{"columnchart1", "Back"};
+                                << "Estadística" << QStringList{"columnchart1", "categoryFigures", "lostWords", "Back"};
     QTest::newRow("settings") << "Einstellungen"
                               << "Configuración" << QStringList{"soundAnAus", "tildesFlexibles", "Back"};
     QTest::newRow("daily game") << "palabraDelDiaView"

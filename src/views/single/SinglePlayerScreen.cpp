@@ -3,6 +3,7 @@
 #include "SinglePlayerScreen.h"
 
 #include "Categories.h"
+#include "CategoryStatistics.h"
 #include "Counters.h"
 #include "PersistentStore.h"
 #include "Scheduler.h"
@@ -78,6 +79,7 @@ void SinglePlayerScreen::onGameWon()
                           m_recordCaption + u' ' + QString::number(m_record));
     board()->engine().resetGame();
     store().set(StoreKeys::gamesWon, won);
+    CategoryStatistics::countGame(store(), m_category, true);
     store().save();
     playSound(Sound::Win);
     board()->hideAllLetters();
@@ -94,6 +96,8 @@ void SinglePlayerScreen::onGameLost()
 {
     m_lost = true;
     m_result[1] = m_wordsWon;
+    CategoryStatistics::countGame(store(), m_category, false);
+    CategoryStatistics::noteLostWord(store(), m_word, m_category);
     countUp(StoreKeys::gamesLost);
     playSound(Sound::Lose);
     showAnswer();
@@ -129,8 +133,10 @@ void SinglePlayerScreen::leaveToChooser()
     if (m_leaving)
         return;
     m_leaving = true;
-    if (!m_lost && !m_noWord)
+    if (!m_lost && !m_noWord) {
+        CategoryStatistics::countGame(store(), m_category, false);
         countUp(StoreKeys::gamesLost);
+    }
     stack().replace(ScreenId::CategoryChooser);
 }
 
@@ -156,6 +162,7 @@ qint64 SinglePlayerScreen::countUp(QStringView key)
 
 void SinglePlayerScreen::takeWord(const QString &word)
 {
+    m_word = word;
     board()->startWord(word);
 }
 

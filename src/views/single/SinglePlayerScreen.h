@@ -69,6 +69,7 @@ private:
     QString m_roundCaption; // "Partida:" and "Récord:", before their numbers
     QString m_recordCaption;
     QString m_categoryTitle; // shown in the head
+    QString m_word;          // in play, as its list writes it
     int m_wordsWon = 0;
     qint64 m_record = 0;
     std::chrono::milliseconds m_runStart{0};

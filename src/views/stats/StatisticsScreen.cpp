@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StatisticsScreen.h"
 
+#include "Categories.h"
+#include "CategoryStatistics.h"
 #include "Counters.h"
 #include "PersistentStore.h"
 #include "ScreenStack.h"
@@ -96,6 +98,33 @@ StatisticsScreen::StatisticsScreen(AppContext &context, QVariant value)
         m_valueLabels.append(ChartAxis::compact(quint64(count)));
         m_columnHeights.append(qreal((long double)count / (long double)scale.top()));
     }
+    // Each category played: the built-in ones in their order, then the
+    // player's own (one named like a built-in key shares its figures).
+    const auto title = [](const QString &category) {
+        const BuiltInCategory *builtIn = Categories::byKey(category);
+        return builtIn ? builtIn->title.toString() : category;
+    };
+    QStringList shown;
+    for (const BuiltInCategory &c : Categories::builtIn())
+        shown.append(c.key.toString());
+    for (const QString &name : Categories::ownNames(store()))
+        if (!shown.contains(name))
+            shown.append(name);
+    for (const QString &category : shown) {
+        const CategoryStatistics::Figures f = CategoryStatistics::of(store(), category);
+        if (f.played <= 0)
+            continue;
+        const auto counted = [](qint64 n, const char *one, const char *many) {
+            return QString::number(n) + u' ' + QLatin1String(n == 1 ? one : many);
+        };
+        m_categories.append({title(category), QStringList{counted(f.played, "jugada", "jugadas"),
+                                                          counted(f.won, "ganada", "ganadas"),
+                                                          QStringLiteral("%1 %").arg(f.winRate()),
+                                                          QStringLiteral("récord %1").arg(f.record)}
+                                                  .join(QStringLiteral(" · "))});
+    }
+    for (const CategoryStatistics::LostWord &w : CategoryStatistics::lostWords(store(), lostWordsShown))
+        m_lostWords.append({w.word, title(w.category)});
 }
 
 QString StatisticsScreen::summary() const
@@ -104,6 +133,26 @@ QString StatisticsScreen::summary() const
     for (const StatisticsColumn &column : m_items)
         parts.append(column.name + QStringLiteral(": ") + QString::number(column.count));
     return parts.join(QStringLiteral(", "));
+}
+
+QString StatisticsScreen::categoriesSummary() const
+{
+    if (m_categories.isEmpty())
+        return QStringLiteral("Por categoría: aún no hay partidas");
+    QStringList parts;
+    for (const StatisticsLine &line : m_categories)
+        parts.append(line.title + QStringLiteral(": ") + QString(line.detail).replace(QStringLiteral(" · "), QStringLiteral(", ")));
+    return QStringLiteral("Por categoría. ") + parts.join(QStringLiteral(". ")) + u'.';
+}
+
+QString StatisticsScreen::lostWordsSummary() const
+{
+    if (m_lostWords.isEmpty())
+        return QStringLiteral("Palabras que se te resistieron: ninguna por ahora");
+    QStringList parts;
+    for (const StatisticsLine &line : m_lostWords)
+        parts.append(line.title + QStringLiteral(", ") + line.detail);
+    return QStringLiteral("Palabras que se te resistieron. ") + parts.join(QStringLiteral(". ")) + u'.';
 }
 
 void StatisticsScreen::actionBarBack()

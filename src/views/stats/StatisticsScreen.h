@@ -28,6 +28,21 @@ public:
     friend bool operator==(const StatisticsColumn &, const StatisticsColumn &) = default;
 };
 
+// A line of the lists below the chart: what it is about, and what it says.
+struct StatisticsLine
+{
+    Q_GADGET
+    QML_VALUE_TYPE(statisticsLine)
+    Q_PROPERTY(QString title MEMBER title FINAL)
+    Q_PROPERTY(QString detail MEMBER detail FINAL)
+
+public:
+    QString title;
+    QString detail;
+
+    friend bool operator==(const StatisticsLine &, const StatisticsLine &) = default;
+};
+
 // The value axis of the chart, in whole numbers up to the largest count the
 // store holds (2^63 - 1), and counts written short for the chart.
 namespace ChartAxis {
@@ -49,8 +64,10 @@ QString compact(quint64 n);
 
 } // namespace ChartAxis
 
-// The chart of single-player games played, won and lost. The counts are read
-// once, when the screen is made; nothing on it changes while it is shown.
+// The chart of single-player games played, won and lost, and below it each
+// category played (games, wins, win rate, record) and the last words lost.
+// Everything is read once, when the screen is made; nothing on it changes
+// while it is shown.
 class StatisticsScreen : public Screen
 {
     Q_OBJECT
@@ -68,7 +85,16 @@ class StatisticsScreen : public Screen
     Q_PROPERTY(QStringList axisLabels READ axisLabels CONSTANT FINAL)
     Q_PROPERTY(QStringList valueLabels READ valueLabels CONSTANT FINAL)
     Q_PROPERTY(QList<qreal> columnHeights READ columnHeights CONSTANT FINAL)
+    // Below the chart: each category played, and the last words lost, newest first.
+    Q_PROPERTY(QList<StatisticsLine> categories READ categories CONSTANT FINAL)
+    Q_PROPERTY(QList<StatisticsLine> lostWords READ lostWords CONSTANT FINAL)
+    // What a screen reader says for each of the two lists.
+    Q_PROPERTY(QString categoriesSummary READ categoriesSummary CONSTANT FINAL)
+    Q_PROPERTY(QString lostWordsSummary READ lostWordsSummary CONSTANT FINAL)
 public:
+    // The lost words shown.
+    static constexpr int lostWordsShown = 20;
+
     StatisticsScreen(AppContext &context, QVariant value);
     void actionBarBack() override;
 
@@ -79,6 +105,10 @@ public:
     QStringList axisLabels() const { return m_axisLabels; }
     QStringList valueLabels() const { return m_valueLabels; }
     QList<qreal> columnHeights() const { return m_columnHeights; }
+    const QList<StatisticsLine> &categories() const { return m_categories; }
+    const QList<StatisticsLine> &lostWords() const { return m_lostWords; }
+    QString categoriesSummary() const;
+    QString lostWordsSummary() const;
 
 private:
     QList<StatisticsColumn> m_items;
@@ -87,4 +117,6 @@ private:
     QStringList m_axisLabels;
     QStringList m_valueLabels;
     QList<qreal> m_columnHeights;
+    QList<StatisticsLine> m_categories;
+    QList<StatisticsLine> m_lostWords;
 };
