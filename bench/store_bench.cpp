@@ -9,6 +9,7 @@
 #include "Seeding.h"
 #include "StoreFormat.h"
 #include "StoreKeys.h"
+#include "StoreRoom.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -112,11 +113,11 @@ int main(int argc, char **argv)
                     qlonglong(onDisk.serialize().size()), median(ui));
     }
 
-    std::printf("%-6s %10s %10s %10s %7s %9s %9s %10s %10s %7s %10s %7s\n", "size", "bytes", "save ms", "raw ms", "ratio",
-                "bytes ms", "limit ms", "load ms", "raw ms", "ratio", "qjson ms", "ratio");
+    std::printf("%-6s %10s %10s %10s %7s %9s %9s %9s %10s %10s %7s %10s %7s\n", "size", "bytes", "save ms", "raw ms", "ratio",
+                "bytes ms", "limit ms", "room ms", "load ms", "raw ms", "ratio", "qjson ms", "ratio");
     for (int copies : {1, 10, 100, 1000}) {
         QTemporaryDir dir;
-        std::vector<double> save, raw, load, rawLoad, qjson, serialise, limit;
+        std::vector<double> save, raw, load, rawLoad, qjson, serialise, limit, room;
         QByteArray bytes;
         {
             PersistentStore store(dir.path());
@@ -143,6 +144,12 @@ int main(int argc, char **argv)
                 if (!StoreFormat::costOf(snapshot).within(StoreFormat::Limits{}))
                     return 1;
                 limit.push_back(double(t.nsecsElapsed()) / 1e6);
+                // Whether a new list has room, asked on the UI thread before it is made.
+                t.restart();
+                if (StoreRoom::forNewCategory(store, QStringLiteral("Verbos"), {QStringLiteral("comer"), QStringLiteral("beber")})
+                    != StoreRoom::Verdict::Fits)
+                    return 1;
+                room.push_back(double(t.nsecsElapsed()) / 1e6);
             }
         }
         for (int i = 0; i < rounds; ++i) {
@@ -162,9 +169,9 @@ int main(int argc, char **argv)
                 return 1;
             qjson.push_back(double(t.nsecsElapsed()) / 1e6);
         }
-        std::printf("%-6s %10lld %10.2f %10.2f %7.2f %9.2f %9.3f %10.2f %10.2f %7.2f %10.2f %7.2f\n",
+        std::printf("%-6s %10lld %10.2f %10.2f %7.2f %9.2f %9.3f %9.2f %10.2f %10.2f %7.2f %10.2f %7.2f\n",
                     qPrintable(QStringLiteral("%1x").arg(copies)), qlonglong(bytes.size()), median(save), median(raw),
-                    median(save) / median(raw), median(serialise), median(limit), median(load), median(rawLoad),
+                    median(save) / median(raw), median(serialise), median(limit), median(room), median(load), median(rawLoad),
                     median(load) / median(rawLoad),
                     median(qjson), median(qjson) / median(load));
     }

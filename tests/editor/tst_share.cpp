@@ -473,6 +473,8 @@ void tst_share::noRoomInTheStore_data()
                                               << "bytes";
     QTest::newRow("a new word, the file full") << "word"
                                                << "bytes";
+    QTest::newRow("a built-in list restored, the file full") << "restore"
+                                                             << "bytes";
 }
 
 // Whatever would take the store past its limits is refused before it is
@@ -499,6 +501,7 @@ void tst_share::noRoomInTheStore()
         PersistentStore store(data.path());
         setWords(store);
         store.set(StoreKeys::ownCategoryNames, makeList());
+        store.set(StoreKeys::wordList(u"Tiere"), makeList({QStringLiteral("Gato")}));
         setup.limits.bytes = store.serialize().size() + 12; // room for a short word, not for a list
         store.save();
     }
@@ -512,6 +515,8 @@ void tst_share::noRoomInTheStore()
     } else if (way == u"word") {
         QVERIFY(tapRow(h, 0)); // Países
         QVERIFY(tapRow(h, 0)); // "Añadir nueva palabra"
+    } else if (way == u"restore") {
+        QVERIFY(tapRow(h, 1)); // Animales, cut to one word
     }
     h.store().save();
     h.settle();
@@ -534,6 +539,14 @@ void tst_share::noRoomInTheStore()
         QVERIFY(h.tap("save"));
         QVERIFY(noticeShown(h));
         QCOMPARE(h.spokenFocus(), QStringLiteral("No caben más palabras: borra alguna lista para hacer sitio"));
+    } else if (way == u"restore") {
+        auto *list = h.top<WordListScreen>();
+        QVERIFY(list);
+        list->askToRestore();
+        list->answer(true);
+        h.settle();
+        QCOMPARE(list->notice(), QStringLiteral("No caben más palabras: borra alguna lista para hacer sitio"));
+        QCOMPARE(wordsOf(list), QStringList{QStringLiteral("Gato")});
     } else {
         if (way == u"paste") {
             h.sharing().clipboard = QStringLiteral("comer\nbeber\ndormir\n");

@@ -9,6 +9,7 @@
 #include "ScreenStack.h"
 #include "Sharing.h"
 #include "StoreKeys.h"
+#include "StoreRoom.h"
 #include "WordListFile.h"
 
 #include <QDir>
@@ -185,12 +186,22 @@ void WordListScreen::answer(bool yes)
         Categories::removeOwn(store(), m_key);
         store().save();
         stack().replace(ScreenId::CategoryEditor);
+    } else if (asked == Question::Restore && !roomToRestore()) {
+        setNotice(StoreRoom::wordRefusal());
     } else if (asked == Question::Restore && Categories::restoreSeeded(store(), m_key)) {
         store().save();
         endUndo();
         initialize();
         setNotice(QStringLiteral("Palabras restauradas"));
     }
+}
+
+bool WordListScreen::roomToRestore() const
+{
+    for (const BuiltInCategory &c : Categories::builtIn())
+        if (c.wordListKey() == m_key)
+            return StoreRoom::forWords(store(), m_key, Categories::seededWords(c.key)) == StoreRoom::Verdict::Fits;
+    return true;
 }
 
 void WordListScreen::undo()

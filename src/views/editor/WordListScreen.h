@@ -118,6 +118,8 @@ private:
                           Restore };
 
     void setNotice(const QString &notice);
+    // Whether the store has room for the built-in words back.
+    bool roomToRestore() const;
     void setQuestion(Question question);
     const BuiltInCategory *builtIn() const; // whose list is shown, if any
     QByteArray exported() const;
