@@ -502,6 +502,10 @@ void tst_share::noRoomInTheStore()
         setWords(store);
         store.set(StoreKeys::ownCategoryNames, makeList());
         store.set(StoreKeys::wordList(u"Tiere"), makeList({QStringLiteral("Gato")}));
+        // As the editor's choice of the list sets it, so that choosing it takes no room.
+        const QString chosen = StoreKeys::wordList(way == u"restore" ? u"Tiere" : u"Laender");
+        store.set(StoreKeys::editSelectionName, chosen);
+        store.set(StoreKeys::editSelectionList, store.get(chosen));
         setup.limits.bytes = store.serialize().size() + 12; // room for a short word, not for a list
         store.save();
     }
@@ -524,6 +528,7 @@ void tst_share::noRoomInTheStore()
     const QByteArray before = readAll(storeFile);
     QVERIFY(!before.isEmpty());
     const QByteArray inMemory = h.store().serialize();
+    QVERIFY(!h.inWindow(QStringLiteral("saveFailure"))); // the store as it is still fits
 
     const QString lists = QStringLiteral("No caben más listas: borra alguna para hacer sitio");
     if (way == u"category") {
