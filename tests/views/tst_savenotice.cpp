@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AccessibleEvents.h"
+#include "CategoryEditorScreen.h"
 #include "GameHarness.h"
 #include "GameScreen.h"
-#include "PlayerSteps.h"
 #include "SaveNotice.h"
 #include "SmallDisk.h"
 #include "StoreKeys.h"
@@ -47,6 +46,7 @@ private slots:
     void fullDisk();
     void overTheGame();
     void ratingFileFails();
+    void gameThatDoesNotSave();
 };
 
 void tst_savenotice::oncePerRun_data()
@@ -149,6 +149,15 @@ void tst_savenotice::fullDisk()
     QCOMPARE(h.stack().top(), top);
     QVERIFY(!h.store().has(u"aves"));
     QVERIFY(!h.store().get(StoreKeys::ownCategoryNames).list()->contains(QStringLiteral("aves")));
+    QCOMPARE(readAll(storeFile), before);
+    QVERIFY(h.press(h.inWindow(QStringLiteral("importFailureOk"))));
+    h.settle();
+    // A paste the same way.
+    h.sharing().clipboard = QStringLiteral("sol\nluna\n");
+    QVERIFY(h.press(QStringLiteral("pegarLista")));
+    QCOMPARE(h.app().imports()->failure(),
+             QStringLiteral("No se guardó ninguna palabra: el disco está lleno. La lista «Lista pegada» no se ha importado."));
+    QVERIFY(!h.store().has(u"Lista pegada"));
     QCOMPARE(readAll(storeFile), before);
     QVERIFY(h.press(h.inWindow(QStringLiteral("importFailureOk"))));
     h.settle();
@@ -263,6 +272,25 @@ void tst_savenotice::ratingFileFails()
     h.rating().significantEvent();
     h.settle();
     QVERIFY(!h.inWindow(QStringLiteral("saveFailureMessage")));
+}
+
+// A game that could not have its data folder says so once at the start; its
+// saves are no failures of their own, but an import still says it is not kept.
+void tst_savenotice::gameThatDoesNotSave()
+{
+    GameHarness h;
+    h.start();
+    h.store().stopSaving();
+    QVERIFY(h.tap("categoriesButton"));
+    h.store().save();
+    h.settle();
+    QVERIFY(h.app().saveNotice()->text().isEmpty());
+    h.sharing().clipboard = QStringLiteral("sol\nluna\n");
+    QVERIFY(h.press(QStringLiteral("pegarLista")));
+    QCOMPARE(h.app().imports()->failure(), QStringLiteral("No se guardó ninguna palabra: el juego no puede usar su carpeta "
+                                                          "de datos. La lista «Lista pegada» no se ha importado."));
+    QVERIFY(h.top<CategoryEditorScreen>());
+    QVERIFY(!h.store().has(u"Lista pegada"));
 }
 
 QTEST_MAIN(tst_savenotice)
