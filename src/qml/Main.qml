@@ -33,7 +33,7 @@ ApplicationWindow {
     // Each page's type is read ahead, one page at a time, after the first
     // frame and only while no slide runs: the first move to a page would
     // otherwise read its type, and those it is built from (the keys, the
-    // gallows, the action bar, the chart), between the tap and its first frame.
+    // gallows, the action bar), between the tap and its first frame.
     // A page read ahead is made from its component; one not read yet, from
     // its file. Each page is read whole in a turn of the event loop of its
     // own, never in the background: with Qt 6.4 a page made while a type was
@@ -42,7 +42,10 @@ ApplicationWindow {
     property var readPages: ({})
     property int readAheadNext: 0
     // Read ahead too: made by pages when they are made, not named by them.
-    readonly property list<string> alsoRead: ["ActionBar", "StatisticsChart", "FocusBand", "RowPicture", "Rehearsal"]
+    // Not the statistics' chart: it is made after its page's first frames
+    // anyway, and reading it loads Qt Charts, 3 MiB held from the start by
+    // every player who never opens the statistics.
+    readonly property list<string> alsoRead: ["ActionBar", "FocusBand", "RowPicture", "Rehearsal"]
     property bool rehearsed: false
     function pageSource(screen: Screen): var {
         const component = window.readPages[screen.pageName]
