@@ -3,8 +3,10 @@
 #include "Board.h"
 
 #include "GallowsStages.h"
+#include "RandomSource.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace WB = WordBoardGeometry;
 
@@ -36,6 +38,7 @@ void Board::layOutKeyboard()
     m_keyModel.placesChanged();
     emit keyboardChanged();
     emit placesChanged();
+    emit hintChanged();
 }
 
 void Board::relaidOut()
@@ -59,6 +62,40 @@ void Board::setLenientAccents(bool lenient)
 {
     m_keySet = lenient ? KeyboardLayout::KeySet::Plain : KeyboardLayout::KeySet::Full;
     m_engine.setLenientAccents(lenient);
+}
+
+void Board::setHintSource(RandomSource *random)
+{
+    m_hintSource = random;
+    emit boardChanged();
+    emit hintChanged();
+}
+
+QList<int> Board::hiddenKeys() const
+{
+    // A character with no key (a space, ç) is never a hint.
+    QList<int> keys;
+    for (const QString &letter : m_engine.hiddenLetters()) {
+        const int key = KeyboardLayout::indexOfLetter(letter, m_keySet);
+        if (key >= 0 && isKeyShown(key) && !keys.contains(key))
+            keys.append(key);
+    }
+    return keys;
+}
+
+bool Board::hintOffered() const
+{
+    return m_hintSource && m_keyboardShown && !m_lettersBlocked && m_engine.inPlay() && m_slotCount > 0
+           && m_engine.mistakes() + 1 < HangmanEngine::maxMistakes && hiddenKeys().size() > 1;
+}
+
+void Board::takeHint()
+{
+    if (!hintOffered())
+        return;
+    const QList<int> keys = hiddenKeys();
+    const int pick = std::clamp(int(std::floor(m_hintSource->next() * double(keys.size()))), 0, int(keys.size()) - 1);
+    playKey(keys.at(pick), true);
 }
 
 void Board::setUpBoardContainers()
@@ -135,6 +172,7 @@ void Board::buildWordBoard()
     if (m_guess.active)
         m_guess.nextWordLaidOut = true;
     setStatusText(BoardSpeech::newWord(shownPlaces()));
+    emit hintChanged();
 }
 
 void Board::revealPosition(int position)
@@ -219,6 +257,7 @@ void Board::showAllKeys()
     m_keyShown.fill(true);
     m_keyModel.shownChanged(-1);
     emit keysChanged();
+    emit hintChanged();
 }
 
 void Board::hideAllKeys()
@@ -226,18 +265,27 @@ void Board::hideAllKeys()
     m_keyShown.fill(false);
     m_keyModel.shownChanged(-1);
     emit keysChanged();
+    emit hintChanged();
 }
 
 void Board::tapKey(int index)
 {
     if (!m_keyboardShown || m_lettersBlocked || !m_engine.inPlay() || !isKeyShown(index))
         return;
+    playKey(index, false);
+}
+
+void Board::playKey(int index, bool hint)
+{
     const QString letter = KeyboardLayout::letter(index, m_keySet);
     m_lastPlayedKey = index;
     m_guess = GuessTrace{};
     m_guess.active = true;
     hideKey(index);
-    m_engine.check(letter);
+    if (hint)
+        m_engine.hint(letter);
+    else
+        m_engine.check(letter);
     m_guess.active = false;
     if (m_guess.hits == 0) {
         m_missed.append(letter);
@@ -248,6 +296,7 @@ void Board::tapKey(int index)
     // made way for the next one.
     BoardSpeech::Guess told;
     told.letter = letter;
+    told.hint = hint;
     told.hit = m_guess.hits > 0;
     told.outcome = m_guess.outcome;
     told.finishedWord = m_guess.word;
@@ -256,6 +305,7 @@ void Board::tapKey(int index)
     if ((inPlay && m_slotCount > 0) || m_guess.nextWordLaidOut)
         told.board = shownPlaces();
     setStatusText(BoardSpeech::guess(told));
+    emit hintChanged();
     emit guessPlayed();
 }
 
@@ -318,6 +368,7 @@ void Board::tapBackButton()
 void Board::setLettersBlocked(bool blocked)
 {
     m_lettersBlocked = blocked;
+    emit hintChanged();
 }
 
 // --- gallows, message ----------------------------------------------

@@ -20,6 +20,7 @@
 
 #include <array>
 
+class RandomSource;
 class Scheduler;
 
 // The hangman board a game screen plays on: the engine, the 33 letter keys,
@@ -59,6 +60,11 @@ class Board : public QObject, private HangmanListener
     // The key of the last guess (-1: none yet in this game); the next letter
     // is chosen from there.
     Q_PROPERTY(int lastPlayedKey READ lastPlayedKey NOTIFY keysChanged FINAL)
+    // The hint's button: there where the screen offers hints, usable while
+    // a hint may be taken (see hintOffered()).
+    Q_PROPERTY(bool hintShown READ hintShown NOTIFY boardChanged FINAL)
+    Q_PROPERTY(bool hintOffered READ hintOffered NOTIFY hintChanged FINAL)
+    Q_PROPERTY(QRectF hintRect READ hintRect NOTIFY placesChanged FINAL)
 
     // The keys, in key order, and the letter labels over the slots.
     Q_PROPERTY(KeyModel *keys READ keys CONSTANT FINAL)
@@ -141,6 +147,10 @@ public:
     // letter and is put onto it (´ a gives á); everything else goes on to
     // typeText. True when the key was taken.
     Q_INVOKABLE bool typeKey(int key, const QString &text);
+    // A hint: one still-hidden letter, chosen at random among them, is
+    // uncovered in every place and costs a miss, as if its key had been
+    // tapped and missed; its key goes. Ignored unless offered.
+    Q_INVOKABLE void takeHint();
     // The back button: tells the host once; later taps do nothing.
     Q_INVOKABLE void tapBackButton();
     // The shown key a move from key `from` reaches, or -1 (see KeyNavigation).
@@ -151,6 +161,13 @@ public:
     void setLenientAccents(bool lenient);
     bool lenientAccents() const { return m_keySet == KeyboardLayout::KeySet::Plain; }
     KeyboardLayout::KeySet keySet() const { return m_keySet; }
+
+    // Hints, drawn from this source; none without one.
+    void setHintSource(RandomSource *random);
+    bool hintShown() const { return m_hintSource != nullptr; }
+    // Not while one more miss would lose, nor with one letter left to find.
+    bool hintOffered() const;
+    QRectF hintRect() const { return m_plan.board.hint; }
 
     // Set-up, in the screen's initialisation: the containers; the back
     // button; the category label; the round and record labels (set again
@@ -282,6 +299,7 @@ signals:
     void messageChanged();
     void statusTextChanged();
     void missedChanged();
+    void hintChanged();
     // A guess has played out, the screen's own steps included: the page takes
     // the focus to the status item, so that a screen reader says it.
     void guessPlayed();
@@ -294,6 +312,8 @@ private:
     void noteEnd(BoardSpeech::Guess::Outcome outcome);
     void setStatusText(const QString &text);
     void clearMissed();
+    // A key's letter played, by a tap or as a hint, and the status after it.
+    void playKey(int index, bool hint);
     // The word as the board shows it once every place is open.
     QString wholeWord() const;
 
@@ -321,6 +341,9 @@ private:
     int m_lastPlayedKey = -1;
     KeyboardLayout::KeySet m_keySet = KeyboardLayout::KeySet::Full;
     QStringList m_missed;
+    RandomSource *m_hintSource = nullptr;
+    // The keys of the letters still hidden, in the order they first stand.
+    QList<int> hiddenKeys() const;
     GuessTrace m_guess;
     QString m_statusText;
 

@@ -299,7 +299,7 @@ QRectF Parts::head() const
 
 QRectF Parts::bounds() const
 {
-    return head() | missed.rect | gallows | word.area;
+    return head() | hint | missed.rect | gallows | word.area;
 }
 
 Parts given(qreal s, qreal screenWidth, qreal dp)

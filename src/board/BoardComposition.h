@@ -74,10 +74,13 @@ struct Parts
     // The letters missed so far, on a line of their own near the gallows;
     // its place is kept from the start, so the first miss moves nothing.
     Text missed;
+    // The hint's button, where the game offers hints (else empty); it
+    // stands among the keys (BoardLayout), not among these parts.
+    QRectF hint;
     QRectF gallows;
     WordRow word;
 
-    // Every part but the word row, apart from each other.
+    // Every part but the word row and the hint, apart from each other.
     QList<QRectF> parts() const;
     // The head: back button and the three labels.
     QRectF head() const;

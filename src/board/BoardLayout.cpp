@@ -38,6 +38,8 @@ constexpr qreal besideMarginShare = 0.04;
 // that comes nearest to both of these wins.
 constexpr qreal wantedGallowsShare = 0.3;
 constexpr qreal wantedLetterPoints = 32;
+// The hint's button is a thumb's size at least.
+constexpr qreal hintPoints = 48;
 
 struct Screen
 {
@@ -262,25 +264,42 @@ bool givenHolds(const Plan &p, const Screen &screen)
            && largestEmptyBand(p, screen.size) <= largestBandShare * screen.h() + 1e-6;
 }
 
+// The hint's button in the keyboard's last row, over its last two places,
+// which no key takes (the row holds three keys): laid out with the keys on
+// every shape, at least 48 dp high, reaching into the gaps round the row
+// where the keys are lower.
+Plan withHint(Plan p, const Screen &screen)
+{
+    const QList<QRectF> &keys = p.keyboard.keys;
+    const qsizetype lastRow = (keys.size() - 1) / KL::rowLength * KL::rowLength;
+    if (!screen.options.hint || keys.size() - lastRow > KL::rowLength - 2)
+        return p;
+    const QRectF &from = keys.at(KL::rowLength - 2), &to = keys.at(KL::rowLength - 1), &row = keys.at(lastRow);
+    const qreal height = std::max(row.height(), hintPoints * screen.dp);
+    p.board.hint = QRectF(from.x(), row.center().y() - height / 2, to.right() - from.x(), height)
+                       .translated(p.keyboardOrigin);
+    return p;
+}
+
 } // namespace
 
 Plan plan(QSizeF size, int densityClass, Options options)
 {
     const Screen screen(size, densityClass, options);
-    const Plan given = givenPlan(screen);
+    const Plan given = withHint(givenPlan(screen), screen);
     if (size.height() >= givenShapeFrom * size.width()) {
         if (givenHolds(given, screen))
             return given;
-        const Plan tall = tallPlan(screen);
+        const Plan tall = withHint(tallPlan(screen), screen);
         return fits(tall, size) ? tall : given;
     }
 
-    const Plan beside = besidePlan(screen);
+    const Plan beside = withHint(besidePlan(screen), screen);
     if (beside.arrangement == Arrangement::Halves && fits(beside, size))
         return beside;
     // Too narrow for halves.
     const Plan *best = nullptr;
-    const Plan others[] = {beside, compactPlan(screen), cornerPlan(screen)};
+    const Plan others[] = {beside, withHint(compactPlan(screen), screen), withHint(cornerPlan(screen), screen)};
     for (const Plan &p : others)
         if (fits(p, size) && (!best || nearness(p, screen) > nearness(*best, screen) + 1e-9))
             best = &p;

@@ -38,6 +38,8 @@ enum class Arrangement {
 struct Options
 {
     KeyboardLayout::KeySet keys = KeyboardLayout::KeySet::Full;
+    // The hint's button, in the keyboard's last row.
+    bool hint = false;
 
     friend bool operator==(const Options &, const Options &) = default;
 };

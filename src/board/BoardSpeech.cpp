@@ -32,7 +32,8 @@ QString newWord(const QStringList &shown)
 QString guess(const Guess &g)
 {
     using Outcome = Guess::Outcome;
-    QString text = g.letter + (g.hit ? QStringLiteral(": acierto.") : QStringLiteral(": fallo."));
+    QString text = g.hint ? QStringLiteral("Pista: ") + g.letter + u'.'
+                          : g.letter + (g.hit ? QStringLiteral(": acierto.") : QStringLiteral(": fallo."));
     switch (g.outcome) {
     case Outcome::InPlay:
         text += QStringLiteral(" %1 de %2 fallos.").arg(g.misses).arg(HangmanEngine::maxMistakes);

@@ -28,7 +28,8 @@ struct Guess
                          Won,
                          Lost };
 
-    QString letter; // as its key shows it: "G", "Ñ"
+    QString letter;    // as its key shows it: "G", "Ñ"
+    bool hint = false; // the letter a hint uncovered, at the cost of a miss
     bool hit = false;
     int misses = 0; // of the game, this guess counted
     Outcome outcome = Outcome::InPlay;
@@ -39,7 +40,8 @@ struct Guess
 };
 
 // "G: acierto. 3 de 10 fallos. Palabra: G, hueco, hueco, hueco; 4 letras."
-// A won word names itself and the next one; a lost one names itself.
+// A hint: "Pista: G. 4 de 10 fallos. ...". A won word names itself and the
+// next one; a lost one names itself.
 QString guess(const Guess &g);
 
 // A game page's name: who plays and the word's length, "Países, palabra de 5

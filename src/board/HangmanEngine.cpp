@@ -26,6 +26,7 @@ void HangmanEngine::start(const QString &word)
 {
     m_word = word.toLower().normalized(QString::NormalizationForm_C);
     m_letters = splitWord(word);
+    m_found = QList<bool>(m_letters.size(), false);
     m_foundCount = 0;
     m_mistakes = 0;
     // An empty word would count as found at the first tap; it is no game.
@@ -34,6 +35,29 @@ void HangmanEngine::start(const QString &word)
 
 void HangmanEngine::check(const QString &letter)
 {
+    play(letter, false);
+}
+
+void HangmanEngine::hint(const QString &letter)
+{
+    play(letter, true);
+}
+
+QStringList HangmanEngine::hiddenLetters() const
+{
+    QStringList hidden;
+    for (int i = 0; i < m_letters.size(); ++i) {
+        if (m_found.value(i))
+            continue;
+        const QString key = m_lenientAccents ? AccentRule::plainKey(m_letters.at(i)) : m_letters.at(i);
+        if (!hidden.contains(key))
+            hidden.append(key);
+    }
+    return hidden;
+}
+
+void HangmanEngine::play(const QString &letter, bool costsMiss)
+{
     if (!m_inPlay)
         return;
     const QString lower = letter.toLower().normalized(QString::NormalizationForm_C);
@@ -41,13 +65,14 @@ void HangmanEngine::check(const QString &letter)
     const QStringList uncovered = AccentRule::uncoveredBy(lower, m_lenientAccents);
     int hits = 0;
     for (int i = 0; i < m_letters.size(); ++i) {
-        if (uncovered.contains(m_letters.at(i))) {
+        if (uncovered.contains(m_letters.at(i)) && !m_found.at(i)) {
+            m_found[i] = true;
             m_listener.revealPosition(i);
             ++hits;
             ++m_foundCount;
         }
     }
-    if (hits == 0) {
+    if (hits == 0 || costsMiss) {
         ++m_mistakes;
         m_listener.showGallowsStage(m_mistakes);
     }
@@ -70,5 +95,6 @@ void HangmanEngine::resetGame()
     m_foundCount = 0;
     m_word.clear();
     m_letters.clear();
+    m_found.clear();
     m_inPlay = false;
 }

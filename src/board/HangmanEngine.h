@@ -32,6 +32,13 @@ public:
     void start(const QString &word);
     // One tapped letter, in upper case as a key hands it over.
     void check(const QString &letter);
+    // A hint: the letter (which must be still hidden in the word) uncovers
+    // its places as a tap would, and costs a miss all the same; the game is
+    // then won or lost as after a tap.
+    void hint(const QString &letter);
+    // The letters still hidden, by the key that uncovers them, in the order
+    // they first stand in the word (lower case).
+    QStringList hiddenLetters() const;
     // Lenient accents: a plain vowel uncovers its accented forms too
     // (AccentRule). Off, every letter is only itself.
     void setLenientAccents(bool lenient) { m_lenientAccents = lenient; }
@@ -52,6 +59,10 @@ public:
     static QStringList splitWord(const QString &word);
 
 private:
+    void play(const QString &letter, bool costsMiss);
+    // What is held of a position: revealed yet or not.
+    QList<bool> m_found;
+
     HangmanListener &m_listener;
     QString m_word;
     QStringList m_letters;

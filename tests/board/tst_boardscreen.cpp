@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardScreen.h"
 #include "Browser.h"
+#include "GallowsStages.h"
 #include "PersistentStore.h"
 #include "RandomSource.h"
 #include "RatingService.h"
@@ -55,6 +56,9 @@ private slots:
     void lenientKeys_data();
     void lenientKeys();
     void missedLettersInOrder();
+    void hintChoiceAndCost_data();
+    void hintChoiceAndCost();
+    void hintLimits();
 };
 
 void tst_boardscreen::freshBoard()
@@ -288,6 +292,105 @@ void tst_boardscreen::missedLettersInOrder()
     tapLetters(*board, u"B");
     b.startWord(QStringLiteral("sol"));
     QVERIFY(b.missedLetters().isEmpty());
+}
+
+void tst_boardscreen::hintChoiceAndCost_data()
+{
+    QTest::addColumn<double>("draw");
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("status");
+
+    // "gatas" after the miss of B: the hidden letters G, A, T, S, chosen by the draw.
+    QTest::newRow("first") << 0.0 << "G"
+                           << "G...."
+                           << "Pista: G. 2 de 10 fallos. Palabra: G, hueco, hueco, hueco, hueco; 5 letras.";
+    QTest::newRow("second, in both places") << 0.25 << "A"
+                                            << ".a.a."
+                                            << "Pista: A. 2 de 10 fallos. Palabra: hueco, a, hueco, a, hueco; 5 letras.";
+    QTest::newRow("last") << 0.99 << "S"
+                          << "....s"
+                          << "Pista: S. 2 de 10 fallos. Palabra: hueco, hueco, hueco, hueco, s; 5 letras.";
+}
+
+// A hint uncovers every place of one still-hidden letter, chosen by the
+// random source among them, and costs a miss: the gallows' next stage; its
+// key goes, and the missed letters stay the letters missed.
+void tst_boardscreen::hintChoiceAndCost()
+{
+    QFETCH(double, draw);
+    QFETCH(QString, letter);
+    QFETCH(QString, shown);
+    QFETCH(QString, status);
+    Fixture f;
+    f.store.set(StoreKeys::hintsOn, StoreKeys::soundOnValue);
+    auto board = f.open(QStringLiteral("gatas"));
+    Board &b = *board->board();
+    QVERIFY(b.hintShown());
+    tapLetters(*board, u"B");
+    QVERIFY(b.hintOffered());
+    f.random.setValues({draw});
+    QSignalSpy played(&b, &Board::guessPlayed);
+    b.takeHint();
+    QCOMPARE(played.count(), 1);
+    QCOMPARE(shownLetters(*board).join(QString()).left(5), shown);
+    QCOMPARE(b.engine().mistakes(), 2);
+    QCOMPARE(b.gallows().currentFrame(), GallowsStages::firstFrames[1]); // stage 2
+    QVERIFY(!b.isKeyShown(KeyboardLayout::indexOfLetter(letter)));
+    QCOMPARE(b.lastPlayedKey(), KeyboardLayout::indexOfLetter(letter));
+    QCOMPARE(b.missedLetters(), QStringList{"B"});
+    QCOMPARE(b.statusText(), status);
+    QVERIFY(board->hooks.isEmpty());
+}
+
+void tst_boardscreen::hintLimits()
+{
+    {
+        // Off, there is none.
+        Fixture f;
+        auto board = f.open(QStringLiteral("gato"));
+        QVERIFY(!board->board()->hintShown());
+        QVERIFY(!board->board()->hintOffered());
+        board->board()->takeHint();
+        QCOMPARE(board->board()->engine().mistakes(), 0);
+        QVERIFY(board->board()->hintRect().isEmpty());
+    }
+    Fixture f;
+    f.store.set(StoreKeys::hintsOn, StoreKeys::soundOnValue);
+    auto board = f.open(QStringLiteral("gato"));
+    Board &b = *board->board();
+    QVERIFY(!b.hintRect().isEmpty());
+    QSignalSpy offered(&b, &Board::hintChanged);
+    // Eight misses leave room for a hint's; the ninth does not.
+    tapLetters(*board, u"BCDEFHIJ");
+    QCOMPARE(b.engine().mistakes(), 8);
+    QVERIFY(b.hintOffered());
+    tapLetters(*board, u"K");
+    QVERIFY(!b.hintOffered());
+    QVERIFY(offered.count() > 0);
+    b.takeHint();
+    QCOMPARE(b.engine().mistakes(), 9);
+    QCOMPARE(shownLetters(*board).join(QString()).left(4), QStringLiteral("...."));
+
+    // With one letter left to find, none is offered.
+    Fixture g;
+    g.store.set(StoreKeys::hintsOn, StoreKeys::soundOnValue);
+    auto other = g.open(QStringLiteral("casa"));
+    tapLetters(*other, u"CS");
+    QVERIFY(!other->board()->hintOffered());
+    other->board()->takeHint();
+    QCOMPARE(other->board()->engine().mistakes(), 0);
+    QVERIFY(other->hooks.isEmpty());
+    // Nor once the game is over, nor while letters are blocked.
+    tapLetters(*other, u"A");
+    QCOMPARE(other->hooks, QStringList{"won"});
+    QVERIFY(!other->board()->hintOffered());
+    other->board()->startWord(QStringLiteral("sol"));
+    other->board()->buildWordBoard();
+    other->board()->showAllKeys();
+    QVERIFY(other->board()->hintOffered());
+    other->board()->setLettersBlocked(true);
+    QVERIFY(!other->board()->hintOffered());
 }
 
 void tst_boardscreen::blockedLetters()

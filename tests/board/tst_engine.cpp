@@ -32,6 +32,8 @@ private slots:
     void accentRule();
     void lenientGame_data();
     void lenientGame();
+    void hint_data();
+    void hint();
 };
 
 void tst_engine::game_data()
@@ -219,6 +221,60 @@ void tst_engine::lenientGame()
     QCOMPARE(engine.mistakes(), misses);
     // The places keep the letters as written.
     QCOMPARE(engine.letters().join(QString()), word.toLower().normalized(QString::NormalizationForm_C));
+}
+
+// A hint uncovers every place of its letter and costs a miss; the game is
+// then won or lost as after a tap.
+void tst_engine::hint_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("lenient");
+    QTest::addColumn<QString>("taps");
+    QTest::addColumn<QString>("hinted");
+    QTest::addColumn<QString>("calls"); // of the hint
+    QTest::addColumn<QStringList>("hiddenAfter");
+
+    QTest::newRow("casa: A in both places") << "casa" << false << "C"
+                                            << "A"
+                                            << "r1 r3 i1" << QStringList{"s"};
+    QTest::newRow("after two misses") << "sol" << false << "BD"
+                                      << "O"
+                                      << "r1 i3" << QStringList{"s", "l"};
+    QTest::newRow("the last letter wins") << "casa" << false << "CS"
+                                          << "A"
+                                          << "r1 r3 i1 W" << QStringList{};
+    QTest::newRow("the tenth miss loses") << "sol" << false << "ABCDEFGHI"
+                                          << "L"
+                                          << "r2 i10 L" << QStringList{"s", "o"};
+    QTest::newRow("lenient: A finds a and á") << "mamá" << true << "M"
+                                              << "A"
+                                              << "r1 r3 i1 W" << QStringList{};
+    QTest::newRow("strict: a and á apart") << "mamá" << false << "M"
+                                           << "A"
+                                           << "r1 i1" << QStringList{"á"};
+}
+
+void tst_engine::hint()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, lenient);
+    QFETCH(QString, taps);
+    QFETCH(QString, hinted);
+    QFETCH(QString, calls);
+    QFETCH(QStringList, hiddenAfter);
+
+    Log log;
+    HangmanEngine engine(log);
+    engine.setLenientAccents(lenient);
+    engine.start(word);
+    for (const QChar c : taps)
+        engine.check(QString(c));
+    const int misses = engine.mistakes();
+    log.calls.clear();
+    engine.hint(hinted);
+    QCOMPARE(log.calls.join(u' '), calls);
+    QCOMPARE(engine.mistakes(), misses + 1);
+    QCOMPARE(engine.hiddenLetters(), hiddenAfter);
 }
 
 QTEST_APPLESS_MAIN(tst_engine)

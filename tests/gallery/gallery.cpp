@@ -228,6 +228,17 @@ int main(int argc, char *argv[])
         }
         h.store().set(StoreKeys::lenientAccents, StoreKeys::soundOffValue);
 
+        // "Pistas": the hint's button among the keys, after a miss and a hint.
+        h.store().set(StoreKeys::hintsOn, StoreKeys::soundOnValue);
+        h.stack().replace<GameScreen>(QStringLiteral("Tiere"));
+        h.settle();
+        if (auto *board = h.top<BoardScreen>()) {
+            PlayerSteps::tapInKeyOrder(h, board, false, 1);
+            board->board()->takeHint();
+            shoot(QStringLiteral("33-hint"));
+        }
+        h.store().set(StoreKeys::hintsOn, StoreKeys::soundOffValue);
+
         // A word just removed, with "Deshacer"; the questions before an own
         // category goes and before a built-in list is restored.
         h.stack().replace(ScreenId::WordList, RemovedWord{QStringLiteral("Guitarra"), 2}.value());

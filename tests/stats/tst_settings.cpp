@@ -196,6 +196,8 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::newRow("tildes flexibles") << "tildesFlexibles" << StoreKeys::lenientAccents.toString()
                                           << "Tildes flexibles" << QString::fromUtf8("La A descubre también la Á");
+        QTest::newRow("pistas") << "pistas" << StoreKeys::hintsOn.toString() << "Pistas"
+                                << "Una letra a cambio de un fallo";
     }
 
     void optionSwitches()

@@ -13,6 +13,7 @@
 #include "PersistentStore.h"
 #include "SaveNotice.h"
 #include "Screen.h"
+#include "ScreenCatalog.h"
 #include "ScreenStack.h"
 #include "StoreKeys.h"
 #include "WordEntryScreen.h"
@@ -178,7 +179,7 @@ void addScreens()
     QTest::newRow("statistics") << "StatistikView"
                                 << "Estadística" << QStringList{"columnchart1", "categoryFigures", "lostWords", "Back"};
     QTest::newRow("settings") << "Einstellungen"
-                              << "Configuración" << QStringList{"soundAnAus", "tildesFlexibles", "Back"};
+                              << "Configuración" << QStringList{"soundAnAus", "tildesFlexibles", "pistas", "Back"};
     QTest::newRow("daily game") << "palabraDelDiaView"
                                 << "Palabra del día, palabra de \\d+ letras"
                                 << (QStringList{"status"} + keys + QStringList{"backBtn"});
@@ -201,6 +202,7 @@ private slots:
     void listRowsByArrows();
     void ringShowsWhereTheKeysAre_data();
     void ringShowsWhereTheKeysAre();
+    void hintButtonOnEverySinglePlayerBoard();
     void hintTextsCanBeRead_data();
     void hintTextsCanBeRead();
     void controlNames_data();
@@ -380,6 +382,9 @@ void tst_access::pressEveryControl_data()
     QTest::newRow("settings: accents") << "Einstellungen"
                                        << "tildesFlexibles"
                                        << "accents on";
+    QTest::newRow("settings: hints") << "Einstellungen"
+                                     << "pistas"
+                                     << "hints on";
 }
 
 // A screen reader's press does what a tap does, once.
@@ -448,6 +453,8 @@ void tst_access::pressEveryControl()
         QVERIFY(h.store().get(StoreKeys::soundOn).equals(StoreKeys::soundOffValue));
     } else if (effect == u"accents on") {
         QVERIFY(h.store().get(StoreKeys::lenientAccents).equals(StoreKeys::soundOnValue));
+    } else if (effect == u"hints on") {
+        QVERIFY(h.store().get(StoreKeys::hintsOn).equals(StoreKeys::soundOnValue));
     } else {
         QFAIL(qPrintable(effect));
     }
@@ -553,7 +560,7 @@ void tst_access::ringShowsWhereTheKeysAre_data()
     QTest::newRow("field") << "zweispielerView" << 4;
     QTest::newRow("eye") << "zweispielerView" << 1;
     QTest::newRow("save") << "addNewCategory" << 1;
-    QTest::newRow("switch") << "Einstellungen" << 3;
+    QTest::newRow("switch") << "Einstellungen" << 4;
     QTest::newRow("option switch") << "Einstellungen" << 1;
 }
 
@@ -939,6 +946,44 @@ void tst_access::lineOverTheScreen()
     QVERIFY(h.app().saveNotice()->text().isEmpty());
     QCOMPARE(h.stack().top(), game);
     QCOMPARE(h.focused(), before);
+}
+
+// With "Pistas" on, every board of one player has the hint's button, named
+// "Pista" to a screen reader, whose press takes a hint once; the two-player
+// board, where the word's owner is in the room, has none.
+void tst_access::hintButtonOnEverySinglePlayerBoard()
+{
+    int boards = 0;
+    for (const CatalogEntry &entry : screenCatalog()) {
+        GameHarness h;
+        h.start();
+        h.store().set(StoreKeys::hintsOn, StoreKeys::soundOnValue);
+        h.random().setValues({0.1, 0.3, 0.5, 0.7, 0.9});
+        // The own category of the sample, with a word to play.
+        if (entry.id == ScreenId::OwnCategory)
+            h.store().set(entry.sampleValue.toString(), makeList({QStringLiteral("camello")}));
+        h.stack().replaceWith(entry.factory, entry.sampleValue);
+        h.settle();
+        auto *game = h.top<BoardScreen>();
+        if (!game)
+            continue;
+        ++boards;
+        const bool offered = entry.id != ScreenId::MatchGame;
+        QCOMPARE(game->board()->hintShown(), offered);
+        QQuickItem *button = h.item(QStringLiteral("pistaBtn"));
+        QVERIFY(button);
+        QCOMPARE(button->isVisible(), offered);
+        if (!offered)
+            continue;
+        QCOMPARE(h.accessibleName(button), QStringLiteral("Pista"));
+        const int before = game->board()->engine().mistakes();
+        QVERIFY2(game->board()->hintOffered(), qPrintable(entry.identifier));
+        QVERIFY(h.press(button));
+        h.settle();
+        QCOMPARE(game->board()->engine().mistakes(), before + 1);
+        QVERIFY(h.spokenFocus().startsWith(u"Pista: "));
+    }
+    QVERIFY(boards >= 4); // built-in, own category, the word of the day, two players
 }
 
 QTEST_MAIN(tst_access)

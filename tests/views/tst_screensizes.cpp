@@ -89,6 +89,8 @@ void verifyBoard(GameHarness &h, int density)
     for (const QString &key : h.top<BoardScreen>()->board()->keyClipNames())
         parts[3] << h.item(key);
     parts[4] << h.item(QStringLiteral("fallos"));
+    if (QQuickItem *hint = h.item(QStringLiteral("pistaBtn")); hint && hint->isVisible())
+        parts.append({hint});
     for (const QList<QQuickItem *> &part : parts)
         for (QQuickItem *i : part)
             QVERIFY(i);
@@ -423,6 +425,24 @@ void tst_screenSizes::everyScreenFits()
     verifyBoard(h, density);
     verifyComposition(h, game, size, density);
     h.store().set(StoreKeys::lenientAccents, StoreKeys::soundOffValue);
+
+    // "Pistas": the hint's button at the category's row's end, clear of the
+    // rest, a thumb's size; the category's longest title still whole.
+    h.store().set(StoreKeys::hintsOn, StoreKeys::soundOnValue);
+    h.store().set(StoreKeys::wordList(u"Comics"), makeList({QStringLiteral("Mauritania")}));
+    h.stack().replace<GameScreen>(QStringLiteral("Comics"));
+    h.settle();
+    game = h.top<GameScreen>();
+    QVERIFY(game && game->board()->hintShown());
+    verifyTarget(h, QStringLiteral("pistaBtn"), density);
+    QVERIFY(h.tap(QStringLiteral("pistaBtn")));
+    h.settle();
+    QCOMPARE(game->board()->engine().mistakes(), 1);
+    verifyInside(h);
+    verifyNoTextCut(h);
+    verifyBoard(h, density);
+    verifyComposition(h, game, size, density);
+    h.store().set(StoreKeys::hintsOn, StoreKeys::soundOffValue);
 
     // Both result screens with long texts.
     h.store().set(StoreKeys::record(u"Laender"), 98765);
@@ -761,7 +781,7 @@ void tst_screenSizes::ourScreensAreComposed()
     h.settle();
     verifyInside(h);
     verifyNoTextCut(h);
-    const QStringList switches{"soundAnAus", "tildesFlexibles"};
+    const QStringList switches{"soundAnAus", "tildesFlexibles", "pistas"};
     for (const QString &name : switches + QStringList{"Back"})
         verifyTarget(h, name, density);
     for (int a = 0; a < switches.size(); ++a)

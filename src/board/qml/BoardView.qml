@@ -385,6 +385,37 @@ Item {
             }
         }
 
+        // "Pistas": a letter for a miss, where the keys' last row leaves room.
+        GameButton {
+            id: pistaBtn
+            objectName: "pistaBtn"
+            readonly property rect r: view.board.hintRect
+            x: r.x; y: r.y; width: r.width; height: r.height
+            visible: view.board.hintShown && view.board.keyboardShown
+            enabled: view.board.hintOffered
+            text: "Pista"
+            padding: 0
+            onClicked: view.board.takeHint()
+            contentItem: Text {
+                text: pistaBtn.text
+                color: Theme.label
+                opacity: pistaBtn.enabled ? 1 : 0.45
+                font.family: Theme.displayFont
+                font.pixelSize: TextFit.pixelSize(text, Theme.displayFont, Math.max(1, 0.5 * pistaBtn.height), 1,
+                                                  0.8 * pistaBtn.width)
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                Accessible.ignored: true
+            }
+            background: Rectangle {
+                radius: height / 4
+                color: pistaBtn.down ? Qt.rgba(1, 1, 1, 0.15) : "transparent"
+                border.color: Theme.chalk
+                border.width: Math.max(2, Math.round(height / 24))
+                opacity: pistaBtn.enabled ? 0.9 : 0.35
+            }
+        }
+
         BoardLabel {
             id: message
             objectName: "message"

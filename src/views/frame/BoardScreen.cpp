@@ -8,11 +8,14 @@
 
 #include <cmath>
 
-BoardScreen::BoardScreen(AppContext &context, QVariant value, Frame frame)
+BoardScreen::BoardScreen(AppContext &context, QVariant value, Frame frame, Hints hints)
     : Screen(context, std::move(value), std::move(frame)), m_board(context.scheduler, *this),
       m_options(playOptions(context.store))
 {
     m_board.setLenientAccents(m_options.keys == KeyboardLayout::KeySet::Plain);
+    m_options.hint = m_options.hint && hints == Hints::Offered;
+    if (m_options.hint)
+        m_board.setHintSource(&context.random);
     // Every place follows the plan made with the factor.
     connect(this, &Screen::scaleFactorChanged, this, &BoardScreen::place);
     // Each new word has a length of its own.
@@ -37,6 +40,7 @@ BoardLayout::Options BoardScreen::playOptions(const PersistentStore &store)
     BoardLayout::Options options;
     if (store.get(StoreKeys::lenientAccents).equals(StoreKeys::soundOnValue))
         options.keys = KeyboardLayout::KeySet::Plain;
+    options.hint = store.get(StoreKeys::hintsOn).equals(StoreKeys::soundOnValue);
     return options;
 }
 

@@ -30,10 +30,16 @@ public:
     // before a game show.
     static std::vector<Drawings::Picture> pictures(const ScreenMetrics &metrics, qreal devicePixelRatio,
                                                    BoardLayout::Options options = {});
-    // What the player's settings make of the board: 27 keys with lenient accents.
+    // What the player's settings make of the board: 27 keys with lenient
+    // accents, the hint's button with hints on.
     static BoardLayout::Options playOptions(const PersistentStore &store);
 
-    BoardScreen(AppContext &context, QVariant value, Frame frame);
+    // Whether the screen's board may offer hints ("Pistas"): not where the
+    // word's owner is in the room.
+    enum class Hints { Offered,
+                       None };
+
+    BoardScreen(AppContext &context, QVariant value, Frame frame, Hints hints = Hints::Offered);
     ~BoardScreen() override;
 
     Board *board() { return &m_board; }

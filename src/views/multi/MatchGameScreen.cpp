@@ -8,7 +8,8 @@
 #include "StoreKeys.h"
 
 MatchGameScreen::MatchGameScreen(AppContext &context, QVariant value)
-    : BoardScreen(context, std::move(value), {ScreenId::MatchGame, QStringLiteral("Auto"), false, ScaleRule::GameHeight})
+    : BoardScreen(context, std::move(value), {ScreenId::MatchGame, QStringLiteral("Auto"), false, ScaleRule::GameHeight},
+                  Hints::None)
 {
 }
 

@@ -99,5 +99,13 @@ ScreenPage {
             r: page.screen.accentsRowRect
             onFlip: page.screen.toggleLenientAccents()
         }
+        OptionSwitch {
+            objectName: "pistas"
+            text: "Pistas"
+            description: "Una letra a cambio de un fallo"
+            on: page.screen.hintsOn
+            r: page.screen.hintsRowRect
+            onFlip: page.screen.toggleHints()
+        }
     }
 }

@@ -25,6 +25,7 @@ void SettingsScreen::addedToDisplay()
     // Anything but "ja", a missing setting included, means sound is off.
     showFrame(store().get(StoreKeys::soundOn).equals(StoreKeys::soundOnValue) ? onFrame : offFrame);
     m_lenientAccents = store().get(StoreKeys::lenientAccents).equals(StoreKeys::soundOnValue);
+    m_hintsOn = store().get(StoreKeys::hintsOn).equals(StoreKeys::soundOnValue);
     emit optionsChanged();
 }
 
@@ -38,6 +39,12 @@ bool SettingsScreen::toggled(QStringView key)
 void SettingsScreen::toggleLenientAccents()
 {
     m_lenientAccents = toggled(StoreKeys::lenientAccents);
+    emit optionsChanged();
+}
+
+void SettingsScreen::toggleHints()
+{
+    m_hintsOn = toggled(StoreKeys::hintsOn);
     emit optionsChanged();
 }
 

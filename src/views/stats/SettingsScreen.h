@@ -5,7 +5,7 @@
 #include "Screen.h"
 
 // The settings: the sound switch, and under it the switches of the play
-// options ("Tildes flexibles"), each with its name and what it does. The
+// options ("Tildes flexibles", "Pistas"), each with its name and what it does. The
 // sound clip shows frame 1 while sound is on and frame 11 while it is off;
 // every switch always mirrors its stored setting.
 class SettingsScreen : public Screen
@@ -20,9 +20,11 @@ class SettingsScreen : public Screen
     Q_PROPERTY(QRectF toggleRect READ shownToggleRect NOTIFY layoutChanged FINAL)
     // The play options, off unless their store entry holds "ja".
     Q_PROPERTY(bool lenientAccents READ lenientAccents NOTIFY optionsChanged FINAL)
+    Q_PROPERTY(bool hintsOn READ hintsOn NOTIFY optionsChanged FINAL)
     // The rows of the option switches, below the bar, and within a row the
     // switch's drawing and the two lines beside it, with their font sizes.
     Q_PROPERTY(QRectF accentsRowRect READ accentsRowRect NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(QRectF hintsRowRect READ hintsRowRect NOTIFY layoutChanged FINAL)
     Q_PROPERTY(QRectF optionSwitchRect READ optionSwitchRect NOTIFY layoutChanged FINAL)
     Q_PROPERTY(QRectF optionNameRect READ optionNameRect NOTIFY layoutChanged FINAL)
     Q_PROPERTY(QRectF optionTextRect READ optionTextRect NOTIFY layoutChanged FINAL)
@@ -51,10 +53,12 @@ public:
     // s: as wide as the toggle's column allows, at least 48 dp high (dp:
     // pixels per dp), a little apart from the next.
     static QRectF optionRow(int row, qreal s, QSizeF screen, qreal barHeight, qreal dp);
-    static constexpr int optionCount = 1;
+    static constexpr int optionCount = 2;
 
     bool lenientAccents() const { return m_lenientAccents; }
+    bool hintsOn() const { return m_hintsOn; }
     QRectF accentsRowRect() const { return shownOptionRow(0); }
+    QRectF hintsRowRect() const { return shownOptionRow(1); }
     QRectF optionSwitchRect() const;
     QRectF optionNameRect() const;
     QRectF optionTextRect() const;
@@ -66,6 +70,8 @@ public:
     Q_INVOKABLE void toggleSound();
     // The same for "Tildes flexibles"; games begun after it play by it.
     Q_INVOKABLE void toggleLenientAccents();
+    // And for "Pistas".
+    Q_INVOKABLE void toggleHints();
 
 signals:
     void soundFrameChanged();
@@ -88,4 +94,5 @@ private:
 
     int m_frame = 0;
     bool m_lenientAccents = false;
+    bool m_hintsOn = false;
 };
