@@ -3,15 +3,15 @@
 #include "Sharing.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QStandardPaths>
 
 #if defined(Q_OS_ANDROID)
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QJniObject>
-#include <QStandardPaths>
 #endif
 
 #if defined(Q_OS_ANDROID)
@@ -99,6 +99,15 @@ QString SystemSharing::sharedNotice() const
 }
 #endif
 
+bool SystemSharing::picksFilesItself() const
+{
+#if defined(Q_OS_ANDROID)
+    return true; // the documents of other apps and the cloud are reached only there
+#else
+    return false;
+#endif
+}
+
 QString SystemSharing::clipboardText() const
 {
     // Android's clipboard too: Qt reads its primary clip as text.
@@ -137,24 +146,51 @@ DataFile::ReadResult read(const QUrl &file, qint64 maxBytes)
 #endif
 }
 
-bool write(const QUrl &file, const QByteArray &bytes, QString *error)
+bool write(const QUrl &file, const QByteArray &bytes, QString *why)
 {
-    if (file.isLocalFile())
-        return DataFile::replace(file.toLocalFile(), bytes, error);
+    auto failed = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    if (file.isLocalFile()) {
+        const QFileInfo target(file.toLocalFile());
+        if (!target.dir().exists())
+            return failed(QStringLiteral("no existe la carpeta"));
+        if (target.isDir())
+            return failed(QStringLiteral("ya hay una carpeta con ese nombre"));
+        DataFile::Fault fault = DataFile::Fault::None;
+        if (DataFile::replace(target.filePath(), bytes, nullptr, &fault))
+            return true;
+        switch (fault) {
+        case DataFile::Fault::DiskFull:
+            return failed(QStringLiteral("el disco está lleno"));
+        case DataFile::Fault::NoPermission:
+            return failed(QStringLiteral("no hay permiso para escribir ahí"));
+        case DataFile::Fault::ReadOnly:
+            return failed(QStringLiteral("la carpeta es de solo lectura"));
+        default:
+            return failed(QStringLiteral("falló la escritura en el disco"));
+        }
+    }
 #if defined(Q_OS_ANDROID)
     QFile document(file.toString());
     if (document.open(QIODevice::WriteOnly | QIODevice::Truncate) && document.write(bytes) == bytes.size()) {
         document.close();
         return true;
     }
-    if (error)
-        *error = document.errorString();
-    return false;
+    return failed(QStringLiteral("no se pudo escribir el documento"));
 #else
-    if (error)
-        *error = QStringLiteral("not a local file");
-    return false;
+    return failed(QStringLiteral("no es un archivo de este equipo"));
 #endif
+}
+
+QString startFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
 }
 
 QString baseName(const QUrl &file)

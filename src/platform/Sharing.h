@@ -26,6 +26,9 @@ public:
     virtual QString sharedNotice() const = 0;
     // The text on the clipboard, for "Pegar lista"; empty when it holds none.
     virtual QString clipboardText() const = 0;
+    // Whether files are picked with the platform's own picker (Android's
+    // documents) rather than the game's file chooser.
+    virtual bool picksFilesItself() const = 0;
 };
 
 // The platform's own.
@@ -36,6 +39,7 @@ public:
     bool offersSaving() const override;
     QString sharedNotice() const override;
     QString clipboardText() const override;
+    bool picksFilesItself() const override;
 };
 
 namespace PickedFile {
@@ -43,8 +47,12 @@ namespace PickedFile {
 // A file the player picked or dropped (a local file, or a document of
 // Android's picker): regular files only, never more than maxBytes.
 DataFile::ReadResult read(const QUrl &file, qint64 maxBytes);
-// Writes a file the player chose to save to; whole or not at all.
-bool write(const QUrl &file, const QByteArray &bytes, QString *error = nullptr);
+// Writes a file the player chose to save to; whole or not at all. Where it
+// fails, why gets the player's reason in Spanish: "no existe la carpeta".
+bool write(const QUrl &file, const QByteArray &bytes, QString *why = nullptr);
+// Where the player's files are offered first: the documents folder where
+// there is one, else the home folder; never a folder that is not there.
+QString startFolder();
 // Its name less the folder and the extension.
 QString baseName(const QUrl &file);
 

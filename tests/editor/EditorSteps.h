@@ -3,10 +3,12 @@
 #pragma once
 
 #include "CategoryEditorScreen.h"
+#include "FileChooser.h"
 #include "GameHarness.h"
 #include "WordListScreen.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QQuickItem>
@@ -78,6 +80,56 @@ inline void paste(GameHarness &h, const QString &text)
     QGuiApplication::clipboard()->setText(text);
     QTest::keySequence(h.window(), QKeySequence::Paste);
     h.settle();
+}
+
+// The file chooser's list named name + "Files" once its folder has been read
+// (the folder model reads it on a thread of its own), or null.
+inline QQuickItem *chooserList(GameHarness &h, const QString &name)
+{
+    QQuickItem *list = nullptr;
+    QTest::qWaitFor(
+        [&] {
+            list = h.inWindow(name + QStringLiteral("Files"));
+            const QObject *model = list ? list->property("model").value<QObject *>() : nullptr;
+            constexpr int ready = 1; // FolderListModel.Ready
+            return model && model->property("status").toInt() == ready;
+        },
+        10000);
+    return list;
+}
+
+// The chooser's row that shows file (a name in its folder), scrolled into
+// view, once the folder model has it (it reads folders on a thread).
+inline QQuickItem *chooserRow(GameHarness &h, const QString &name, const QString &file)
+{
+    QQuickItem *found = nullptr;
+    QTest::qWaitFor(
+        [&] {
+            QQuickItem *list = chooserList(h, name);
+            for (int i = 0; list && i < list->property("count").toInt(); ++i) {
+                QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 4 /* ListView.Contain */));
+                QQuickItem *item = nullptr;
+                QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, i));
+                if (item && item->property("title").toString() == file)
+                    found = item;
+            }
+            return found != nullptr;
+        },
+        10000);
+    return found;
+}
+
+// The player goes to file's folder in the chooser (as tapping down through
+// its folders would) and taps the file's row.
+inline bool pickInChooser(GameHarness &h, FileChooser *chooser, const QString &name, const QString &file)
+{
+    if (!chooser || !chooser->shown() || !h.inWindow(name + QStringLiteral("Files")))
+        return false;
+    chooser->choose(QUrl::fromLocalFile(QFileInfo(file).absolutePath()), true);
+    h.settle();
+    const bool tapped = h.tap(chooserRow(h, name, QFileInfo(file).fileName()));
+    h.settle();
+    return tapped;
 }
 
 } // namespace EditorSteps

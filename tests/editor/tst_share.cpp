@@ -37,19 +37,6 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-QObject *dialog(GameHarness &h, const char *name)
-{
-    return h.page() ? h.page()->findChild<QObject *>(QLatin1String(name)) : nullptr;
-}
-
-// The player picks file in the dialog and accepts it.
-void choose(QObject *dialog, const QString &file)
-{
-    QMetaObject::invokeMethod(dialog, "close");
-    dialog->setProperty("selectedFile", QUrl::fromLocalFile(file));
-    QMetaObject::invokeMethod(dialog, "accepted");
-}
-
 // A file dragged from a file manager and let go over the window.
 bool drop(GameHarness &h, const QList<QUrl> &files)
 {
@@ -65,18 +52,16 @@ bool drop(GameHarness &h, const QList<QUrl> &files)
     return accepted;
 }
 
-// From the editor's list, "Importar" and a file of these bytes picked in its dialog.
+// From the editor's list, "Importar" and a file of these bytes picked in its chooser.
 WordListScreen *importThroughDialog(GameHarness &h, const QString &fileName, const QByteArray &bytes)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(fileName);
-    QObject *pick = nullptr;
-    if (writeFile(file, bytes) && h.press(QStringLiteral("importar")))
-        pick = dialog(h, "importDialog");
-    if (!pick || !pick->property("visible").toBool())
+    auto *editor = h.top<CategoryEditorScreen>();
+    if (!editor || !writeFile(file, bytes) || !h.press(QStringLiteral("importar")))
         return nullptr;
-    choose(pick, file);
-    h.settle();
+    if (!pickInChooser(h, editor->chooser(), QStringLiteral("importDialog"), file))
+        return nullptr;
     return h.top<WordListScreen>();
 }
 
@@ -140,16 +125,18 @@ void tst_share::shareAList()
     QCOMPARE(h.sharing().shared.first().fileName, title + QStringLiteral(".txt"));
     QCOMPARE(h.item(QStringLiteral("listNotice"))->property("text").toString(), QStringLiteral("Lista copiada al portapapeles"));
 
-    // The dialog opens on the documents folder, the file named after the list.
-    QObject *save = dialog(h, "saveDialog");
-    QVERIFY(save && save->property("visible").toBool());
-    QVERIFY(save->property("selectedFile").toUrl().toString().endsWith(QUrl::fromLocalFile(title + QStringLiteral(".txt")).fileName()));
+    // The chooser offers the name of the list; saved where the player went.
+    FileChooser *saver = h.top<WordListScreen>()->saver();
+    QVERIFY(saver->shown() && h.inWindow(QStringLiteral("saveDialogFiles")));
+    QCOMPARE(h.inWindow(QStringLiteral("saveDialogName"))->property("text").toString(), title + QStringLiteral(".txt"));
     QTemporaryDir dir;
-    const QString file = dir.filePath(title + QStringLiteral(".txt"));
-    choose(save, file);
+    saver->choose(QUrl::fromLocalFile(dir.path()), true);
     h.settle();
+    QVERIFY(h.press(h.inWindow(QStringLiteral("saveDialogOk"))));
+    const QString file = dir.filePath(title + QStringLiteral(".txt"));
     QCOMPARE(readAll(file), expected);
-    QVERIFY(h.item(QStringLiteral("listNotice"))->property("text").toString().startsWith(u"Lista guardada en "));
+    QCOMPARE(h.item(QStringLiteral("listNotice"))->property("text").toString(),
+             QStringLiteral("Lista guardada en ") + QDir::toNativeSeparators(file));
 }
 
 // The editor's "Importar" picks a file; its words open as the new category's,
@@ -355,9 +342,7 @@ void tst_share::pasteAList()
     GameHarness h;
     QVERIFY(openList(h, QStringLiteral("Animales")));
     QVERIFY(h.press(QStringLiteral("compartir")));
-    QVERIFY(dialog(h, "saveDialog"));
-    QMetaObject::invokeMethod(dialog(h, "saveDialog"), "close");
-    h.settle();
+    QVERIFY(h.press(h.inWindow(QStringLiteral("saveDialogCancel"))));
     h.pressBack();
     QVERIFY(h.top<CategoryEditorScreen>());
 

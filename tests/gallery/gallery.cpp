@@ -8,6 +8,7 @@
 // usage: ahorcado_gallery OUTPUT_DIR
 #include "BoardScreen.h"
 #include "CategoryChooserScreen.h"
+#include "CategoryEditorScreen.h"
 #include "GameHarness.h"
 #include "GameScreen.h"
 #include "Launcher.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cmath>
 #include <cstdio>
 
@@ -256,6 +258,35 @@ int main(int argc, char *argv[])
             list->askToRestore();
             shoot(QStringLiteral("35-restore-question"));
             list->answer(false);
+        }
+
+        // The file choosers: a folder of a teacher's lists, then saving one.
+        {
+            QTemporaryDir files;
+            QDir(files.path()).mkdir(QStringLiteral("Curso 2026"));
+            for (const char *name : {"animales de la granja.txt", "palabras excel.csv", "verbos.tsv", "notas.odt"}) {
+                QFile f(files.filePath(QLatin1String(name)));
+                if (f.open(QIODevice::WriteOnly))
+                    f.write("sol\n");
+            }
+            h.stack().replace<CategoryEditorScreen>();
+            h.settle();
+            if (auto *editor = h.top<CategoryEditorScreen>()) {
+                editor->importFromFile();
+                editor->chooser()->choose(QUrl::fromLocalFile(files.path()), true);
+                QTest::qWait(200); // the folder is read on a thread
+                shoot(QStringLiteral("36-import-chooser"));
+                editor->chooser()->cancel();
+            }
+            h.stack().replace<WordListScreen>();
+            h.settle();
+            if (auto *list = h.top<WordListScreen>()) {
+                list->share();
+                list->saver()->choose(QUrl::fromLocalFile(files.path()), true);
+                QTest::qWait(200);
+                shoot(QStringLiteral("37-save-chooser"));
+                list->saver()->cancel();
+            }
         }
 
         // Over a game: the line that says saves fail, and the one that says a

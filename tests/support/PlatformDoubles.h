@@ -142,6 +142,7 @@ public:
     bool offersSaving() const override { return saving; }
     QString sharedNotice() const override { return QStringLiteral("Lista copiada al portapapeles"); }
     QString clipboardText() const override { return clipboard; }
+    bool picksFilesItself() const override { return false; }
 
     QList<Shared> shared;
     QString clipboard;

@@ -359,6 +359,8 @@ private slots:
     void turningKeepsWhatWasDone_data();
     void turningKeepsWhatWasDone();
     void nextScreensDrawnAhead_data() { addAllShapes(); }
+    void fileChoosersFit_data() { addAllShapes(); }
+    void fileChoosersFit();
     void nextScreensDrawnAhead();
 };
 
@@ -924,6 +926,55 @@ void tst_screenSizes::turningKeepsWhatWasDone()
                 QCOMPARE(onScreen(h.item(QString::fromLatin1(name))).center().x(), shape.width() / 2.0);
     }
     QCOMPARE(placesNow(), firstPlaces);
+}
+
+// The file choosers cover a phone's window, stand whole on any screen,
+// and every control in them takes a finger; no text is cut.
+void tst_screenSizes::fileChoosersFit()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, density);
+    GameHarness h({.size = size, .densityClass = density});
+    h.start();
+    const qreal dp = density / 160.0;
+    const QRectF window(QPointF(0, 0), QSizeF(size));
+    for (const bool saving : {false, true}) {
+        h.stack().replace(saving ? ScreenId::WordList : ScreenId::CategoryEditor);
+        h.settle();
+        QVERIFY(h.press(h.item(QString::fromLatin1(saving ? "compartir" : "importar"))));
+        QVERIFY(QQuickTest::qWaitForPolish(h.window()));
+        const QString name = QString::fromLatin1(saving ? "saveDialog" : "importDialog");
+        QQuickItem *files = h.inWindow(name + QStringLiteral("Files"));
+        QVERIFY(files);
+        QQuickItem *popup = files;
+        while (popup->parentItem() && !popup->inherits("QQuickPopupItem"))
+            popup = popup->parentItem();
+        const QRectF box = onScreen(popup);
+        QVERIFY(window.contains(box));
+        if (std::min(size.width(), size.height()) / dp < 600) // a phone
+            QCOMPARE(box.size(), window.size());
+        QVERIFY2(onScreen(files).height() >= box.height() / 4, qPrintable(QStringLiteral("list %1 px high").arg(files->height())));
+        QStringList controls{"Up", "All", "Cancel"};
+        if (saving)
+            controls << QStringLiteral("Name") << QStringLiteral("Ok");
+        for (const QString &part : controls) {
+            QQuickItem *control = h.inWindow(name + part);
+            QVERIFY2(control, qPrintable(part));
+            QVERIFY2(box.contains(onScreen(control)), qPrintable(part));
+            QVERIFY2(std::min(control->width(), control->height()) / dp >= 48 - 1e-6, qPrintable(part));
+        }
+        QList<QQuickItem *> queue{popup};
+        while (!queue.isEmpty()) {
+            QQuickItem *i = queue.takeFirst();
+            if (!i->isVisible())
+                continue;
+            queue.append(i->childItems());
+            if (i->inherits("QQuickText"))
+                QVERIFY2(!i->property("truncated").toBool() && i->property("contentWidth").toReal() <= i->width() + 0.5,
+                         qPrintable(i->property("text").toString()));
+        }
+        h.key(Qt::Key_Escape);
+    }
 }
 
 QTEST_MAIN(tst_screenSizes)

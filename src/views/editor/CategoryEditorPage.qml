@@ -62,7 +62,6 @@ ScreenPage {
         }
     }
 
-    // On Android this is the system's document picker.
     // Beside each other under the list, where a phone has room for both.
     footer: ActionRow {
         unit: page.unit
@@ -70,7 +69,7 @@ ScreenPage {
             objectName: "importar"
             unit: page.unit
             text: "Importar"
-            onClicked: openDialog.open()
+            onClicked: page.screen.importFromFile()
         }
         RowAction {
             objectName: "pegarLista"
@@ -80,15 +79,30 @@ ScreenPage {
         }
     }
 
+    FileChooserDialog {
+        chooser: page.screen.chooser
+        name: "importDialog"
+    }
+
+    // Where the platform has its own picker (Android's documents).
     FileDialog {
-        id: openDialog
-        objectName: "importDialog"
+        id: systemDialog
+        objectName: "systemImportDialog"
         title: "Importar una lista"
         fileMode: FileDialog.OpenFile
         currentFolder: page.screen.pickFolder
         nameFilters: ["Listas de palabras (*.txt *.csv *.tsv)", "Todos los archivos (*)"]
         acceptLabel: "Importar"
         rejectLabel: "Cancelar"
-        onAccepted: App.imports.importUrl(openDialog.selectedFile)
+        onAccepted: App.imports.importUrl(systemDialog.selectedFile)
+    }
+
+    Connections {
+        target: page.screen
+        function onSystemPickerAsked() { systemDialog.open() }
+    }
+    Connections {
+        target: page.screen.chooser
+        function onChosen(file: url) { App.imports.importUrl(file) }
     }
 }

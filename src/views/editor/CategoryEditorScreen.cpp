@@ -7,9 +7,8 @@
 #include "Drawings.h"
 #include "PersistentStore.h"
 #include "ScreenStack.h"
+#include "Sharing.h"
 #include "StoreKeys.h"
-
-#include <QStandardPaths>
 
 CategoryEditorScreen::CategoryEditorScreen(AppContext &context, QVariant value)
     : Screen(context, std::move(value), {ScreenId::CategoryEditor, QStringLiteral("Categorías"), true, ScaleRule::ListWidth})
@@ -38,7 +37,15 @@ void CategoryEditorScreen::initialize()
 
 QUrl CategoryEditorScreen::pickFolder() const
 {
-    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    return QUrl::fromLocalFile(PickedFile::startFolder());
+}
+
+void CategoryEditorScreen::importFromFile()
+{
+    if (context().sharing.picksFilesItself())
+        emit systemPickerAsked();
+    else
+        m_chooser.show(PickedFile::startFolder());
 }
 
 void CategoryEditorScreen::choose(int index)

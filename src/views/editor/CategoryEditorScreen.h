@@ -7,6 +7,7 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include "CategoryRow.h"
+#include "FileChooser.h"
 #include "Screen.h"
 
 // The category editor's list of every category: the ten built-in ones, the
@@ -17,8 +18,10 @@ class CategoryEditorScreen : public Screen
     QML_ELEMENT
     QML_UNCREATABLE("made in C++")
     Q_PROPERTY(QList<CategoryRow> rows READ rows NOTIFY rowsChanged FINAL)
-    // Where the import's file dialog opens.
+    // Where the platform's own picker opens, where there is one.
     Q_PROPERTY(QUrl pickFolder READ pickFolder CONSTANT FINAL)
+    // The game's file chooser for "Importar".
+    Q_PROPERTY(FileChooser *chooser READ chooser CONSTANT FINAL)
 public:
     CategoryEditorScreen(AppContext &context, QVariant value);
 
@@ -27,16 +30,22 @@ public:
 
     const CategoryRows &rows() const { return m_rows; }
     QUrl pickFolder() const;
+    FileChooser *chooser() { return &m_chooser; }
 
     // The player chose the row at index.
     Q_INVOKABLE void choose(int index);
+    // "Importar": the game's file chooser, or the platform's own picker.
+    Q_INVOKABLE void importFromFile();
 
 signals:
     void rowsChanged();
+    // The page opens the platform's picker.
+    void systemPickerAsked();
 
 private:
     // Makes the list under key the one the word screens edit.
     void openForEditing(const QString &key);
 
     CategoryRows m_rows;
+    FileChooser m_chooser{FileChooser::Mode::Open, QStringLiteral("Importar una lista")};
 };

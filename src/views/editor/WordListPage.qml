@@ -4,7 +4,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
+import QtQuick.Layouts
 import Ahorcado
 
 // The words of the category being edited, below the row that adds one; the
@@ -26,7 +26,7 @@ ScreenPage {
 
     // The line over the list, with the game of the list an import or a
     // paste opened, or the word just removed, beside it.
-    Item {
+    RowLayout {
         id: noticeRow
         readonly property bool shown: notice.shown
         visible: shown
@@ -34,44 +34,40 @@ ScreenPage {
         x: myList.x
         // Over the actions too when they stand beside the list.
         width: Math.min(parent.width - x, myList.width + (listActions.vertical ? listActions.width : 0))
-        height: shown ? Math.max(notice.implicitHeight, lineActions.visibleChildren.length > 0 ? lineActions.height + 16 * page.unit : 0) : 0
+        height: shown ? implicitHeight : 0
+        spacing: 8 * page.unit
 
         NoticeLine {
             id: notice
             objectName: "listNotice"
             unit: page.unit
             next: myList
-            anchors.left: parent.left
-            anchors.right: lineActions.visibleChildren.length > 0 ? lineActions.left : parent.right
-            anchors.rightMargin: lineActions.visibleChildren.length > 0 ? 8 * page.unit : 0
-            anchors.verticalCenter: parent.verticalCenter
+            Layout.fillWidth: true
             text: page.screen.notice
         }
-
-        Row {
-            id: lineActions
-            anchors.right: parent.right
-            anchors.rightMargin: 16 * page.unit
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 8 * page.unit
-            BarAction {
-                id: play
-                objectName: "jugar"
-                unit: page.unit
-                visible: page.screen.playable
-                text: "Jugar"
-                onClicked: page.screen.play()
-            }
-            BarAction {
-                id: undo
-                objectName: "deshacer"
-                unit: page.unit
-                visible: page.screen.undoable
-                text: "Deshacer"
-                onClicked: page.screen.undo()
-                // The line keeps the focus when the offer ends under it.
-                onVisibleChanged: if (!visible && activeFocus) notice.voice.current.forceActiveFocus()
-            }
+        BarAction {
+            id: play
+            objectName: "jugar"
+            unit: page.unit
+            visible: page.screen.playable
+            Layout.topMargin: 8 * page.unit
+            Layout.bottomMargin: 8 * page.unit
+            Layout.rightMargin: undo.visible ? 0 : 16 * page.unit
+            text: "Jugar"
+            onClicked: page.screen.play()
+        }
+        BarAction {
+            id: undo
+            objectName: "deshacer"
+            unit: page.unit
+            visible: page.screen.undoable
+            Layout.topMargin: 8 * page.unit
+            Layout.bottomMargin: 8 * page.unit
+            Layout.rightMargin: 16 * page.unit
+            text: "Deshacer"
+            onClicked: page.screen.undo()
+            // The line keeps the focus when the offer ends under it.
+            onVisibleChanged: if (!visible && activeFocus) notice.voice.current.forceActiveFocus()
         }
     }
 
@@ -154,22 +150,8 @@ ScreenPage {
     }
 
     // Besides the clipboard, the list may be kept as a file.
-    FileDialog {
-        id: saveDialog
-        objectName: "saveDialog"
-        title: "Guardar la lista"
-        fileMode: FileDialog.SaveFile
-        currentFolder: page.screen.saveFolder
-        selectedFile: page.screen.saveFolder + "/" + page.screen.fileName
-        nameFilters: ["Listas de palabras (*.txt)"]
-        defaultSuffix: "txt"
-        acceptLabel: "Guardar"
-        rejectLabel: "Cancelar"
-        onAccepted: page.screen.saveTo(saveDialog.selectedFile)
-    }
-
-    Connections {
-        target: page.screen
-        function onSaveOffered() { saveDialog.open() }
+    FileChooserDialog {
+        chooser: page.screen.saver
+        name: "saveDialog"
     }
 }

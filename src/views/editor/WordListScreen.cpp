@@ -13,7 +13,6 @@
 #include "WordListFile.h"
 
 #include <QDir>
-#include <QStandardPaths>
 #include <QVariantMap>
 QVariantMap WordRow::handedOn() const
 {
@@ -23,6 +22,7 @@ QVariantMap WordRow::handedOn() const
 WordListScreen::WordListScreen(AppContext &context, QVariant value)
     : Screen(context, std::move(value), {ScreenId::WordList, QStringLiteral("Palabras"), true, ScaleRule::ListWidth})
 {
+    connect(&m_saver, &FileChooser::chosen, this, &WordListScreen::saveTo);
     if (this->value().typeId() == QMetaType::QString) {
         m_notice = this->value().toString();
         m_playable = true;
@@ -70,11 +70,6 @@ void WordListScreen::choose(int index)
         stack().open(ScreenId::WordChange, m_rows.at(index).handedOn());
 }
 
-QUrl WordListScreen::saveFolder() const
-{
-    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-}
-
 QString WordListScreen::fileName() const
 {
     return WordListFile::fileName(m_title);
@@ -91,16 +86,17 @@ void WordListScreen::share()
     sharing.share(m_title, fileName(), exported());
     setNotice(sharing.sharedNotice());
     if (sharing.offersSaving())
-        emit saveOffered();
+        m_saver.show(PickedFile::startFolder(), fileName());
 }
 
 void WordListScreen::saveTo(const QUrl &file)
 {
-    QString error;
-    if (PickedFile::write(file, exported(), &error))
-        setNotice(QStringLiteral("Lista guardada en %1").arg(file.isLocalFile() ? QDir::toNativeSeparators(file.toLocalFile()) : file.fileName()));
+    const QString where = file.isLocalFile() ? QDir::toNativeSeparators(file.toLocalFile()) : file.fileName();
+    QString why;
+    if (PickedFile::write(file, exported(), &why))
+        setNotice(QStringLiteral("Lista guardada en %1").arg(where));
     else
-        setNotice(QStringLiteral("No se pudo guardar la lista en %1").arg(file.fileName()));
+        setNotice(QStringLiteral("No se pudo guardar en %1: %2").arg(where, why));
 }
 
 void WordListScreen::play()

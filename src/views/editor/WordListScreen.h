@@ -9,6 +9,7 @@
 #include <QVariantMap>
 #include <QtQmlIntegration/qqmlintegration.h>
 
+#include "FileChooser.h"
 #include "Scheduler.h"
 #include "Screen.h"
 
@@ -49,8 +50,8 @@ class WordListScreen : public Screen
     Q_PROPERTY(QList<WordRow> rows READ rows NOTIFY rowsChanged FINAL)
     // One line over the list: what an import took in, or where a shared list went.
     Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged FINAL)
-    // Where the file dialog offers to save the shared list first, and under which name.
-    Q_PROPERTY(QUrl saveFolder READ saveFolder CONSTANT FINAL)
+    // The file chooser that offers to save the shared list, and the name it offers.
+    Q_PROPERTY(FileChooser *saver READ saver CONSTANT FINAL)
     Q_PROPERTY(QString fileName READ fileName NOTIFY rowsChanged FINAL)
     // Whether "Jugar" is offered: on the list an import or a paste opened.
     Q_PROPERTY(bool playable READ playable CONSTANT FINAL)
@@ -78,7 +79,7 @@ public:
 
     const QList<WordRow> &rows() const { return m_rows; }
     QString notice() const { return m_notice; }
-    QUrl saveFolder() const;
+    FileChooser *saver() { return &m_saver; }
     QString fileName() const;
     bool playable() const { return m_playable; }
     bool deletable() const;
@@ -91,7 +92,7 @@ public:
     // The player chose the row at index.
     Q_INVOKABLE void choose(int index);
     // "Compartir": the list goes out as text; where the platform offers it,
-    // saveOffered asks the page for a file to save it in as well.
+    // the file chooser offers to save it in a file as well.
     Q_INVOKABLE void share();
     // The file the player chose in the dialog.
     Q_INVOKABLE void saveTo(const QUrl &file);
@@ -108,7 +109,6 @@ public:
 signals:
     void rowsChanged();
     void noticeChanged();
-    void saveOffered();
     void questionChanged();
     void undoableChanged();
 
@@ -135,4 +135,5 @@ private:
     QString m_removed; // the word "Deshacer" puts back, at m_removedAt
     int m_removedAt = 0;
     std::unique_ptr<TimerHandle> m_undo; // ends with the screen
+    FileChooser m_saver{FileChooser::Mode::Save, QStringLiteral("Guardar la lista")};
 };
