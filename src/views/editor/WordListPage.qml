@@ -43,6 +43,7 @@ ScreenPage {
             unit: page.unit
             next: myList
             Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
             text: page.screen.notice
         }
         BarAction {
