@@ -53,6 +53,7 @@ private slots:
     void startsInDocumentsOrHome();
     void showsListsAndFolders();
     void coversAPhoneAndIsWorkedWithoutTouch();
+    void workedByKeysAlone();
     void savesUnderANameAndAsksBeforeReplacing();
     void failedSavesSayWhereAndWhy_data();
     void failedSavesSayWhereAndWhy();
@@ -159,6 +160,38 @@ void tst_filechooser::coversAPhoneAndIsWorkedWithoutTouch()
     QVERIFY(h.press(h.inWindow(QStringLiteral("importDialogCancel"))));
     QVERIFY(!h.top<CategoryEditorScreen>()->chooser()->shown());
     QCOMPARE(h.stack().depth(), 1);
+}
+
+// Tab goes round every control of the chooser; the arrows move through its
+// rows and Return takes the file, as a tap does.
+void tst_filechooser::workedByKeysAlone()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("aves.txt")), "loro\npato\n"));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("peces.txt")), "atun\n"));
+    GameHarness h;
+    QVERIFY(openEditor(h));
+    QVERIFY(h.press(QStringLiteral("importar")));
+    FileChooser *chooser = h.top<CategoryEditorScreen>()->chooser();
+    chooser->choose(QUrl::fromLocalFile(dir.path()), true);
+    h.settle();
+    QVERIFY(chooserRow(h, QStringLiteral("importDialog"), QStringLiteral("peces.txt")));
+    QQuickItem *list = h.inWindow(QStringLiteral("importDialogFiles"));
+    list->forceActiveFocus();
+    QStringList round;
+    for (int i = 0; i < 4; ++i) {
+        h.key(Qt::Key_Tab);
+        round << h.focused()->objectName();
+    }
+    QCOMPARE(round, (QStringList{"importDialogAll", "importDialogCancel", "importDialogUp", "importDialogRow"}));
+    QCOMPARE(h.spokenFocus(), QStringLiteral("aves.txt"));
+    h.key(Qt::Key_Down);
+    QCOMPARE(h.spokenFocus(), QStringLiteral("peces.txt"));
+    h.key(Qt::Key_Return);
+    h.settle();
+    QVERIFY(!chooser->shown() || !h.top<CategoryEditorScreen>());
+    QVERIFY(h.top<WordListScreen>());
+    QCOMPARE(h.store().get(StoreKeys::editSelectionName).text(), QStringLiteral("peces"));
 }
 
 // The name offered is the list's; one without an ending gets ".txt"; a file
