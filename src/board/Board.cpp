@@ -67,7 +67,6 @@ void Board::setLenientAccents(bool lenient)
 void Board::setHintSource(RandomSource *random)
 {
     m_hintSource = random;
-    emit boardChanged();
     emit hintChanged();
 }
 
@@ -81,6 +80,12 @@ QList<int> Board::hiddenKeys() const
             keys.append(key);
     }
     return keys;
+}
+
+bool Board::hintShown() const
+{
+    const auto shown = m_keyShown.begin(), end = shown + KeyboardLayout::count(m_keySet);
+    return m_hintSource && m_keyboardShown && std::any_of(shown, end, [](bool key) { return key; });
 }
 
 bool Board::hintOffered() const

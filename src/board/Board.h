@@ -60,9 +60,9 @@ class Board : public QObject, private HangmanListener
     // The key of the last guess (-1: none yet in this game); the next letter
     // is chosen from there.
     Q_PROPERTY(int lastPlayedKey READ lastPlayedKey NOTIFY keysChanged FINAL)
-    // The hint's button: there where the screen offers hints, usable while
-    // a hint may be taken (see hintOffered()).
-    Q_PROPERTY(bool hintShown READ hintShown NOTIFY boardChanged FINAL)
+    // The hint's button: there where the screen offers hints, while keys
+    // are; usable while a hint may be taken (see hintOffered()).
+    Q_PROPERTY(bool hintShown READ hintShown NOTIFY hintChanged FINAL)
     Q_PROPERTY(bool hintOffered READ hintOffered NOTIFY hintChanged FINAL)
     Q_PROPERTY(QRectF hintRect READ hintRect NOTIFY placesChanged FINAL)
 
@@ -164,7 +164,9 @@ public:
 
     // Hints, drawn from this source; none without one.
     void setHintSource(RandomSource *random);
-    bool hintShown() const { return m_hintSource != nullptr; }
+    // Hints are on for this board (its keys may all be gone: a lost word).
+    bool hintsOn() const { return m_hintSource != nullptr; }
+    bool hintShown() const;
     // Not while one more miss would lose, nor with one letter left to find.
     bool hintOffered() const;
     QRectF hintRect() const { return m_plan.board.hint; }

@@ -391,6 +391,11 @@ void tst_boardscreen::hintLimits()
     QVERIFY(other->board()->hintOffered());
     other->board()->setLettersBlocked(true);
     QVERIFY(!other->board()->hintOffered());
+    // A lost word's keys go, and the button with them.
+    QVERIFY(other->board()->hintShown());
+    other->board()->showAnswer();
+    QVERIFY(!other->board()->hintShown());
+    QVERIFY(other->board()->hintsOn());
 }
 
 void tst_boardscreen::blockedLetters()

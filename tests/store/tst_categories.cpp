@@ -133,6 +133,8 @@ private slots:
         QTest::addColumn<bool>("gameKey");
         QTest::newRow("names list") << "ownCategoryNames" << true;
         QTest::newRow("sound") << "soundAn" << true;
+        QTest::newRow("lenient accents") << "tildenFlexibel" << true;
+        QTest::newRow("hints") << "hinweiseAn" << true;
         QTest::newRow("edit selection") << "ausgewaehlteEditKategorieName" << true;
         QTest::newRow("a built-in list") << "WoerterTiere" << true;
         QTest::newRow("a used-word list") << "succeededMis cosas" << true;

@@ -391,7 +391,7 @@ Item {
             objectName: "pistaBtn"
             readonly property rect r: view.board.hintRect
             x: r.x; y: r.y; width: r.width; height: r.height
-            visible: view.board.hintShown && view.board.keyboardShown
+            visible: view.board.hintShown
             enabled: view.board.hintOffered
             text: "Pista"
             padding: 0
