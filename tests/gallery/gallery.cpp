@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -62,6 +63,20 @@ void prepare(PersistentStore &store)
     store.set(StoreKeys::matchWonPlayer1, 2);
     store.set(StoreKeys::matchWonPlayer2, 1);
     store.set(StoreKeys::matchTurn, 1);
+}
+
+// Until the file chooser's list named name has read its folder, which it
+// does on a thread of its own.
+void waitForFolder(GameHarness &h, const QString &name)
+{
+    QTest::qWaitFor(
+        [&] {
+            const QQuickItem *list = h.inWindow(name);
+            const QObject *model = list ? list->property("model").value<QObject *>() : nullptr;
+            return model && model->property("status").toInt() == 1 && list->property("count").toInt() > 0; // FolderListModel.Ready
+        },
+        10000);
+    h.showFrames();
 }
 
 // All of one size's pictures on one sheet, each under its name, so a
@@ -245,10 +260,10 @@ int main(int argc, char *argv[])
         // category goes and before a built-in list is restored.
         h.stack().replace(ScreenId::WordList, RemovedWord{QStringLiteral("Guitarra"), 2}.value());
         h.settle();
-        shoot(QStringLiteral("33-word-removed"));
+        shoot(QStringLiteral("34-word-removed"));
         if (auto *list = h.top<WordListScreen>()) {
             list->askToDelete();
-            shoot(QStringLiteral("34-delete-question"));
+            shoot(QStringLiteral("35-delete-question"));
             list->answer(false);
         }
         h.store().set(StoreKeys::editSelectionName, StoreKeys::wordList(u"Tiere"));
@@ -256,7 +271,7 @@ int main(int argc, char *argv[])
         h.settle();
         if (auto *list = h.top<WordListScreen>()) {
             list->askToRestore();
-            shoot(QStringLiteral("35-restore-question"));
+            shoot(QStringLiteral("36-restore-question"));
             list->answer(false);
         }
 
@@ -274,8 +289,8 @@ int main(int argc, char *argv[])
             if (auto *editor = h.top<CategoryEditorScreen>()) {
                 editor->importFromFile();
                 editor->chooser()->choose(QUrl::fromLocalFile(files.path()), true);
-                QTest::qWait(200); // the folder is read on a thread
-                shoot(QStringLiteral("36-import-chooser"));
+                waitForFolder(h, QStringLiteral("importDialogFiles"));
+                shoot(QStringLiteral("37-import-chooser"));
                 editor->chooser()->cancel();
             }
             h.stack().replace<WordListScreen>();
@@ -283,8 +298,8 @@ int main(int argc, char *argv[])
             if (auto *list = h.top<WordListScreen>()) {
                 list->share();
                 list->saver()->choose(QUrl::fromLocalFile(files.path()), true);
-                QTest::qWait(200);
-                shoot(QStringLiteral("37-save-chooser"));
+                waitForFolder(h, QStringLiteral("saveDialogFiles"));
+                shoot(QStringLiteral("38-save-chooser"));
                 list->saver()->cancel();
             }
         }
