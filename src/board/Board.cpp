@@ -282,6 +282,9 @@ void Board::tapKey(int index)
 
 void Board::playKey(int index, bool hint)
 {
+    // A key tapped (or a hint taken) while the word just found shows plays
+    // the next word at once.
+    setWinNotice(QString());
     const QString letter = KeyboardLayout::letter(index, m_keySet);
     m_lastPlayedKey = index;
     m_guess = GuessTrace{};
@@ -399,6 +402,14 @@ void Board::setMessage(const QString &text)
     // A notice across the board is what the status says too.
     if (!text.isEmpty())
         setStatusText(text);
+}
+
+void Board::setWinNotice(const QString &text)
+{
+    if (text == m_winNotice)
+        return;
+    m_winNotice = text;
+    emit winNoticeChanged();
 }
 
 void Board::setStatusText(const QString &text)

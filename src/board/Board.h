@@ -47,6 +47,8 @@ class Board : public QObject, private HangmanListener
     Q_PROPERTY(QString roundText READ roundText NOTIFY headChanged FINAL)
     Q_PROPERTY(QString recordText READ recordText NOTIFY headChanged FINAL)
     Q_PROPERTY(QString message READ message NOTIFY messageChanged FINAL)
+    // Over the wiped gallows for a moment after a win: the word just found.
+    Q_PROPERTY(QString winNotice READ winNotice NOTIFY winNoticeChanged FINAL)
     Q_PROPERTY(QString wordAccessibleName READ wordAccessibleName NOTIFY lettersChanged FINAL)
     Q_PROPERTY(int slotCount READ slotCount NOTIFY slotsChanged FINAL)
     // The letters missed so far in this game, in the order played: "Fallos:
@@ -199,6 +201,9 @@ public:
     void setLettersBlocked(bool blocked);
     // A text across the board; empty hides it.
     void setMessage(const QString &text);
+    // The word just found, over the wiped gallows; empty hides it, and so
+    // does the next tap on a key.
+    void setWinNotice(const QString &text);
 
     // The plan the board is placed by, made for the full screen's shape.
     void setPlan(const BoardLayout::Plan &plan);
@@ -221,6 +226,7 @@ public:
     QString roundText() const { return m_roundText; }
     QString recordText() const { return m_recordText; }
     QString message() const { return m_message; }
+    QString winNotice() const { return m_winNotice; }
     KeyModel *keys() { return &m_keyModel; }
     LetterModel *letters() { return &m_letterModel; }
 
@@ -299,6 +305,7 @@ signals:
     void lettersChanged();
     void headChanged();
     void messageChanged();
+    void winNoticeChanged();
     void statusTextChanged();
     void missedChanged();
     void hintChanged();
@@ -353,6 +360,7 @@ private:
     QString m_roundText;
     QString m_recordText;
     QString m_message;
+    QString m_winNotice;
 
     bool m_containersShown = false;
     bool m_backButtonShown = false;

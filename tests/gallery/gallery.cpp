@@ -324,6 +324,14 @@ int main(int argc, char *argv[])
         h.stack().replace(ScreenId::Home);
         h.settle();
 
+        // A word just found: it shows a moment over the wiped gallows.
+        h.stack().replace<GameScreen>(QStringLiteral("Laender"));
+        h.settle();
+        if (PlayerSteps::board(h)) {
+            PlayerSteps::winWord(h);
+            shoot(QStringLiteral("46-word-found"));
+        }
+
         // The statistics below the chart: each category and the lost words.
         h.stack().replace(ScreenId::Statistics);
         h.settle();

@@ -328,6 +328,57 @@ private slots:
         QCOMPARE(counter(h, StoreKeys::gamesWon), 4 + wins);
         QCOMPARE(counter(h, StoreKeys::gamesLost), 3);
     }
+
+    // After a win the word just found shows over the wiped gallows for a
+    // moment, while the next word's slots already stand; it goes by itself,
+    // at the next tap (which plays the next word), or with the screen.
+    void theWinIsSeen_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("it goes by itself") << "wait";
+        QTest::newRow("a tap plays on") << "tap";
+        QTest::newRow("the screen is left") << "leave";
+    }
+    void theWinIsSeen()
+    {
+        QFETCH(QString, then);
+        GameHarness h;
+        h.start();
+        auto *game = open<GameScreen>(h, "Tiere", animals, draws({0, 1}));
+        QVERIFY(game);
+        QCOMPARE(game->board()->engine().word(), QStringLiteral("gato"));
+        win(game);
+        h.settle();
+        QQuickItem *notice = h.item(QStringLiteral("winNotice"));
+        QVERIFY(notice && notice->isVisible());
+        QCOMPARE(h.accessibleName(notice), QStringLiteral("¡Acertaste! GATO"));
+        QCOMPARE(game->board()->winNotice(), QStringLiteral("¡Acertaste! GATO"));
+        // The steps went as they go: the next word is in play, its slots built.
+        QCOMPARE(game->board()->engine().word(), QStringLiteral("perro"));
+        QCOMPARE(game->board()->slotCount(), 5);
+        QCOMPARE(game->wordsWon(), 1);
+        QVERIFY(h.spokenFocus().contains(u"Palabra acertada: Gato."));
+
+        if (then == u"wait") {
+            h.advance(SinglePlayerScreen::winNoticeTime - 1ms);
+            QVERIFY(notice->isVisible());
+            h.advance(1ms);
+            QVERIFY(!notice->isVisible());
+        } else if (then == u"tap") {
+            const int p = KeyboardLayout::indexOfLetter(QStringLiteral("p"));
+            QVERIFY(h.tap(KeyboardLayout::clipName(p)));
+            QVERIFY(!notice->isVisible());
+            QVERIFY(game->board()->isLetterShown(0)); // the P of "perro"
+            h.advance(SinglePlayerScreen::winNoticeTime);
+            QVERIFY(!notice->isVisible());
+        } else {
+            const int pending = h.scheduler().pendingCount();
+            QVERIFY(h.tap("backBtn"));
+            QVERIFY(h.scheduler().pendingCount() < pending);
+            h.advance(SinglePlayerScreen::winNoticeTime);
+            QVERIFY(h.top<CategoryChooserScreen>());
+        }
+    }
 };
 
 QTEST_MAIN(tst_singleGame)

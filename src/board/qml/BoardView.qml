@@ -297,6 +297,23 @@ Item {
                 boardColor: Theme.background
                 settled: view.settled
             }
+            // The word just found, for a moment, where the gallows was wiped.
+            // It takes no taps: a key under it plays the next word.
+            BoardLabel {
+                id: winNotice
+                objectName: "winNotice"
+                readonly property rect r: view.board.gallowsRect
+                x: r.x; y: r.y; width: r.width; height: r.height
+                visible: text !== ""
+                text: view.board.winNotice.replace(" ", "\n")
+                color: Theme.accent
+                font.pixelSize: TextFit.pixelSize(text, Theme.displayFont, view.px(view.board.headFontSize * 1.6),
+                                                  view.px(view.board.headMinimumFontSize), width, height)
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideNone
+                Accessible.name: view.board.winNotice
+            }
         }
 
         Item {

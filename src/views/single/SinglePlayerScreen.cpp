@@ -71,6 +71,8 @@ void SinglePlayerScreen::created()
 
 void SinglePlayerScreen::onGameWon()
 {
+    // Kept for the notice after the steps, which begin the next word.
+    const QString found = board()->engine().word().toUpper();
     ++m_wordsWon;
     const qint64 won = Counters::incremented(store().get(StoreKeys::gamesWon));
     if (m_picker.canDraw())
@@ -90,6 +92,13 @@ void SinglePlayerScreen::onGameWon()
         store().save();
     }
     m_picker.draw();
+    // The word just found stays in sight a moment, over the wiped gallows,
+    // while the next word's slots are already there.
+    board()->setWinNotice(QStringLiteral("¡Acertaste! ") + found);
+    m_winNotice = startSingleShot(winNoticeTime, [this] {
+        m_firedNotice = std::move(m_winNotice);
+        board()->setWinNotice(QString());
+    });
 }
 
 void SinglePlayerScreen::onGameLost()
@@ -145,6 +154,8 @@ void SinglePlayerScreen::stopTimers()
     BoardScreen::stopTimers();
     m_deferredDraw.reset();
     m_firedDraw.reset();
+    m_winNotice.reset();
+    m_firedNotice.reset();
 }
 
 qint64 SinglePlayerScreen::elapsedSeconds() const

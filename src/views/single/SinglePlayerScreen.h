@@ -30,6 +30,9 @@ public:
         int resetBound;                               // of the used-word list
     };
 
+    // How long the word just found shows after a win.
+    static constexpr std::chrono::milliseconds winNoticeTime{1500};
+
     SinglePlayerScreen(AppContext &context, QVariant value, Frame frame, Variant variant);
     ~SinglePlayerScreen() override;
 
@@ -78,7 +81,9 @@ private:
 
     std::unique_ptr<TimerHandle> m_deferredDraw;
     std::unique_ptr<TimerHandle> m_firedDraw; // kept until the next one fires
-    bool m_lost = false;                      // the tenth miss: the result screen follows
-    bool m_leaving = false;                   // asked the stack to leave this screen
-    bool m_noWord = false;                    // the category has no word left to play
+    std::unique_ptr<TimerHandle> m_winNotice; // hides the word just found
+    std::unique_ptr<TimerHandle> m_firedNotice;
+    bool m_lost = false;    // the tenth miss: the result screen follows
+    bool m_leaving = false; // asked the stack to leave this screen
+    bool m_noWord = false;  // the category has no word left to play
 };
