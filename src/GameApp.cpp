@@ -20,9 +20,12 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QJSEngine>
+#include <QKeyEvent>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSessionManager>
 
 #include <exception>
@@ -155,6 +158,17 @@ QString GameApp::unsavedNotice() const
     return QStringLiteral("No se puede guardar en la carpeta de datos (%1). Puedes jugar, pero no se guardará "
                           "nada de lo que hagas. Revisa los permisos y el espacio libre de esa carpeta.")
         .arg(QDir::toNativeSeparators(m_options.dataDir));
+}
+
+void GameApp::typeAgain(QQuickItem *item, int key, int modifiers, const QString &text)
+{
+    QQuickWindow *window = item ? item->window() : nullptr;
+    if (!window || !item->hasActiveFocus())
+        return;
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::KeyboardModifiers(modifiers), text);
+        QCoreApplication::sendEvent(window, &event);
+    }
 }
 
 bool GameApp::dialogOpen() const

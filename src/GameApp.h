@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QString>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -112,6 +113,9 @@ public:
     bool dialogOpen() const;
     QString unsavedNotice() const;
     Q_INVOKABLE void dismissUnsavedNotice();
+    // A key typed while a line over the screen held the focus, handed on to
+    // the item the focus went back to, as if it had been typed there.
+    Q_INVOKABLE void typeAgain(QQuickItem *item, int key, int modifiers, const QString &text);
     Drawings &drawings() { return m_drawings; }
     // The object that plays the sounds (SoundEffects.qml), made in the
     // engine the singleton was given; null before there is one.

@@ -84,6 +84,17 @@ Rectangle {
         // Escape closes the banner while it has the focus, before the back key sees it.
         Keys.onShortcutOverride: (event) => { event.accepted = event.key === Qt.Key_Escape }
         Keys.onEscapePressed: banner.close()
+        // A key that types (a letter on the board, in an input) goes back
+        // where the focus was and is typed there; the line stays.
+        Keys.onPressed: (event) => {
+            if (event.text.length === 0 || event.text.charCodeAt(0) <= 32)
+                return
+            const to = banner.returnTo
+            banner.giveBack()
+            if (to !== null)
+                App.typeAgain(to, event.key, event.modifiers, event.text)
+            event.accepted = true
+        }
         FocusRing {}
     }
 

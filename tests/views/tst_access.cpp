@@ -911,6 +911,7 @@ void tst_access::lineOverTheScreen_data()
     QTest::newRow("a screen reader's press") << "press";
     QTest::newRow("Tab, then Return") << "tab";
     QTest::newRow("Escape") << "escape";
+    QTest::newRow("a letter typed: played on the board, the line stays") << "letter";
 }
 
 // The line that says saves fail takes the focus once, as it comes, and says
@@ -938,6 +939,15 @@ void tst_access::lineOverTheScreen()
         QCOMPARE(h.focused()->objectName(), QStringLiteral("saveFailureClose"));
         QCOMPARE(h.spokenFocus(), QStringLiteral("Cerrar"));
         h.key(Qt::Key_Return);
+    } else if (closing == u"letter") {
+        auto *board = h.top<BoardScreen>();
+        const int a = int(board->board()->keyLetters().indexOf(QStringLiteral("A")));
+        QVERIFY(board->board()->isKeyShown(a));
+        h.key(Qt::Key_A);
+        QVERIFY(!board->board()->isKeyShown(a));
+        QVERIFY(h.inWindow(QStringLiteral("saveFailureMessage")));
+        QCOMPARE(h.focused()->objectName(), QStringLiteral("status")); // which says the guess
+        return;
     } else {
         h.key(Qt::Key_Escape);
     }
