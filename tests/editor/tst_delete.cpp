@@ -55,6 +55,7 @@ private slots:
     void removeAWordAndUndo_data();
     void removeAWordAndUndo();
     void undoEndsWithTimeAndWithTheScreen();
+    void nothingToRemoveWithoutAList();
 };
 
 void tst_delete::deleteACategory_data()
@@ -255,6 +256,20 @@ void tst_delete::undoEndsWithTimeAndWithTheScreen()
     h.pressBack();
     QVERIFY(h.top<CategoryEditorScreen>());
     QCOMPARE(h.scheduler().pendingCount(), pending - 1);
+}
+
+// A category whose list is missing shows "Ejemplo", which stands for no
+// word: there is nothing to remove, and no button offers it.
+void tst_delete::nothingToRemoveWithoutAList()
+{
+    GameHarness h;
+    h.start();
+    h.store().set(StoreKeys::ownCategoryNames, makeList({QStringLiteral("Frutas")}));
+    QVERIFY(openList(h, QStringLiteral("Frutas")));
+    QCOMPARE(shownWords(h), QStringList{"Ejemplo"});
+    QVERIFY(tapRow(h, 1));
+    QVERIFY(h.top<WordChangeScreen>());
+    QVERIFY(!h.item(QStringLiteral("borrarPalabra"))->isVisible());
 }
 
 QTEST_MAIN(tst_delete)

@@ -23,6 +23,7 @@ ScreenPage {
             objectName: "borrarPalabra"
             unit: page.unit
             text: "Borrar palabra"
+            visible: page.screen.removable
             onClicked: page.screen.removeWord()
         }
     }

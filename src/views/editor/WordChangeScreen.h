@@ -14,8 +14,12 @@ class WordChangeScreen : public EditorInputScreen
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made in C++")
+    // False on a key without a list (its one row "Ejemplo" stands for none).
+    Q_PROPERTY(bool removable READ removable CONSTANT FINAL)
 public:
     WordChangeScreen(AppContext &context, QVariant value);
+
+    bool removable() const { return m_compared != nullptr; }
 
     void created() override;
     void actionBarBack() override;
