@@ -311,7 +311,7 @@ def main():
                     print("%-18s   no frame seen" % move)
                     continue
                 back = move.startswith("stock-pop") or move.endswith(">home") or move in (
-                    "game>chooser", "newword>wordlist", "wordlist>editor")
+                    "game>chooser", "newword>wordlist", "wordlist>editor", "question>wordlist")
                 reference = pop if back else push
                 med, worst = statistics.median(values), max(values)
                 line = "%-18s %5d %8.1f %8.1f" % (move, len(values), med, worst)

@@ -112,7 +112,7 @@ public:
         row("chooser>game", 0);
         tap("game>chooser", "backBtn");
         row("chooser>game", 0);
-        m_steps.push_back([this] { return loseGame(); });
+        m_steps.push_back([this] { return loseGame("game>result"); });
         tap("result>chooser", "neueRunde");
         tap("chooser>home", "Back");
         tap("home>wordentry", "twoPlayerButton");
@@ -126,12 +126,25 @@ public:
         row("editor>wordlist", 0);
         row("wordlist>newword", 0);
         tap("newword>wordlist", "Back");
+        // The question before a list goes (or its words are put back), and
+        // its "Cancelar": no move of the stack, a dialog over the list.
+        m_steps.push_back([this] {
+            QQuickItem *action = findItem(page(), QStringLiteral("borrarCategoria"));
+            return dialogMove("wordlist>question", action ? action : findItem(page(), QStringLiteral("restaurarPalabras")), true);
+        });
+        m_steps.push_back([this] {
+            return dialogMove("question>wordlist", shownControl(QStringLiteral("preguntaCancel")), false);
+        });
         tap("wordlist>editor", "Back");
         tap("editor>home", "Back");
         tap("home>statistics", "statisticsButton");
         tap("statistics>home", "Back");
         tap("home>settings", "settingsButton");
         tap("settings>home", "Back");
+        // The word of the day, lost, its summary and back home.
+        tap("home>daily", "dailyButton");
+        m_steps.push_back([this] { return loseGame("daily>summary"); });
+        tap("summary>home", "Back");
     }
 
     void run()
@@ -144,6 +157,15 @@ public:
 
 private:
     QQuickItem *page() const { return m_stackView->property("currentItem").value<QQuickItem *>(); }
+
+    // A control shown over the pages (in a dialog): anywhere in the window.
+    QQuickItem *shownControl(const QString &name) const
+    {
+        for (QQuickItem *item : m_window->findChildren<QQuickItem *>(name))
+            if (item->isVisible())
+                return item;
+        return nullptr;
+    }
 
     QQuickItem *listRow(int index) const
     {
@@ -187,9 +209,23 @@ private:
         return true;
     }
 
+    // A tap that opens (or closes) the page's question: the next tap waits
+    // until it is open (or closed), and a little longer.
+    bool dialogMove(const char *name, QQuickItem *control, bool opens)
+    {
+        QObject *question = page()->findChild<QObject *>(QStringLiteral("pregunta"));
+        if (!question) {
+            std::fprintf(stderr, "bench_screens: no question for %s\n", name);
+            finish(1);
+        }
+        tapOn(name, control);
+        PropertyWatch::when(question, opens ? "opened" : "visible", opens, [this] { after(700, [this] { next(); }); });
+        return false;
+    }
+
     // Nine misses played at once, then the tenth tapped: the result screen is
     // due 2500 ms after its release.
-    bool loseGame()
+    bool loseGame(const char *name)
     {
         auto *screen = qobject_cast<BoardScreen *>(m_game.stack()->top());
         if (!screen) {
@@ -216,8 +252,8 @@ private:
         }
         const QString key = board->keyClipNames().at(tenth);
         // The ninth stage's clip plays out before the tap.
-        after(1200, [this, key] {
-            tapOn("game>result", findItem(page(), key), 2500);
+        after(1200, [this, key, name] {
+            tapOn(name, findItem(page(), key), 2500);
             PropertyWatch::when(m_stackView, "busy", true, [this] {
                 PropertyWatch::when(m_stackView, "busy", false, [this] { after(700, [this] { next(); }); });
             });

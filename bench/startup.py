@@ -50,7 +50,8 @@ def run(command, env):
             ms = float(line.split()[1])
     if ms is None or process.returncode != 0:
         raise SystemExit("%s failed: %r" % (command[0], output))
-    return ms, usage.ru_maxrss / 1024.0  # MiB
+    # CPU time of all its threads: what two cores have to share.
+    return ms, usage.ru_maxrss / 1024.0, (usage.ru_utime + usage.ru_stime) * 1000.0  # ms, MiB, ms
 
 
 def high_water_mark(pid):
@@ -118,17 +119,19 @@ def main():
         server.terminate()
 
     def summary(name):
-        times = [t for t, _ in results[name]]
-        rss = [m for _, m in results[name]]
-        return statistics.median(times), max(rss), statistics.median(rss)
+        times = [t for t, _, _ in results[name]]
+        rss = [m for _, m, _ in results[name]]
+        cpu = [c for _, _, c in results[name]]
+        return statistics.median(times), max(rss), statistics.median(cpu)
 
-    g_ms, g_peak, g_rss = summary("game")
-    b_ms, b_peak, b_rss = summary("baseline")
+    g_ms, g_peak, g_cpu = summary("game")
+    b_ms, b_peak, b_cpu = summary("baseline")
     print("runs: %d each, alternating, under Xvfb%s" % (args.runs, ", on cores " + args.cores if args.cores else ""))
-    print("%-10s %12s %14s" % ("", "median ms", "peak RSS MiB"))
-    print("%-10s %12.1f %14.1f" % ("baseline", b_ms, b_peak))
-    print("%-10s %12.1f %14.1f" % ("game", g_ms, g_peak))
-    print("ratio      %12.2f %14.2f" % (g_ms / b_ms, g_peak / b_peak))
+    print("%-10s %12s %14s %14s" % ("", "median ms", "peak RSS MiB", "CPU ms"))
+    print("%-10s %12.1f %14.1f %14.1f" % ("baseline", b_ms, b_peak, b_cpu))
+    print("%-10s %12.1f %14.1f %14.1f" % ("game", g_ms, g_peak, g_cpu))
+    print("ratio      %12.2f %14.2f %14.2f" % (g_ms / b_ms, g_peak / b_peak, g_cpu / b_cpu))
+    print("(CPU ms: user and system time of all threads, to the exit after the first frame)")
     if not args.held:
         return
     print()
