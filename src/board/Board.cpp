@@ -386,10 +386,6 @@ void Board::showGallowsStage(int stage)
     // The wiped gallows of a won word: the next word has missed nothing yet.
     if (stage == 0)
         clearMissed();
-    if (!m_gallowsShown) {
-        m_gallowsShown = true;
-        emit boardChanged();
-    }
     GallowsStages::show(m_gallows, stage);
 }
 

@@ -40,7 +40,6 @@ class Board : public QObject, private HangmanListener
     Q_PROPERTY(bool categoryLabelShown READ categoryLabelShown NOTIFY boardChanged FINAL)
     Q_PROPERTY(bool headLabelsShown READ headLabelsShown NOTIFY boardChanged FINAL)
     Q_PROPERTY(bool keyboardShown READ keyboardShown NOTIFY keyboardChanged FINAL)
-    Q_PROPERTY(bool gallowsShown READ gallowsShown NOTIFY boardChanged FINAL)
 
     // Texts.
     Q_PROPERTY(QString categoryText READ categoryText NOTIFY headChanged FINAL)
@@ -220,7 +219,6 @@ public:
     bool categoryLabelShown() const { return m_categoryLabelShown; }
     bool headLabelsShown() const { return m_headLabelsShown; }
     bool keyboardShown() const { return m_keyboardShown; }
-    bool gallowsShown() const { return m_gallowsShown; }
 
     QString categoryText() const { return m_categoryText; }
     QString roundText() const { return m_roundText; }
@@ -368,7 +366,6 @@ private:
     bool m_categoryLabelShown = false;
     bool m_headLabelsShown = false;
     bool m_keyboardShown = false;
-    bool m_gallowsShown = false;
     bool m_lettersBlocked = false;
 
     // What the page's keyboard and word row show; they read the state above.

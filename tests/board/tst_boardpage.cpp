@@ -144,7 +144,10 @@ void tst_boardpage::itemsInPlace()
     QQuickItem *row = page.item(QStringLiteral("wordRow"));
     QVERIFY(row->isVisible() && row->width() > 0 && row->height() > 0);
     QCOMPARE(page.accessibleName(row), QStringLiteral("Palabra: hueco, hueco, hueco, hueco; 4 letras"));
-    QVERIFY(!page.item(QStringLiteral("galgenAni"))->isVisible());
+    // The gallows' outline stands in its place from the first frame.
+    QQuickItem *gallows = page.item(QStringLiteral("galgenAni"));
+    QVERIFY(gallows->isVisible());
+    QCOMPARE(page.accessibleName(gallows), QStringLiteral("Horca: 0 de 10 fallos"));
 }
 
 void tst_boardpage::tapsAndTyping()
@@ -165,7 +168,7 @@ void tst_boardpage::tapsAndTyping()
     // Keys typed on a hardware keyboard, a dead accent included.
     QTest::keyClick(page.window, Qt::Key_B, Qt::NoModifier);
     QVERIFY(!page.item(QStringLiteral("buchstabeB"))->isVisible());
-    QVERIFY(page.item(QStringLiteral("galgenAni"))->isVisible());
+    QCOMPARE(page.accessibleName(page.item(QStringLiteral("galgenAni"))), QStringLiteral("Horca: 1 de 10 fallos"));
     QKeyEvent dead(QEvent::KeyPress, Qt::Key_Dead_Acute, Qt::NoModifier, QString());
     QCoreApplication::sendEvent(page.window, &dead);
     QTest::keyClick(page.window, Qt::Key_A, Qt::NoModifier);

@@ -69,10 +69,8 @@ void tst_boardscreen::freshBoard()
     QCOMPARE(board->board()->letterTexts(), (QStringList{"c", "a", "s", "a", "", "", "", "", "", "", ""}));
     QCOMPARE(shownLetters(*board).join(QString()), QStringLiteral("..........."));
     QCOMPARE(board->board()->wordAccessibleName(), QStringLiteral("Palabra: hueco, hueco, hueco, hueco; 4 letras"));
-    // No gallows until the first miss, which plays stage 1 from frame 1.
-    QVERIFY(!board->board()->gallowsShown());
+    // The first miss plays stage 1 from frame 1.
     tapLetters(*board, u"B");
-    QVERIFY(board->board()->gallowsShown());
     QCOMPARE(board->board()->gallows().currentFrame(), 1);
     QVERIFY(board->board()->gallows().isPlaying());
     QVERIFY(!board->board()->isKeyShown(1));

@@ -21,8 +21,11 @@
 #include "WordEntryScreen.h"
 #include "WordListScreen.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
@@ -288,6 +291,36 @@ void verifyComposition(GameHarness &h, BoardScreen *game, QSize size, int densit
     }
 }
 
+// Before the first miss the gallows' place is no hole: the faint outline of
+// the whole drawing shows there, the post on its left and the figure on its
+// right, and a reader hears it counted from nought.
+void verifyGallowsOutline(GameHarness &h)
+{
+    QQuickItem *gallows = h.item(QStringLiteral("galgenAni"));
+    QVERIFY(gallows && gallows->isVisible());
+    QCOMPARE(gallows->property("frame").toInt(), 96); // the wiped board
+    QCOMPARE(QQuickTest::qWaitForPolish(h.window()), true);
+    QVERIFY(h.showFrames());
+    const QImage frame = h.window()->screen()->grabWindow(h.window()->winId()).toImage();
+    const QRect area = onScreen(gallows).toAlignedRect() & frame.rect();
+    QVERIFY(!area.isEmpty());
+    const QRgb board = qRgb(0x00, 0x4D, 0x40);
+    const auto inkShare = [&](const QRect &r) {
+        qint64 ink = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb p = frame.pixel(x, y);
+                ink += qRed(p) + qGreen(p) + qBlue(p) > qRed(board) + qGreen(board) + qBlue(board) + 40;
+            }
+        return qreal(ink) / (r.width() * r.height());
+    };
+    const QRect left(area.left(), area.top(), area.width() / 2, area.height());
+    const QRect right(left.right() + 1, area.top(), area.width() - left.width(), area.height());
+    for (const QRect &half : {left, right})
+        QVERIFY2(inkShare(half) >= 0.02, qPrintable(QStringLiteral("%1 % ink").arg(100 * inkShare(half))));
+    QCOMPARE(QAccessible::queryAccessibleInterface(gallows)->text(QAccessible::Name), QStringLiteral("Horca: 0 de 10 fallos"));
+}
+
 // Taps letters that are in the word (hits) or not, as many as asked.
 void tapLetters(BoardScreen *board, bool hits, int count)
 {
@@ -388,6 +421,7 @@ void tst_screenSizes::everyScreenFits()
     auto *game = h.top<GameScreen>();
     QVERIFY(game);
     QCOMPARE(game->board()->engine().word(), QStringLiteral("mauritania"));
+    verifyGallowsOutline(h);
     // The first miss moves nothing: the missed letters' line has its place.
     const auto boardPlaces = [&] {
         QList<QRectF> places;

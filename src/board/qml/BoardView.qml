@@ -290,7 +290,6 @@ Item {
                 x: Math.round(r.x)
                 y: Math.round(view.board.gallowsContainerY + r.y) - view.board.gallowsContainerY
                 width: r.width; height: r.height
-                visible: view.board.gallowsShown
                 frame: view.board.gallowsClip.currentFrame
                 playing: view.board.gallowsClip.playing
                 stageStarts: view.board.gallowsStageStarts

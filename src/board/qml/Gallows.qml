@@ -23,8 +23,7 @@ Item {
     implicitHeight: 230
 
     Accessible.role: Accessible.Graphic
-    Accessible.name: view.stage === 0 ? "Horca vacía"
-                                      : "Horca: " + view.stage + " de 10 fallos"
+    Accessible.name: "Horca: " + view.stage + " de 10 fallos"
 
     // Chalk on the green board.
     readonly property color chalk: "#F5F5EE"
@@ -80,6 +79,15 @@ Item {
     // The stages that stay as they are until the board is wiped: those before
     // the one being drawn, and that one too once the clip rests on its end (a
     // clip's start shows its first frame a moment before it plays).
+    // The whole drawing, for the faint outline the board shows from a word's
+    // first frame: the player sees what ten misses draw.
+    Stages {
+        id: whole
+        stage: root.stageStarts.length
+        progress: 1
+        beamShare: root.beamShare
+    }
+
     readonly property int steady: view.stage === 0 ? 0
                                   : !playing && view.progress >= 1 ? view.stage : view.stage - 1
 
@@ -256,8 +264,9 @@ Item {
             readonly property bool isCurrent: index === 2
             readonly property int held: isCurrent ? 0 : root.heldBy(index)
             readonly property bool inSight: isCurrent || index === root.shownDrawing
-            // A drawing of no stage at all is drawn as it is.
-            readonly property bool pictured: !isCurrent && root.pictured && held > 0
+            // A steady drawing holds the outline beneath its stages, so even
+            // one of no stage is worth a picture.
+            readonly property bool pictured: !isCurrent && root.pictured && held >= 0
             width: root.width
             height: root.height
             z: isCurrent ? 1 : 0
@@ -289,13 +298,25 @@ Item {
                     Shape {
                         anchors.fill: parent
 
-                        // What is left of an earlier, wiped drawing: barely there.
-                        ShapePath {
-                            strokeColor: root.chalkAt(0.045)
-                            strokeWidth: 10
-                            fillColor: "transparent"
-                            capStyle: ShapePath.RoundCap
-                            PathSvg { path: drawing.isCurrent ? "" : root.lineSvg(root.ground, 1, 0, 1, -0.5) }
+                        // The outline of the whole gallows, under the steady stages:
+                        // a faint trace the strokes are drawn over.
+                        ChalkPass {
+                            strokeColor: root.chalkAt(0.05)
+                            strokeWidth: root.gallowsWidth + 4
+                            PathSvg { path: drawing.isCurrent ? "" : root.gallowsSvg(whole, 0, 0, 1) }
+                        }
+                        ChalkPass {
+                            strokeColor: root.chalkAt(0.16)
+                            strokeWidth: root.gallowsWidth * 0.7
+                            PathSvg { path: drawing.isCurrent ? "" : root.gallowsSvg(whole, 0, 0, 1) }
+                        }
+                        ChalkPass {
+                            strokeColor: root.chalkAt(0.14)
+                            strokeWidth: root.figureWidth * 0.7
+                            PathSvg {
+                                path: drawing.isCurrent ? "" : root.figureSvg(whole, 0, 0, 1, 0.03)
+                                                                + root.faceSvg(whole, 0, 0, 1)
+                            }
                         }
 
                         // Each stroke is laid several times: a wide faint dust halo, a thin
