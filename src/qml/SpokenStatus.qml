@@ -37,6 +37,10 @@ Item {
         readonly property bool inTurn: spoken.turn === index
         objectName: spoken.objectName
         anchors.fill: parent
+        // A reader takes two items of one role, name and place for one and
+        // the same (Orca compares their extents), and says nothing when the
+        // focus goes from one to the other: the second stands a pixel short.
+        anchors.bottomMargin: index
         // The one leaving its turn keeps both until the focus has gone.
         readonly property bool present: inTurn || activeFocus
         activeFocusOnTab: present

@@ -253,6 +253,9 @@ void tst_keys_and_reader::everyGuessIsHeard()
         QCOMPARE(focus.size(), 1);
         QCOMPARE(focus.first().objectName, QStringLiteral("status"));
         QVERIFY2(focus.first().object != before, qPrintable(letter));
+        // Not one a reader takes for the item before it: another place or name.
+        if (QAccessibleInterface *was = QAccessible::queryAccessibleInterface(const_cast<QObject *>(before)))
+            QVERIFY(was->rect() != focus.first().rect || was->text(QAccessible::Name) != focus.first().name);
         QCOMPARE(focus.first().object, h.focused());
         QCOMPARE(focus.first().name, board.statusText());
         QVERIFY2(focus.first().name.startsWith(letter + (hit ? QStringLiteral(": acierto. ") : QStringLiteral(": fallo. "))

@@ -40,13 +40,14 @@ void AccessibleEvents::record(QAccessibleEvent *event)
 {
     if (!current)
         return;
-    Event e{event->type(), event->object(), {}, {}, QAccessible::NoRole, {}, {}};
+    Event e{event->type(), event->object(), {}, {}, QAccessible::NoRole, {}, {}, {}};
     if (e.object)
         e.objectName = e.object->objectName();
     if (QAccessibleInterface *a = event->accessibleInterface()) {
         e.name = a->text(QAccessible::Name);
         e.role = a->role();
         e.state = a->state();
+        e.rect = a->rect();
         if (!e.object && a->object()) {
             e.object = a->object();
             e.objectName = e.object->objectName();

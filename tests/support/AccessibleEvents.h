@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QList>
+#include <QRect>
 #include <QString>
 
 // What a screen reader is told, as Qt's bridge to it (AT-SPI) is told: while
@@ -23,6 +24,10 @@ public:
         QAccessible::Role role = QAccessible::NoRole;
         QAccessible::State changed; // for a state change: which states changed
         QAccessible::State state;   // the object's state then
+        // Where it stood: a reader takes two items of one role, name and
+        // place for one and the same, and a focus moving between them for
+        // no move at all.
+        QRect rect;
     };
 
     AccessibleEvents();

@@ -832,6 +832,7 @@ void tst_access::confirmationsAreSaid()
     if (!typed.isEmpty())
         h.type(typed);
     const int rounds = control == u"compartir" ? 2 : 1;
+    AccessibleEvents::Event before{};
     for (int i = 0; i < rounds; ++i) {
         events.clear();
         QVERIFY(h.press(h.inWindow(control)));
@@ -840,6 +841,12 @@ void tst_access::confirmationsAreSaid()
         QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(said)).match(spoken.last()).hasMatch(),
                  qPrintable(spoken.join(u" | ")));
         QCOMPARE(h.spokenFocus(), spoken.last());
+        // The same words again reach the reader as a move to another item,
+        // not one it takes for the item it is on.
+        const AccessibleEvents::Event now = events.focusEvents().constLast();
+        if (i > 0)
+            QVERIFY(now.object != before.object && (now.rect != before.rect || now.name != before.name));
+        before = now;
     }
 }
 
