@@ -39,6 +39,8 @@ Dialog {
 
     background: Rectangle { color: Theme.chromeColor; radius: 8 * dialog.dp; border.color: Theme.chalk; border.width: 2 * dialog.dp }
     header: Label {
+        // The dialog's own name says it.
+        Accessible.ignored: true
         text: dialog.title
         color: Theme.label
         font.family: Theme.displayFont
@@ -59,7 +61,8 @@ Dialog {
         bottomPadding: 16 * dialog.dp
         activeFocusOnTab: true
         Accessible.role: Accessible.StaticText
-        Accessible.name: App.rating.dialogTitle + ": " + App.rating.dialogMessage
+        // The dialog is named by its title, which a reader says on coming in.
+        Accessible.name: App.rating.dialogMessage
         Accessible.focusable: true
         FocusRing { inside: true }
     }

@@ -98,7 +98,8 @@ void tst_delete::deleteACategory()
     QCOMPARE(dialogText(h, "Message"), question);
     QCOMPARE(dialogText(h, "Ok"), QStringLiteral("Borrar"));
     QCOMPARE(dialogText(h, "Cancel"), QStringLiteral("Cancelar"));
-    QCOMPARE(h.spokenFocus(), QStringLiteral("Borrar categoría: ") + question);
+    // The message is said, in the dialog named by its title.
+    QCOMPARE(h.spokenFocus(), question);
     QVERIFY(h.press(h.inWindow(QStringLiteral("preguntaOk"))));
     h.settle();
 

@@ -238,7 +238,7 @@ void tst_share::refusedFileChangesNothing()
     QVERIFY(text);
     QCOMPARE(text->property("text").toString(), message);
     QCOMPARE(h.focused(), text);
-    QCOMPARE(h.spokenFocus(), QStringLiteral("No se pudo importar: ") + message);
+    QCOMPARE(h.spokenFocus(), message);
     QCOMPARE(h.stack().top(), top);
     QVERIFY(h.press(h.inWindow(QStringLiteral("importFailureOk"))));
     QVERIFY(!h.inWindow(QStringLiteral("importFailureMessage")));

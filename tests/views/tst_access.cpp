@@ -127,6 +127,44 @@ QColor over(const QColor &top, const QColor &below)
                             top.blueF() * a + below.blueF() * (1 - a));
 }
 
+// What is wrong for a reader going through an item and what lies in it: an
+// item it can focus without a name, a part that says nothing (a scroll bar,
+// an empty label), a control's words said again inside it, an action listed
+// twice.
+QStringList readerFaults(QAccessibleInterface *top)
+{
+    QStringList faults;
+    const std::function<void(QAccessibleInterface *, const QString &)> walk = [&](QAccessibleInterface *a, const QString &path) {
+        const QString name = a->text(QAccessible::Name);
+        const QString here = path + u'/' + (a->object() ? a->object()->objectName() : QString()) + u'[' + QString::number(a->role(), 16) + u']';
+        const QAccessible::State state = a->state();
+        if (!state.invisible) {
+            if (state.focusable && name.isEmpty())
+                faults << here + QStringLiteral(": focusable, no name");
+            // A part that says nothing: a scroll bar, an empty label.
+            const bool container = a->role() == QAccessible::Pane || a->role() == QAccessible::ToolBar
+                                   || a->role() == QAccessible::Client || a->role() == QAccessible::Grouping;
+            if (name.isEmpty() && !container && !state.focusable && a->childCount() == 0)
+                faults << here + QStringLiteral(": no name");
+            // A control's words inside it are the control's name, said once.
+            const QAccessibleInterface *up = a->parent();
+            if (up && (up->role() == QAccessible::Button || up->role() == QAccessible::CheckBox) && !name.isEmpty()
+                && name == up->text(QAccessible::Name))
+                faults << here + QStringLiteral(": says its control's name again");
+            if (QAccessibleActionInterface *actions = a->actionInterface()) {
+                const QStringList names = actions->actionNames();
+                if (QSet<QString>(names.cbegin(), names.cend()).size() != names.size())
+                    faults << here + QStringLiteral(": actions ") + names.join(u',');
+            }
+        }
+        for (int i = 0; i < a->childCount(); ++i)
+            if (QAccessibleInterface *c = a->child(i))
+                walk(c, here);
+    };
+    walk(top, QString());
+    return faults;
+}
+
 const QColor boardColour(0x00, 0x4D, 0x40);
 
 // The screens, their first meaningful item and their controls in reading
@@ -198,6 +236,8 @@ private slots:
     void pressEveryControl_data();
     void pressEveryControl();
     void ratingPrompt();
+    void dialogsAsAReaderMeetsThem_data();
+    void dialogsAsAReaderMeetsThem();
     void listRowsByArrows_data();
     void listRowsByArrows();
     void ringShowsWhereTheKeysAre_data();
@@ -480,7 +520,7 @@ void tst_access::ratingPrompt()
         QVERIFY(reach(h, QStringLiteral("chooseGame")));
         QVERIFY(h.rating().dialogVisible());
         QCOMPARE(h.focused()->objectName(), QStringLiteral("ratingMessage"));
-        QCOMPARE(h.spokenFocus(), QStringLiteral("Revisión: App opinión? Sería muy feliz."));
+        QCOMPARE(h.spokenFocus(), QStringLiteral("App opinión? Sería muy feliz."));
         QStringList order;
         for (int i = 0; i < 4; ++i) {
             h.key(Qt::Key_Tab);
@@ -494,6 +534,78 @@ void tst_access::ratingPrompt()
         QVERIFY(!h.rating().dialogVisible());
         QCOMPARE(h.focused()->objectName(), QStringLiteral("chooseGameInnerClass0"));
     }
+}
+
+void tst_access::dialogsAsAReaderMeetsThem_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message"); // the item the focus goes to
+    QTest::addColumn<QString>("ok");      // the button that closes it
+    QTest::newRow("rating prompt") << "rating"
+                                   << "Revisión"
+                                   << "ratingMessage"
+                                   << "laterButton";
+    QTest::newRow("list refused") << "import"
+                                  << "No se pudo importar"
+                                  << "importFailureMessage"
+                                  << "importFailureOk";
+    QTest::newRow("nothing kept") << "unsaved"
+                                  << "No se guardará nada"
+                                  << "unsavedNoticeMessage"
+                                  << "unsavedNoticeOk";
+}
+
+// A dialog, as a reader meets it: it is named by its title, which a reader
+// says on coming in, the focus comes to its message, everything in it is
+// named once, and its button closes it through the reader's press.
+void tst_access::dialogsAsAReaderMeetsThem()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    QFETCH(QString, ok);
+
+    AccessibleEvents events;
+    GameHarness::Setup setup;
+    setup.saving = dialog != u"unsaved";
+    GameHarness h(setup);
+    if (dialog == u"rating") {
+        h.recordingRating()->met = true;
+        QVERIFY(reach(h, QStringLiteral("chooseGame")));
+    } else if (dialog == u"import") {
+        QVERIFY(reach(h, QStringLiteral("editKategorien")));
+        h.sharing().clipboard = QStringLiteral("1234");
+        QVERIFY(h.press(QStringLiteral("pegarLista")));
+    } else {
+        h.start();
+    }
+    QQuickItem *text = h.inWindow(message);
+    QVERIFY(text);
+    QCOMPARE(h.focused(), text);
+    QVERIFY(!events.spokenFocus().isEmpty());
+    QCOMPARE(events.spokenFocus().constLast(), h.accessibleName(text));
+    QVERIFY(!h.accessibleName(text).isEmpty());
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(text);
+    while (box && box->role() != QAccessible::Dialog)
+        box = box->parent();
+    QVERIFY(box);
+    QCOMPARE(box->text(QAccessible::Name), title);
+    const QStringList faults = readerFaults(box);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    // The title is said once, by the dialog: nothing in it says it again.
+    int titled = 0;
+    const std::function<void(QAccessibleInterface *)> count = [&](QAccessibleInterface *a) {
+        titled += a->text(QAccessible::Name).startsWith(title) ? 1 : 0;
+        for (int i = 0; i < a->childCount(); ++i)
+            count(a->child(i));
+    };
+    for (int i = 0; i < box->childCount(); ++i)
+        count(box->child(i));
+    QCOMPARE(titled, 0);
+
+    QVERIFY(h.press(h.inWindow(ok)));
+    QVERIFY(!h.inWindow(message));
 }
 
 void tst_access::listRowsByArrows_data()
@@ -751,37 +863,9 @@ void tst_access::everyItemNamedAndItsActionsOnce()
     GameHarness h;
     QVERIFY(reach(h, screen));
     QVERIFY(h.showFrames());
-    QStringList faults;
-    const std::function<void(QAccessibleInterface *, const QString &)> walk = [&](QAccessibleInterface *a, const QString &path) {
-        const QString name = a->text(QAccessible::Name);
-        const QString here = path + u'/' + (a->object() ? a->object()->objectName() : QString()) + u'[' + QString::number(a->role(), 16) + u']';
-        const QAccessible::State state = a->state();
-        if (!state.invisible) {
-            if (state.focusable && name.isEmpty())
-                faults << here + QStringLiteral(": focusable, no name");
-            // A part that says nothing: a scroll bar, an empty label.
-            const bool container = a->role() == QAccessible::Pane || a->role() == QAccessible::ToolBar
-                                   || a->role() == QAccessible::Client || a->role() == QAccessible::Grouping;
-            if (name.isEmpty() && !container && !state.focusable && a->childCount() == 0)
-                faults << here + QStringLiteral(": no name");
-            // A control's words inside it are the control's name, said once.
-            const QAccessibleInterface *up = a->parent();
-            if (up && (up->role() == QAccessible::Button || up->role() == QAccessible::CheckBox) && !name.isEmpty()
-                && name == up->text(QAccessible::Name))
-                faults << here + QStringLiteral(": says its control's name again");
-            if (QAccessibleActionInterface *actions = a->actionInterface()) {
-                const QStringList names = actions->actionNames();
-                if (QSet<QString>(names.cbegin(), names.cend()).size() != names.size())
-                    faults << here + QStringLiteral(": actions ") + names.join(u',');
-            }
-        }
-        for (int i = 0; i < a->childCount(); ++i)
-            if (QAccessibleInterface *c = a->child(i))
-                walk(c, here);
-    };
     QAccessibleInterface *page = QAccessible::queryAccessibleInterface(h.page());
     QVERIFY(page);
-    walk(page, QString());
+    const QStringList faults = readerFaults(page);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 

@@ -71,7 +71,7 @@ private slots:
             QVERIFY(message);
             QVERIFY(message->property("text").toString().contains(QDir::toNativeSeparators(h.dataDir())));
             QCOMPARE(h.focused(), message);
-            QVERIFY(h.spokenFocus().startsWith(QStringLiteral("No se guardará nada: ")));
+            QVERIFY(h.spokenFocus().startsWith(QStringLiteral("No se puede guardar en la carpeta de datos")));
             QVERIFY(h.top<HomeScreen>());
             QVERIFY(h.press(h.inWindow(QStringLiteral("unsavedNoticeOk"))));
             QVERIFY(!h.inWindow(QStringLiteral("unsavedNoticeMessage")));
