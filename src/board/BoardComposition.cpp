@@ -32,6 +32,9 @@ constexpr qreal letterGrowth = 1.1;
 constexpr qreal backDrawingPoints = 40;
 // Above the gallows, round and record keep this share of the width between them.
 constexpr qreal labelsApart = 0.08;
+// Between the word's slots and the gallows' chalk, at least; and how far in
+// of its box's width the gallows' chalk starts at the left.
+constexpr qreal strayPoints = 16, strokeInset = 8.0 / 250;
 // Standing beside everything, the gallows takes at most this share of the width.
 constexpr qreal gallowsShare = 0.35;
 constexpr qreal gallowsAspect = WB::gallowsNativeSize.height() / WB::gallowsNativeSize.width();
@@ -133,9 +136,12 @@ void placeWord(Parts &p, qreal x, qreal y, qreal pitch, qreal font)
     w.area = QRectF(x, y, pitch * WB::maxWordLength, rowHeight(font));
 }
 
+// Where the board is set small, the line keeps the smallest readable size:
+// its box is a quarter taller than its letters, room enough for them.
 Text missedLine(const QRectF &rect, qreal u, qreal dp, int lines = 1)
 {
-    return {rect, missedFont * u, smallestText(missedFont * u, dp), lines};
+    const qreal font = std::max(missedFont * u, readableTextPoints * dp);
+    return {rect, font, std::min(font, readableTextPoints * dp), lines};
 }
 
 // Where a stack of parts has height to spare, each space between them grows
@@ -229,7 +235,9 @@ Parts composeAt(Middle middle, const QRectF &area, qreal u, qreal dp, qreal maxG
         const qreal gallowsWidth = gallows / gallowsAspect;
         p.gallows = QRectF(area.right() - gallowsWidth, area.y() + (area.height() - gallows) / 2, gallowsWidth,
                            gallows);
-        const qreal columnRight = p.gallows.left() - gap;
+        // The word's last slot keeps 16 dp from the gallows' nearest chalk
+        // (its ground starts 8/250 of the way in), or it reads as one slot more.
+        const qreal columnRight = p.gallows.left() - std::max(gap, strayPoints * dp - strokeInset * gallowsWidth);
         const qreal column = columnRight - area.x();
         const qreal pitch = column / WB::maxWordLength;
         const qreal missed = missedHeight * u;

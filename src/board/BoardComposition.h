@@ -90,9 +90,12 @@ struct Parts
     friend bool operator==(const Parts &, const Parts &) = default;
 };
 
-// The tappable side of the back button, and the smallest a head label is set.
+// The tappable side of the back button, the smallest a head label is set
+// (a long category's name shrinks down to it), and the smallest the missed
+// letters are set, read at arm's length on the smallest split window too.
 inline constexpr qreal touchPoints = 48;
 inline constexpr qreal smallestTextPoints = 12;
+inline constexpr qreal readableTextPoints = 14;
 
 // The board at the given positions for factor s on a screen this wide; the
 // head labels reach to its right edge and the back button takes taps on a

@@ -30,6 +30,8 @@ private slots:
     void missedLineOnEveryShape_data();
     void missedLineOnEveryShape();
     void missedLineAsGiven();
+    void boardReadsOnEveryShape_data() { missedLineOnEveryShape_data(); }
+    void boardReadsOnEveryShape();
     void wordBoardAt1300();
     void givenShapeKeepsItsPositions_data();
     void givenShapeKeepsItsPositions();
@@ -274,12 +276,44 @@ void tst_geometry::missedLineOnEveryShape()
     QVERIFY(!missed.rect.isEmpty());
     QVERIFY(QRectF(QPointF(0, 0), QSizeF(screen)).contains(missed.rect));
     QVERIFY2(missed.rect.height() >= missed.fontSize - 1e-9, qPrintable(QString::number(missed.rect.height())));
-    QCOMPARE(missed.minimumFontSize, std::min(missed.fontSize, 12 * density / 160.0));
+    QCOMPARE(missed.minimumFontSize, std::min(missed.fontSize, 14 * density / 160.0));
     QList<QRectF> others = p.board.parts();
     others.removeOne(missed.rect);
     others << p.board.word.area << BoardLayout::keyboard(p);
     for (const QRectF &other : others)
         QVERIFY2(!missed.rect.intersects(other), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(other.x()).arg(other.y()).arg(other.width()).arg(other.height())));
+}
+
+// The board's texts are large enough to read at arm's length, and the
+// gallows' strokes keep clear of the word's slots, so that none of them reads
+// as one slot more.
+void tst_geometry::boardReadsOnEveryShape()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, density);
+    QFETCH(KeyboardLayout::KeySet, keys);
+    const qreal dp = density / 160.0;
+    const BoardLayout::Plan p = BoardLayout::plan(screen, density, {keys});
+    const BoardComposition::Parts &b = p.board;
+    for (const auto &[name, text] : {std::pair{"category", b.category}, {"round", b.round}, {"record", b.record}, {"missed", b.missed}})
+        QVERIFY2(text.fontSize / dp >= 14 - 1e-6, qPrintable(QStringLiteral("%1 at %2 dp").arg(QString::fromLatin1(name)).arg(text.fontSize / dp)));
+    // The missed letters never shrink below it either; a long category's
+    // name may, to show whole.
+    QVERIFY(b.missed.minimumFontSize / dp >= 14 - 1e-6);
+    QVERIFY2(b.word.fontSize / dp >= 14 - 1e-6, qPrintable(QString::number(b.word.fontSize / dp)));
+
+    // Where the chalk reaches in the gallows' 250 x 230 box, its widest
+    // strokes' halo included.
+    const QRectF g = b.gallows;
+    const qreal sx = g.width() / 250, sy = g.height() / 230;
+    const QRectF strokes(g.left() + 8 * sx, g.top() + 11 * sy, 234 * sx, 211 * sy);
+    for (const int count : {1, 5, 10}) {
+        const QRectF row = b.word.slot(0, count) | b.word.slot(count - 1, count);
+        const qreal apartX = std::max(strokes.left() - row.right(), row.left() - strokes.right());
+        const qreal apartY = std::max(strokes.top() - row.bottom(), row.top() - strokes.bottom());
+        QVERIFY2(std::max(apartX, apartY) >= 16 * dp - 1e-6,
+                 qPrintable(QStringLiteral("%1 letters: %2 dp apart").arg(count).arg(std::max(apartX, apartY) / dp)));
+    }
 }
 
 // Where the board stands as given, the line stands under the record, right

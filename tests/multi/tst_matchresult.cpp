@@ -76,7 +76,8 @@ void tst_MatchResult::texts()
 
 void tst_MatchResult::layout()
 {
-    // The 16:9 phone held upright: everything stands as given.
+    // The 16:9 phone held upright: everything stands as given, the lines
+    // moved across onto the clips' centre line.
     GameHarness h(GameHarness::Setup{.size = {720, 1280}});
     h.start();
     openResult(h);
@@ -86,9 +87,9 @@ void tst_MatchResult::layout()
         return QRectF(i->mapToScene(QPointF(0, 0)), i->size());
     };
     const auto scaled = [s](qreal x, qreal y, qreal w, qreal hh) { return QRectF(x * s, y * s, w * s, hh * s); };
-    QCOMPARE(rect("lbl2"), scaled(30, 60, 700, 140));
-    QCOMPARE(rect("lbl3"), scaled(30, 250, 700, 140));
-    QCOMPARE(rect("lbl4"), scaled(30, 440, 700, 140));
+    QCOMPARE(rect("lbl2"), QRectF(360 - 350 * s, 60 * s, 700 * s, 140 * s));
+    QCOMPARE(rect("lbl3"), QRectF(360 - 350 * s, 250 * s, 700 * s, 140 * s));
+    QCOMPARE(rect("lbl4"), QRectF(360 - 350 * s, 440 * s, 700 * s, 140 * s));
     QCOMPARE(rect("neueRunde"), QRectF(360 - 250 * s, 630 * s, 500 * s, 120 * s));
     QCOMPARE(rect("menueBtn"), QRectF(360 - 250 * s, 780 * s, 500 * s, 120 * s));
 }

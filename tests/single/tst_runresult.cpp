@@ -70,7 +70,7 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             QQuickItem *l = h.item(QString::fromLatin1(labels[i]));
             QCOMPARE(l->y(), (60 + 190 * i) * s);
-            QCOMPARE(l->x(), 30 * s);
+            QCOMPARE(l->x(), 270 - 350 * s); // on the clips' centre line
             QCOMPARE(l->width(), 700 * s);
             QCOMPARE(l->height(), 140 * s);
         }

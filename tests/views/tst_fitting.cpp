@@ -318,18 +318,21 @@ void tst_fitting::resultComposition()
     // Neither above nor below a third of the height stays empty.
     QVERIFY(all.top() <= size.height() / 3.0 && size.height() - all.bottom() <= size.height() / 3.0);
 
+    // One centre line on every shape: the lines' texts are centred in their
+    // boxes, so equal margins at both sides.
+    for (const QRectF &r : {l.lines[0], l.lines[1], l.lines[2], l.newRound, l.menu})
+        QVERIFY2(inDp(qAbs(r.center().x() - size.width() / 2.0), density) < 1e-6, qPrintable(QString::number(r.center().x())));
     if (ScaleFit::givenShape(size, density)) {
-        // As given: the lines at the left, the pictures centred.
+        // As given, the lines' boxes moved across onto the centre line.
         const qreal s = size.height() / 1300.0;
         QCOMPARE(l.scale, s);
-        QCOMPARE(l.lines[1], ResultGeometry::label(s, 1));
+        QCOMPARE(l.lines[1].size(), ResultGeometry::label(s, 1).size());
+        QCOMPARE(l.lines[1].top(), ResultGeometry::label(s, 1).top());
         QCOMPARE(l.newRound.center(), ResultGeometry::newRound(s, size.width() / 2.0).center());
         QCOMPARE(l.clipHeight, 120 * s);
         return;
     }
-    // One centre line, the lines as wide as the screen less its margins.
-    for (const QRectF &r : {l.lines[0], l.lines[1], l.lines[2], l.newRound, l.menu})
-        QCOMPARE(r.center().x(), size.width() / 2.0);
+    // The lines as wide as the screen less its margins.
     QCOMPARE(l.lines[0].width(), size.width() - 60 * l.scale);
     QCOMPARE(l.newRound.size(), QSizeF(500, 120) * (l.clipHeight / 120));
 }

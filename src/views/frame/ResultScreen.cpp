@@ -28,10 +28,22 @@ QRectF menu(qreal s, qreal centre)
     return above.translated(0, above.height() + 30 * s);
 }
 
+namespace {
+
+// A line as given, moved across onto the clips' centre line: its text is
+// centred in its box, and a box left of the centre set it off the axis.
+QRectF centredLabel(qreal s, int line, qreal centre)
+{
+    const QRectF given = label(s, line);
+    return given.translated(centre - given.center().x(), 0);
+}
+
+} // namespace
+
 QRectF placed(qreal s, QSizeF screen)
 {
     const qreal centre = screen.width() / 2;
-    return label(s, 0) | label(s, 2) | newRound(s, centre) | menu(s, centre);
+    return centredLabel(s, 0, centre) | centredLabel(s, 2, centre) | newRound(s, centre) | menu(s, centre);
 }
 
 Layout given(qreal s, QSizeF screen, int densityClass)
@@ -42,7 +54,7 @@ Layout given(qreal s, QSizeF screen, int densityClass)
         const qreal more = std::max(0.0, finger - clip.height()) / 2;
         return clip.adjusted(0, -more, 0, more);
     };
-    return {s, {label(s, 0), label(s, 1), label(s, 2)}, fontSize(s), reach(newRound(s, centre)), reach(menu(s, centre)), clipNativeSize.height() * s};
+    return {s, {centredLabel(s, 0, centre), centredLabel(s, 1, centre), centredLabel(s, 2, centre)}, fontSize(s), reach(newRound(s, centre)), reach(menu(s, centre)), clipNativeSize.height() * s};
 }
 
 namespace {

@@ -14,8 +14,7 @@
 
 // What the two result screens place by hand: three lines of text and the two
 // clips. On the 16:9 phone held upright they stand as given, at the factor s
-// (full height / 1300): the lines at the left, the clips centred across the
-// screen. On every other shape the whole is composed on one centre line, as
+// (full height / 1300), the lines' boxes moved onto the clips' centre line. On every other shape the whole is composed on one centre line, as
 // large as that phone shows it grown with the one scale of our own sizes,
 // spread over the height and never with a clip lower than a finger.
 namespace ResultGeometry {
