@@ -82,6 +82,7 @@ private slots:
     void singlePlayerRun();
     void everyGuessIsHeard_data();
     void everyGuessIsHeard();
+    void aHintIsHeard();
     void twoPlayerMatch();
     void editorRound();
 };
@@ -278,6 +279,29 @@ void tst_keys_and_reader::everyGuessIsHeard()
     };
     count(page);
     QCOMPARE(statusItems, 1);
+}
+
+// A hint plays a letter, and is heard as a guess is.
+void tst_keys_and_reader::aHintIsHeard()
+{
+    AccessibleEvents events;
+    GameHarness h;
+    h.store().set(StoreKeys::hintsOn, StoreKeys::soundOnValue);
+    h.start();
+    h.random().setValues({0.2, 0.5});
+    QVERIFY(h.tap("playButton"));
+    QVERIFY(PlayerSteps::tapRow(h, QStringLiteral("Animales")));
+    auto *game = h.top<BoardScreen>();
+    QVERIFY(game);
+    const QObject *before = h.focused();
+    events.clear();
+    QVERIFY(h.press(QStringLiteral("pistaBtn")));
+    const QList<AccessibleEvents::Event> focus = events.focusEvents();
+    QCOMPARE(focus.size(), 1);
+    QCOMPARE(focus.first().objectName, QStringLiteral("status"));
+    QVERIFY(focus.first().object != before);
+    QCOMPARE(focus.first().name, game->board()->statusText());
+    QVERIFY2(matches(focus.first().name, QStringLiteral("Pista: \\w\\. 1 de 10 fallos\\. Palabra: .*")), qPrintable(focus.first().name));
 }
 
 // Two words of a match: typed in the field, one found with letters typed on a

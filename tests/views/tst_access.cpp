@@ -943,6 +943,7 @@ void tst_access::statesTellTheTruth_data()
     const QList<std::tuple<const char *, const char *, const char *>> controls{
         {"Einstellungen", "soundAnAus", "soundOn"},
         {"Einstellungen", "tildesFlexibles", "lenientAccents"},
+        {"Einstellungen", "pistas", "hintsOn"},
         {"zweispielerView", "showWordButton", "wordShown"},
     };
     for (const auto &[screen, control, setting] : controls)
