@@ -41,7 +41,7 @@ QString guess(const Guess &g)
             text += u' ' + wordRow(g.board) + u'.';
         break;
     case Outcome::Won:
-        text += QStringLiteral(" Palabra acertada: ") + g.finishedWord + u'.';
+        text += QStringLiteral(" ¡Acertaste! ") + g.finishedWord + u'.';
         if (!g.board.isEmpty())
             text += u' ' + newWord(g.board);
         break;

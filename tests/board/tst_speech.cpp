@@ -78,9 +78,9 @@ void tst_speech::guess_data()
                             << "K: fallo. 4 de 10 fallos. Palabra: G, hueco, hueco, hueco; 4 letras.";
     QTest::newRow("won, the next word laid out")
         << "O" << true << 2 << Outcome::Won << "Gato" << QStringList{"", "", ""}
-        << "O: acierto. Palabra acertada: Gato. Nueva palabra: hueco, hueco, hueco; 3 letras.";
+        << "O: acierto. ¡Acertaste! Gato. Nueva palabra: hueco, hueco, hueco; 3 letras.";
     QTest::newRow("won, nothing follows here") << "O" << true << 0 << Outcome::Won << "Gato" << QStringList{}
-                                               << "O: acierto. Palabra acertada: Gato.";
+                                               << "O: acierto. ¡Acertaste! Gato.";
     QTest::newRow("lost") << "Ñ" << false << 10 << Outcome::Lost << "gato" << QStringList{}
                           << "Ñ: fallo. 10 de 10 fallos. Perdiste: la palabra era gato.";
 }
@@ -193,7 +193,7 @@ void tst_speech::boardSaysEachGuess()
     b->tapKey(key("T"));
     b->tapKey(key("O"));
     QCOMPARE(game->hooks, QStringList{QStringLiteral("won")});
-    QCOMPARE(b->statusText(), QStringLiteral("O: acierto. Palabra acertada: Gato."));
+    QCOMPARE(b->statusText(), QStringLiteral("O: acierto. ¡Acertaste! Gato."));
 
     // A lost word names itself, as the board shows it.
     auto lost = f.open(QStringLiteral("sol"));

@@ -133,7 +133,7 @@ void tst_keys_and_reader::singlePlayerRun()
         }
     }
     const QString wonName = word.at(0).toUpper() + word.mid(1);
-    QVERIFY2(matches(h.spokenFocus(), letters.last() + QStringLiteral(": acierto\\. Palabra acertada: ") + wonName
+    QVERIFY2(matches(h.spokenFocus(), letters.last() + QStringLiteral(": acierto\\. ¡Acertaste! ") + wonName
                                           + QStringLiteral("\\. Nueva palabra: (hueco, )*hueco; \\d+ letras\\.")),
              qPrintable(h.spokenFocus()));
 

@@ -357,7 +357,7 @@ private slots:
         QCOMPARE(game->board()->engine().word(), QStringLiteral("perro"));
         QCOMPARE(game->board()->slotCount(), 5);
         QCOMPARE(game->wordsWon(), 1);
-        QVERIFY(h.spokenFocus().contains(u"Palabra acertada: Gato."));
+        QVERIFY(h.spokenFocus().contains(u"¡Acertaste! Gato."));
 
         if (then == u"wait") {
             h.advance(SinglePlayerScreen::winNoticeTime - 1ms);
