@@ -87,7 +87,7 @@ inline void paste(GameHarness &h, const QString &text)
 inline QQuickItem *chooserList(GameHarness &h, const QString &name)
 {
     QQuickItem *list = nullptr;
-    QTest::qWaitFor(
+    const bool read = QTest::qWaitFor(
         [&] {
             list = h.inWindow(name + QStringLiteral("Files"));
             const QObject *model = list ? list->property("model").value<QObject *>() : nullptr;
@@ -95,7 +95,7 @@ inline QQuickItem *chooserList(GameHarness &h, const QString &name)
             return model && model->property("status").toInt() == ready;
         },
         10000);
-    return list;
+    return read ? list : nullptr;
 }
 
 // The chooser's row that shows file (a name in its folder), scrolled into
@@ -103,7 +103,7 @@ inline QQuickItem *chooserList(GameHarness &h, const QString &name)
 inline QQuickItem *chooserRow(GameHarness &h, const QString &name, const QString &file)
 {
     QQuickItem *found = nullptr;
-    QTest::qWaitFor(
+    const bool shown = QTest::qWaitFor(
         [&] {
             QQuickItem *list = chooserList(h, name);
             for (int i = 0; list && i < list->property("count").toInt(); ++i) {
@@ -116,7 +116,7 @@ inline QQuickItem *chooserRow(GameHarness &h, const QString &name, const QString
             return found != nullptr;
         },
         10000);
-    return found;
+    return shown ? found : nullptr;
 }
 
 // The player goes to file's folder in the chooser (as tapping down through

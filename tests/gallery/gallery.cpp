@@ -69,13 +69,15 @@ void prepare(PersistentStore &store)
 // does on a thread of its own.
 void waitForFolder(GameHarness &h, const QString &name)
 {
-    QTest::qWaitFor(
+    const bool read = QTest::qWaitFor(
         [&] {
             const QQuickItem *list = h.inWindow(name);
             const QObject *model = list ? list->property("model").value<QObject *>() : nullptr;
             return model && model->property("status").toInt() == 1 && list->property("count").toInt() > 0; // FolderListModel.Ready
         },
         10000);
+    if (!read)
+        qWarning("gallery: the chooser %s never read its folder", qPrintable(name));
     h.showFrames();
 }
 

@@ -225,7 +225,7 @@ private slots:
         verify(false);
         QVERIFY(!h.store().has(key)); // nothing is written until the player chooses
         bool on = false;
-        for (const QString &way : {"tap", "press", "toggle", "tap", "space"}) {
+        for (const QString way : {"tap", "press", "toggle", "tap", "space"}) {
             if (way == u"tap") {
                 QVERIFY(h.tap(option));
             } else if (way == u"space") {
