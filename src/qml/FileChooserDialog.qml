@@ -132,7 +132,7 @@ Dialog {
             onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
             ScrollIndicator.vertical: ScrollIndicator {}
             Accessible.role: Accessible.List
-            Accessible.name: dialog.title + ": " + (count === 0 ? empty.text : "carpeta " + dialog.chooser.folderPath)
+            Accessible.name: count === 0 ? empty.text : "Carpeta " + dialog.chooser.folderPath
             model: FolderListModel {
                 folder: dialog.chooser.folder
                 nameFilters: dialog.chooser.nameFilters
@@ -191,7 +191,7 @@ Dialog {
                 border.color: nameField.activeFocus ? Theme.accent : Qt.rgba(1, 1, 1, 0.45)
             }
             Accessible.role: Accessible.EditableText
-            Accessible.name: dialog.title + ": nombre del archivo"
+            Accessible.name: "Nombre del archivo"
             FocusRing {}
         }
         Label {

@@ -207,7 +207,7 @@ void tst_filechooser::savesUnderANameAndAsksBeforeReplacing()
     h.settle();
     QQuickItem *field = h.inWindow(QStringLiteral("saveDialogName"));
     QCOMPARE(h.focused(), field);
-    QCOMPARE(h.spokenFocus(), QStringLiteral("Guardar la lista: nombre del archivo"));
+    QCOMPARE(h.spokenFocus(), QStringLiteral("Nombre del archivo"));
     field->setProperty("text", QString());
     h.type(QStringLiteral("granja"));
     QVERIFY(h.press(h.inWindow(QStringLiteral("saveDialogOk"))));
