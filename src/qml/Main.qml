@@ -63,7 +63,7 @@ ApplicationWindow {
             // beneath the pages (Rehearsal.qml), and let go.
             const rehearsal = window.readPages["Rehearsal"]
             if (!window.rehearsed && rehearsal !== undefined)
-                rehearsal.createObject(window.contentItem, { unit: App.metrics.unit, width: window.width, z: -1 })
+                rehearsal.createObject(window.contentItem, { unit: App.metrics.unit, rowUnit: App.metrics.rowUnit, width: window.width, z: -1 })
             window.rehearsed = true
             return
         }

@@ -22,6 +22,8 @@ import Ahorcado
 Item {
     id: rehearsal
     required property real unit
+    // The chooser's rows are drawn at their own unit.
+    property real rowUnit: unit
 
     enabled: false
     Accessible.ignored: true
@@ -62,7 +64,7 @@ Item {
             CategoryRowDelegate {
                 id: listRow
                 width: sample.width
-                unit: rehearsal.unit
+                unit: rehearsal.rowUnit
                 picture: "image://drawing/icons/laender.svg"
                 title: sample.text
                 description: sample.text

@@ -748,12 +748,31 @@ void tst_screenSizes::ourScreensAreComposed()
     const std::pair<ScreenId, const char *> lists[] = {{ScreenId::CategoryChooser, "chooseGameInnerClass0"},
                                                        {ScreenId::CategoryEditor, "editKategorienInnerClass0"},
                                                        {ScreenId::WordList, "editWordsInnerClass0"}};
+    QList<qreal> rowHeights;
     for (const auto &[id, rowName] : lists) {
         h.stack().replace(id);
         h.settle();
         QQuickItem *list = h.item(QStringLiteral("myList"));
         QVERIFY(list);
         QVERIFY(QRectF(QPointF(0, 0), QSizeF(size)).contains(onScreen(list)));
+        if (id != ScreenId::WordList) {
+            const QList<QQuickItem *> rows = h.items(QString::fromLatin1(rowName));
+            QVERIFY(!rows.isEmpty());
+            rowHeights << rows.first()->height();
+        }
+        // An upright tablet's chooser shows the ten built-in categories at
+        // once (an opened foldable, 673 dp across, shows nine and a part:
+        // its rows would have to go below the phone's size).
+        if (id == ScreenId::CategoryChooser && size.height() > size.width() && size.width() / dp >= 720) {
+            // The list makes its rows in idle time: wait for them.
+            const auto whole = [&, rowName = rowName] {
+                int n = 0;
+                for (QQuickItem *row : h.items(QString::fromLatin1(rowName)))
+                    n += row->isVisible() && onScreen(list).adjusted(0, -0.5, 0, 0.5).contains(onScreen(row));
+                return n;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(whole() >= 10, qPrintable(QStringLiteral("%1 rows in sight").arg(whole())), 10000);
+        }
         for (int end : {0, 1}) {
             QMetaObject::invokeMethod(list, end ? "positionViewAtEnd" : "positionViewAtBeginning");
             QVERIFY(QQuickTest::qWaitForPolish(h.window()));
@@ -777,6 +796,11 @@ void tst_screenSizes::ourScreensAreComposed()
             QVERIFY(inSight > 0);
         }
     }
+
+    // The chooser's and the editor's rows at one scale.
+    QCOMPARE(rowHeights.size(), 2);
+    QVERIFY2(std::max(rowHeights[0], rowHeights[1]) <= 1.25 * std::min(rowHeights[0], rowHeights[1]),
+             qPrintable(QStringLiteral("rows of %1 and %2 px").arg(rowHeights[0]).arg(rowHeights[1])));
 
     // The word list after an import: the longest line it says, whole, over the list.
     h.stack().replace(ScreenId::WordList, QStringLiteral("2000 palabras importadas; 1234 descartadas: más de 10 letras, "

@@ -52,7 +52,7 @@ ScreenPage {
             required property categoryRow modelData
             required property int index
             objectName: "editKategorienInnerClass0"
-            unit: page.unit
+            unit: page.rowUnit
             settled: page.settled
             picture: modelData.picture
             title: modelData.title

@@ -27,6 +27,8 @@ class ScreenMetrics : public QObject
     Q_PROPERTY(int densityClass READ densityClass NOTIFY changed FINAL)
     // Pixels per point of the sizes that are the game's own (ScaleFit::pointPixels).
     Q_PROPERTY(qreal unit READ unit NOTIFY changed FINAL)
+    // The same for the rows of the category lists (rowUnit()).
+    Q_PROPERTY(qreal rowUnit READ rowUnit NOTIFY changed FINAL)
 public:
     using QObject::QObject;
 
@@ -34,6 +36,9 @@ public:
     int height() const { return m_height; }
     int densityClass() const { return m_density; }
     qreal unit() const;
+    // The unit, lowered on a tall screen so that the rows of the ten built-in
+    // categories show all at once under the action bar; never below a dp.
+    qreal rowUnit() const;
 
     Q_INVOKABLE void setSize(int width, int height)
     {

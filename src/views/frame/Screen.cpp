@@ -66,6 +66,11 @@ qreal Screen::unit() const
     return m_context.metrics.unit();
 }
 
+qreal Screen::rowUnit() const
+{
+    return m_context.metrics.rowUnit();
+}
+
 qreal Screen::actionBarHeight() const
 {
     return m_frame.actionBar ? actionBarPoints * unit() : 0;
@@ -142,4 +147,15 @@ std::unique_ptr<TimerHandle> Screen::startRepeating(std::chrono::milliseconds in
 qreal ScreenMetrics::unit() const
 {
     return ScaleFit::pointPixels(QSizeF(m_width, m_height), m_density);
+}
+
+qreal ScreenMetrics::rowUnit() const
+{
+    // A row with its description is 78 points high; the chooser keeps 20 of
+    // its list factor (width / 1080, or less) free below the list.
+    constexpr int builtInRows = 10;
+    constexpr qreal rowPoints = 78, listEnd = 20;
+    const qreal u = unit();
+    const qreal room = m_height - Screen::actionBarPoints * u - listEnd * m_width / 1080.0;
+    return std::max(m_density / 160.0, std::min(u, room / (builtInRows * rowPoints)));
 }

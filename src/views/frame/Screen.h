@@ -44,6 +44,8 @@ class Screen : public QObject
     Q_PROPERTY(qreal actionBarHeight READ actionBarHeight NOTIFY unitChanged FINAL)
     // Pixels per point of the sizes that are the game's own (ScaleFit::pointPixels).
     Q_PROPERTY(qreal unit READ unit NOTIFY unitChanged FINAL)
+    // The same for the category lists' rows (ScreenMetrics::rowUnit).
+    Q_PROPERTY(qreal rowUnit READ rowUnit NOTIFY unitChanged FINAL)
     // What a screen reader calls the page: where the player is.
     Q_PROPERTY(QString spokenTitle READ spokenTitle NOTIFY spokenTitleChanged FINAL)
     // What just happened, for a screen reader to hear now: a confirmation, a
@@ -80,6 +82,7 @@ public:
     ScaleRule scaleRule() const { return m_frame.scale; }
     qreal dp() const;
     qreal unit() const;
+    qreal rowUnit() const;
     qreal actionBarHeight() const;
     bool isActive() const { return m_active; }
     const QVariant &value() const { return m_value; }

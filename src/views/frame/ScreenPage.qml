@@ -15,6 +15,8 @@ Page {
     // are the game's own (a dp on phones, more on large screens).
     readonly property real dp: frame.dp
     readonly property real unit: frame.unit
+    // The category lists' rows: the unit, lowered where ten would not show.
+    readonly property real rowUnit: frame.rowUnit
     readonly property bool landscape: width > height
 
     objectName: frame.identifier

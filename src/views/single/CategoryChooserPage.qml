@@ -45,7 +45,8 @@ ScreenPage {
                 required property categoryRow modelData
                 required property int index
                 objectName: "chooseGameInnerClass0"
-                unit: page.unit
+                // Ten built-in categories show at once on a tall screen.
+                unit: page.rowUnit
                 settled: page.settled
                 picture: modelData.picture
                 title: modelData.title

@@ -32,16 +32,18 @@ void CategoryChooserScreen::initialize()
 
 std::vector<Drawings::Picture> CategoryChooserScreen::pictures(const ScreenMetrics &metrics, qreal devicePixelRatio)
 {
-    const auto square = [&](qreal points) {
-        const qreal side = points * metrics.unit();
+    // The rows' pictures at the rows' unit, the back button's at the bar's.
+    const auto square = [&](qreal points, qreal unit) {
+        const qreal side = points * unit;
         return Drawings::askedSize(QSizeF(side, side), devicePixelRatio);
     };
+    const qreal row = metrics.rowUnit();
     std::vector<Drawings::Picture> list;
     for (const BuiltInCategory &c : Categories::builtIn())
-        list.push_back({Categories::iconFile(c.icon), square(RowPictures::iconPoints)});
-    list.push_back({Categories::iconFile(Categories::ownIcon), square(RowPictures::iconPoints)});
-    list.push_back({QLatin1String(RowPictures::arrowFile), square(RowPictures::arrowPoints)});
-    list.push_back({QLatin1String(backIconFile), square(backIconPoints)});
+        list.push_back({Categories::iconFile(c.icon), square(RowPictures::iconPoints, row)});
+    list.push_back({Categories::iconFile(Categories::ownIcon), square(RowPictures::iconPoints, row)});
+    list.push_back({QLatin1String(RowPictures::arrowFile), square(RowPictures::arrowPoints, row)});
+    list.push_back({QLatin1String(backIconFile), square(backIconPoints, metrics.unit())});
     return list;
 }
 
