@@ -86,7 +86,6 @@ void tst_MatchResult::layout()
         QQuickItem *i = h.item(QString::fromLatin1(name));
         return QRectF(i->mapToScene(QPointF(0, 0)), i->size());
     };
-    const auto scaled = [s](qreal x, qreal y, qreal w, qreal hh) { return QRectF(x * s, y * s, w * s, hh * s); };
     QCOMPARE(rect("lbl2"), QRectF(360 - 350 * s, 60 * s, 700 * s, 140 * s));
     QCOMPARE(rect("lbl3"), QRectF(360 - 350 * s, 250 * s, 700 * s, 140 * s));
     QCOMPARE(rect("lbl4"), QRectF(360 - 350 * s, 440 * s, 700 * s, 140 * s));
