@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -101,7 +102,8 @@ void tst_filechooser::showsListsAndFolders()
     GameHarness h;
     QVERIFY(openEditor(h));
     QVERIFY(h.press(QStringLiteral("importar")));
-    FileChooser *chooser = h.top<CategoryEditorScreen>()->chooser();
+    // The editor, and its chooser with it, goes once a list is taken in.
+    QPointer<FileChooser> chooser = h.top<CategoryEditorScreen>()->chooser();
     chooser->choose(QUrl::fromLocalFile(dir.path()), true);
     h.settle();
     // The folder is read on a thread: wait for what it shows.
@@ -125,7 +127,7 @@ void tst_filechooser::showsListsAndFolders()
     // A reader's press on a file's row takes it in.
     QVERIFY(h.press(chooserRow(h, QStringLiteral("importDialog"), QStringLiteral("b.txt"))));
     h.settle();
-    QVERIFY(!chooser->shown() || !h.top<CategoryEditorScreen>());
+    QVERIFY(!chooser || !chooser->shown());
     QVERIFY(h.top<WordListScreen>());
     QCOMPARE(h.store().get(StoreKeys::editSelectionName).text(), QStringLiteral("b"));
 }
@@ -172,7 +174,7 @@ void tst_filechooser::workedByKeysAlone()
     GameHarness h;
     QVERIFY(openEditor(h));
     QVERIFY(h.press(QStringLiteral("importar")));
-    FileChooser *chooser = h.top<CategoryEditorScreen>()->chooser();
+    QPointer<FileChooser> chooser = h.top<CategoryEditorScreen>()->chooser(); // goes with the editor
     chooser->choose(QUrl::fromLocalFile(dir.path()), true);
     h.settle();
     QVERIFY(chooserRow(h, QStringLiteral("importDialog"), QStringLiteral("peces.txt")));
@@ -189,7 +191,7 @@ void tst_filechooser::workedByKeysAlone()
     QCOMPARE(h.spokenFocus(), QStringLiteral("peces.txt"));
     h.key(Qt::Key_Return);
     h.settle();
-    QVERIFY(!chooser->shown() || !h.top<CategoryEditorScreen>());
+    QVERIFY(!chooser || !chooser->shown());
     QVERIFY(h.top<WordListScreen>());
     QCOMPARE(h.store().get(StoreKeys::editSelectionName).text(), QStringLiteral("peces"));
 }
