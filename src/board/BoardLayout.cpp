@@ -286,7 +286,7 @@ Plan withHint(Plan p, const Screen &screen)
 Plan plan(QSizeF size, int densityClass, Options options)
 {
     const Screen screen(size, densityClass, options);
-    const Plan given = withHint(givenPlan(screen), screen);
+    Plan given = withHint(givenPlan(screen), screen);
     if (size.height() >= givenShapeFrom * size.width()) {
         if (givenHolds(given, screen))
             return given;
@@ -294,7 +294,7 @@ Plan plan(QSizeF size, int densityClass, Options options)
         return fits(tall, size) ? tall : given;
     }
 
-    const Plan beside = withHint(besidePlan(screen), screen);
+    Plan beside = withHint(besidePlan(screen), screen);
     if (beside.arrangement == Arrangement::Halves && fits(beside, size))
         return beside;
     // Too narrow for halves.

@@ -148,7 +148,7 @@ void LocalRatingService::initialize()
     if (m_stateFile.isEmpty())
         return;
     // Its own small file; a damaged one only means counting from zero again.
-    const DataFile::ReadResult file = DataFile::readRegular(m_stateFile, 64 * 1024);
+    const DataFile::ReadResult file = DataFile::readRegular(m_stateFile, qint64(64) * 1024);
     if (file.status == DataFile::ReadStatus::NotRegular || file.status == DataFile::ReadStatus::Failed) {
         qCInfo(lcFiles, "%s is not a readable regular file: the rating prompt counts in memory", qPrintable(m_stateFile));
         m_stateFile.clear(); // neither read nor replaced

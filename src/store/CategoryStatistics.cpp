@@ -26,7 +26,7 @@ void noteLostWord(PersistentStore &store, const QString &word, QStringView categ
     // it might itself hold. A new list: no other key shares it.
     QStringList pairs{word, category.toString()};
     if (const StoredList old = store.get(StoreKeys::lostWords).list())
-        pairs += old->mid(0, 2 * (lostWordsKept - 1));
+        pairs += old->mid(0, qsizetype(2) * (lostWordsKept - 1));
     // A list of odd length (not written by the game) loses its odd end.
     if (pairs.size() % 2)
         pairs.removeLast();

@@ -176,7 +176,7 @@ public:
             StoreValue value;
             if (!readValue(value) || !m_cost.within(m_limits))
                 return false;
-            values.insert(key, std::move(value)); // as in any JSON reader, a later duplicate wins
+            values.insert(key, value); // as in any JSON reader, a later duplicate wins
             skipBlanks();
             if (take(',')) {
                 skipBlanks();
@@ -230,7 +230,7 @@ private:
             if (!readString(text))
                 return false;
             m_cost.addText(text.size());
-            value = std::move(text);
+            value = text;
             return true;
         }
         if (*p == '[') {
@@ -427,7 +427,7 @@ private:
             if (c >= 0x20 && c < 0x80 && c != '\\') {
                 *w++ = c;
                 ++p;
-            } else if (c < 0x20) {
+            } else if (c < 0x20) { // NOLINT(bugprone-branch-clone): a control byte is refused as a bad byte is
                 return false;
             } else if (c == '\\') {
                 ++p; // p < close: the scan above saw the escaped byte

@@ -35,9 +35,9 @@ using Snapshot = std::vector<std::pair<QString, SnapshotValue>>;
 // more memory than a phone gives an app.
 struct Limits
 {
-    qint64 bytes = 64 * 1024 * 1024;   // the file
-    qint64 entries = 2'000'000;        // keys, and the words of the lists
-    qint64 memory = 256 * 1024 * 1024; // what the values take once read, as Cost estimates it
+    qint64 bytes = qint64(64) * 1024 * 1024;   // the file
+    qint64 entries = 2'000'000;                // keys, and the words of the lists
+    qint64 memory = qint64(256) * 1024 * 1024; // what the values take once read, as Cost estimates it
     // The player's own categories: no new one past this many (a store that
     // already holds more, from an older build, is still read). At 2,000
     // words each, the most an import takes, 500 keep the file near 10 MB.

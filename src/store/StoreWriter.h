@@ -21,7 +21,7 @@ class StoreWriter
 {
 public:
     // A save goes to the disk in pieces of this size.
-    static constexpr qsizetype pieceBytes = 256 * 1024;
+    static constexpr qsizetype pieceBytes = qsizetype(256) * 1024;
     // Told, on the writer's thread, what became of each write, before flush
     // returns for it.
     using Reply = std::function<void(const SaveResult &)>;

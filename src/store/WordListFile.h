@@ -22,7 +22,7 @@ class PersistentStore;
 // of its first column.
 namespace WordListFile {
 
-inline constexpr qint64 maxBytes = 1024 * 1024;
+inline constexpr qint64 maxBytes = qint64(1024) * 1024;
 inline constexpr int maxWords = 2000;
 
 // The list's text, exactly as it is shared.

@@ -53,9 +53,9 @@ public:
     void setContext(AppContext *context) { m_context = context; }
 
     template<class S>
-    void open(QVariant value = {}) { request(Operation::Open, make<S>(), std::move(value)); }
+    void open(const QVariant &value = {}) { request(Operation::Open, make<S>(), value); }
     template<class S>
-    void replace(QVariant value = {}) { request(Operation::Replace, make<S>(), std::move(value)); }
+    void replace(const QVariant &value = {}) { request(Operation::Replace, make<S>(), value); }
     // A screen by its id in the screen catalogue.
     void open(ScreenId id, QVariant value = {});
     void replace(ScreenId id, QVariant value = {});

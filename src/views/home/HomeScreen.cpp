@@ -169,7 +169,8 @@ Layout row(QSizeF room)
     l.social = QRectF(QPointF(l.image.right() + besideGap, (lineH - socialSize) / 2), QSizeF(socialSize, socialSize));
     const qreal left = (width - tilesW) / 2;
     for (int i = 0; i < buttonCount; ++i) {
-        const QPointF at(left + (i % perRow) * (tileW + spacing), lineH + lineGap + (i / perRow) * (tile.height() + tileGap));
+        const int row = i / perRow;
+        const QPointF at(left + (i % perRow) * (tileW + spacing), lineH + lineGap + row * (tile.height() + tileGap));
         l.buttons[size_t(i)] = QRectF(at, tile);
     }
     l.group = QRectF(0, 0, width, lineH + lineGap + tilesH);
