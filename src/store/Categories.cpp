@@ -3,6 +3,7 @@
 #include "Categories.h"
 
 #include "CategoryNames.h"
+#include "EditSelection.h"
 #include "PersistentStore.h"
 #include "StoreKeys.h"
 
@@ -97,10 +98,7 @@ void removeOwn(PersistentStore &store, const QString &name)
         store.remove(StoreKeys::record(name));
         store.remove(StoreKeys::usedWords(name));
     }
-    if (store.get(StoreKeys::editSelectionName).equals(listKey)) {
-        store.remove(StoreKeys::editSelectionName);
-        store.remove(StoreKeys::editSelectionList);
-    }
+    EditSelection(store).forget(listKey);
 }
 
 bool restoreSeeded(PersistentStore &store, QStringView listKey)
@@ -112,8 +110,7 @@ bool restoreSeeded(PersistentStore &store, QStringView listKey)
             *words = seededWords(c.key);
         } else {
             store.set(listKey, makeList(seededWords(c.key)));
-            if (store.get(StoreKeys::editSelectionName).equals(listKey))
-                store.set(StoreKeys::editSelectionList, store.get(listKey));
+            EditSelection(store).follow(listKey);
         }
         return true;
     }

@@ -14,10 +14,10 @@ class tst_runresult : public QObject
 {
     Q_OBJECT
 
-    static void openResult(GameHarness &h, const QVariantList &result)
+    static void openResult(GameHarness &h, const RunResult &result)
     {
         h.start();
-        h.stack().replace<RunResultScreen>(result);
+        h.stack().replace<RunResultScreen>(QVariant::fromValue(result));
         h.settle();
         QVERIFY(h.top<RunResultScreen>());
     }

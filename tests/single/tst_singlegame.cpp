@@ -121,11 +121,11 @@ private slots:
             QVERIFY(h.top<GameScreen>());
             h.advance(1ms);
             QVERIFY(h.top<RunResultScreen>());
-            const QVariantList result = h.stack().top()->value().toList();
-            QCOMPARE(result.size(), 3);
-            QCOMPARE(result.at(0).toLongLong(), 5); // the wait after the loss counts
-            QCOMPARE(result.at(1).toLongLong(), wins);
-            QCOMPARE(result.at(2).toString(), StoreKeys::record(u"Tiere"));
+            QVERIFY(h.stack().top()->value().canConvert<RunResult>());
+            const auto result = h.stack().top()->value().value<RunResult>();
+            QCOMPARE(result.seconds, qint64(5)); // the wait after the loss counts
+            QCOMPARE(result.wordsWon, qint64(wins));
+            QCOMPARE(result.recordKey, StoreKeys::record(u"Tiere"));
             QCOMPARE(text(h, "lbl2"), QStringLiteral("Tiempo requerido: 5 segundo"));
         } else {
             if (ending == u"key") {

@@ -482,7 +482,7 @@ void tst_screenSizes::everyScreenFits()
 
     // Both result screens with long texts.
     h.store().set(StoreKeys::record(u"Laender"), 98765);
-    h.stack().replace<RunResultScreen>(QVariantList{86399, 4321, StoreKeys::record(u"Laender")});
+    h.stack().replace<RunResultScreen>(QVariant::fromValue(RunResult{86399, 4321, StoreKeys::record(u"Laender")}));
     h.settle();
     QVERIFY(h.top<RunResultScreen>());
     verifyInside(h);
@@ -880,7 +880,7 @@ void tst_screenSizes::ourScreensAreComposed()
     h.store().set(StoreKeys::matchGames, 80235);
     for (const bool run : {true, false}) {
         if (run)
-            h.stack().replace<RunResultScreen>(QVariantList{86399, 4321, StoreKeys::record(u"Laender")});
+            h.stack().replace<RunResultScreen>(QVariant::fromValue(RunResult{86399, 4321, StoreKeys::record(u"Laender")}));
         else
             h.stack().replace<MatchResultScreen>();
         h.settle();
@@ -918,7 +918,7 @@ void tst_screenSizes::turningKeepsWhatWasDone()
     h.store().set(StoreKeys::ownCategoryNames, makeList({QStringLiteral("Cosas")}));
     QVariant value;
     if (screen == u"VerlorenView")
-        value = QVariantList{61, 3, StoreKeys::record(u"Tiere")};
+        value = QVariant::fromValue(RunResult{61, 3, StoreKeys::record(u"Tiere")});
     for (const CatalogEntry &entry : screenCatalog())
         if (entry.identifier == screen)
             h.stack().replace(entry.id, value);
@@ -1083,7 +1083,7 @@ void tst_screenSizes::nextScreensDrawnAhead()
     QVERIFY(h.app().drawings().drawnOnRequest() <= 2);
     const int drawnForTheGame = h.app().drawings().drawnOnRequest();
 
-    h.stack().replace<RunResultScreen>(QVariantList{61, 3, StoreKeys::record(u"Laender")});
+    h.stack().replace<RunResultScreen>(QVariant::fromValue(RunResult{61, 3, StoreKeys::record(u"Laender")}));
     h.settle();
     QVERIFY(h.top<RunResultScreen>());
     for (const char *name : {"neueRunde", "menueBtn"}) {

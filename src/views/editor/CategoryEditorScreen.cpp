@@ -5,6 +5,7 @@
 #include "Categories.h"
 #include "CategoryNames.h"
 #include "Drawings.h"
+#include "EditSelection.h"
 #include "PersistentStore.h"
 #include "ScreenStack.h"
 #include "Sharing.h"
@@ -64,12 +65,9 @@ void CategoryEditorScreen::choose(int index)
 
 void CategoryEditorScreen::openForEditing(const QString &key)
 {
-    // The word screens change the list through both keys, so it must be the
-    // stored list itself. Setting the name after the request is safe: the
-    // stack opens the word list only once this handler has returned.
-    store().set(StoreKeys::editSelectionList, Categories::wordList(store(), key));
+    // The stack opens the word list only once this handler has returned.
+    EditSelection(store()).choose(key);
     stack().open(ScreenId::WordList);
-    store().set(StoreKeys::editSelectionName, key);
 }
 
 void CategoryEditorScreen::actionBarBack()

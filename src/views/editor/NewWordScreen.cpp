@@ -4,18 +4,18 @@
 
 #include "Categories.h"
 #include "CategoryNames.h"
+#include "EditSelection.h"
 #include "PersistentStore.h"
 #include "ScreenStack.h"
-#include "StoreKeys.h"
 #include "StoreRoom.h"
 #include "WordBoardGeometry.h"
 
 NewWordScreen::NewWordScreen(AppContext &context, QVariant value)
     : EditorInputScreen(context, std::move(value), {ScreenId::NewWord, QStringLiteral("Agregar palabra"), true, ScaleRule::InputWidth},
                         LetterFilter::Blank::Refused, WordBoardGeometry::maxWordLength),
-      m_key(store().get(StoreKeys::editSelectionName).text()),
+      m_key(EditSelection(store()).key()),
       m_compared(Categories::wordList(store(), m_key)),
-      m_selection(store().get(StoreKeys::editSelectionList).list())
+      m_selection(EditSelection(store()).words())
 {
 }
 

@@ -4,26 +4,25 @@
 
 #include "Categories.h"
 #include "CategoryNames.h"
+#include "EditSelection.h"
 #include "PersistentStore.h"
 #include "RemovedWord.h"
 #include "ScreenStack.h"
-#include "StoreKeys.h"
 #include "StoreRoom.h"
 #include "WordBoardGeometry.h"
-
-#include <QVariantMap>
+#include "WordRow.h"
 
 WordChangeScreen::WordChangeScreen(AppContext &context, QVariant value)
     : EditorInputScreen(context, std::move(value), {ScreenId::WordChange, QStringLiteral("Editar palabra"), true, ScaleRule::InputWidth},
                         LetterFilter::Blank::Refused, WordBoardGeometry::maxWordLength),
-      m_key(store().get(StoreKeys::editSelectionName).text()),
+      m_key(EditSelection(store()).key()),
       m_compared(Categories::wordList(store(), m_key))
 {
 }
 
 void WordChangeScreen::created()
 {
-    m_old = value().toMap().value(QStringLiteral("deutsch")).toString();
+    m_old = value().value<WordRow>().text;
     setInitialText(m_old);
 }
 
@@ -57,7 +56,7 @@ void WordChangeScreen::submit(const QString &word)
 
 QString WordChangeScreen::spokenTitle() const
 {
-    return QStringLiteral("Editar palabra: ") + value().toMap().value(QStringLiteral("deutsch")).toString();
+    return QStringLiteral("Editar palabra: ") + value().value<WordRow>().text;
 }
 
 void WordChangeScreen::removeWord()

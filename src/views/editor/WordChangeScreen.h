@@ -9,6 +9,7 @@
 #include "StoreValue.h"
 
 // Changes one word of the category being edited, in its place, or removes it.
+// Opened with the word list's row of that word (a WordRow).
 class WordChangeScreen : public EditorInputScreen
 {
     Q_OBJECT

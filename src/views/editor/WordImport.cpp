@@ -3,11 +3,11 @@
 #include "WordImport.h"
 
 #include "BoardScreen.h"
+#include "EditSelection.h"
 #include "PersistentStore.h"
 #include "ResultScreen.h"
 #include "ScreenStack.h"
 #include "Sharing.h"
-#include "StoreKeys.h"
 
 #include <QFileInfo>
 
@@ -125,8 +125,7 @@ void WordImport::answered(const SaveResult &result)
     // The new category becomes the one being edited, as a choice in the
     // editor's list makes it, and its words show over a fresh editor list,
     // wherever the player was; the back button leads to that list.
-    store.set(StoreKeys::editSelectionList, store.get(outcome.name).list());
-    store.set(StoreKeys::editSelectionName, outcome.name);
+    EditSelection(store).choose(outcome.name);
     m_context.stack.replace(ScreenId::CategoryEditor);
     m_context.stack.open(ScreenId::WordList, outcome.message);
     takeNext();

@@ -3,21 +3,16 @@
 #include "WordListScreen.h"
 
 #include "Categories.h"
+#include "EditSelection.h"
 #include "PersistentStore.h"
 #include "RatingService.h"
 #include "RemovedWord.h"
 #include "ScreenStack.h"
 #include "Sharing.h"
-#include "StoreKeys.h"
 #include "StoreRoom.h"
 #include "WordListFile.h"
 
 #include <QDir>
-#include <QVariantMap>
-QVariantMap WordRow::handedOn() const
-{
-    return {{QStringLiteral("deutsch"), text}, {QStringLiteral("index"), index}};
-}
 
 WordListScreen::WordListScreen(AppContext &context, QVariant value)
     : Screen(context, std::move(value), {ScreenId::WordList, QStringLiteral("Palabras"), true, ScaleRule::ListWidth})
@@ -44,7 +39,7 @@ void WordListScreen::initialize()
 
     m_rows.clear();
     m_rows.append({QStringLiteral("Añadir nueva palabra"), -1, QStringLiteral("Añada fácilmente sus propias palabras!")});
-    const QString key = store().get(StoreKeys::editSelectionName).text();
+    const QString key = EditSelection(store()).key();
     m_key = key;
     m_title = Categories::titleOfList(key);
     emit spokenTitleChanged();
@@ -67,7 +62,7 @@ void WordListScreen::choose(int index)
     if (index == 0)
         stack().open(ScreenId::NewWord);
     else
-        stack().open(ScreenId::WordChange, m_rows.at(index).handedOn());
+        stack().open(ScreenId::WordChange, QVariant::fromValue(m_rows.at(index)));
 }
 
 QString WordListScreen::fileName() const
@@ -101,7 +96,7 @@ void WordListScreen::saveTo(const QUrl &file)
 
 void WordListScreen::play()
 {
-    const QString name = store().get(StoreKeys::editSelectionName).text();
+    const QString name = EditSelection(store()).key();
     if (!m_playable || !Categories::ownNames(store()).contains(name))
         return;
     RatingService &rating = context().rating;

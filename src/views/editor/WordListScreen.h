@@ -6,36 +6,16 @@
 #include <QMetaType>
 #include <QString>
 #include <QUrl>
-#include <QVariantMap>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include "FileChooser.h"
 #include "Scheduler.h"
 #include "Screen.h"
+#include "WordRow.h"
 
 #include <memory>
 
 struct BuiltInCategory;
-
-// One row of the word list: its text, and its place in the category's list
-// (-1 for the add row). The add row also carries a second text, which the
-// list does not show.
-struct WordRow
-{
-    Q_GADGET
-    QML_VALUE_TYPE(wordRow)
-    Q_PROPERTY(QString text MEMBER text FINAL)
-
-public:
-    QString text;
-    int index = -1;
-    QString hint;
-
-    // The chosen row as the word change screen is handed it: its deutsch and index.
-    QVariantMap handedOn() const;
-
-    friend bool operator==(const WordRow &, const WordRow &) = default;
-};
 
 // The words of the category chosen in the editor, below a row that adds one.
 // The list can be shared; after an import or a paste it says what came in,

@@ -21,15 +21,13 @@
 #include "WordEntryScreen.h"
 #include "WordListScreen.h"
 
-#include <QVariantMap>
-
 namespace {
 
 std::vector<CatalogEntry> makeCatalog()
 {
     using S = ScreenStack;
-    const QVariantMap wordRow{{QStringLiteral("deutsch"), QStringLiteral("Ejemplo")}};
-    const QVariantList result{0, 0, StoreKeys::record(u"Laender")};
+    const QVariant wordRow = QVariant::fromValue(WordRow{QStringLiteral("Ejemplo"), -1, {}});
+    const QVariant result = QVariant::fromValue(RunResult{0, 0, StoreKeys::record(u"Laender")});
     const QString day = QStringLiteral("2027-01-04"), dayBefore = QStringLiteral("2027-01-03");
     return {
         {ScreenId::Home, QStringLiteral("tolvinka_esHomeView"), QStringLiteral("HomePage"), S::make<HomeScreen>(), {}},

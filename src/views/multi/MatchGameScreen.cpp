@@ -62,7 +62,7 @@ void MatchGameScreen::onGameWon()
     else if (m_guessingPlayer == 2)
         store().set(StoreKeys::matchWonPlayer2, Counters::plusOne(m_player2Wins));
     playSound(Sound::Win);
-    stack().replace(ScreenId::MatchResult, outcome(true));
+    stack().replace(ScreenId::MatchResult, QVariant::fromValue(outcome(true)));
 }
 
 void MatchGameScreen::onGameLost()
@@ -74,12 +74,11 @@ void MatchGameScreen::onGameLost()
 
 void MatchGameScreen::showResult()
 {
-    stack().replace(ScreenId::MatchResult, outcome(false));
+    stack().replace(ScreenId::MatchResult, QVariant::fromValue(outcome(false)));
 }
 
-QVariantList MatchGameScreen::outcome(bool found) const
+MatchOutcome MatchGameScreen::outcome(bool found) const
 {
-    // The scores are in the store; only a screen reader's account of the word needs these.
     return {board()->engine().word(), m_guessingPlayer, found};
 }
 

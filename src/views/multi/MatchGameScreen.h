@@ -3,8 +3,8 @@
 #pragma once
 
 #include "BoardScreen.h"
+#include "MatchOutcome.h"
 
-#include <QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 // Two players: the word one player typed, played by the other on the board.
@@ -29,8 +29,8 @@ protected:
     QString spokenPlayer() const override;
 
 private:
-    // What the result screen says of the word: [word, guessing player, found].
-    QVariantList outcome(bool found) const;
+    // What the result screen says of the word.
+    MatchOutcome outcome(bool found) const;
     void setUpWord();
     void selectWord();
     void leaveToHome();

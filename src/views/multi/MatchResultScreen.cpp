@@ -7,8 +7,6 @@
 #include "ScreenStack.h"
 #include "StoreKeys.h"
 
-#include <QVariantList>
-
 namespace {
 
 // The match values are shown as the game screen left them, as whole numbers.
@@ -32,14 +30,13 @@ void MatchResultScreen::created()
     setLines(QStringLiteral("Puntuación Jugador 1: ") + player1, QStringLiteral("Puntuación Jugador 2: ") + player2,
              QStringLiteral("Total partidas: ") + games);
 
-    // The game screen tells how the word went: [word, guessing player, found].
+    // The game screen tells how the word went.
     QString said;
-    const QVariantList outcome = value().toList();
-    if (outcome.size() == 3 && !outcome.at(0).toString().isEmpty()) {
+    const auto outcome = value().value<MatchOutcome>();
+    if (!outcome.word.isEmpty()) {
         said = QStringLiteral("Jugador %1 %2 la palabra %3. ")
-                   .arg(outcome.at(1).toInt())
-                   .arg(outcome.at(2).toBool() ? QStringLiteral("acertó") : QStringLiteral("no acertó"),
-                        outcome.at(0).toString());
+                   .arg(outcome.guessingPlayer)
+                   .arg(outcome.found ? QStringLiteral("acertó") : QStringLiteral("no acertó"), outcome.word);
     }
     said += QStringLiteral("Puntuación Jugador 1: %1. Puntuación Jugador 2: %2. Total partidas: %3.")
                 .arg(player1, player2, games);

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "MatchOutcome.h"
 #include "ResultScreen.h"
 
-// Two players: the score of the match after each word.
+// Two players: the score of the match after each word. Opened with a
+// MatchOutcome, or with nothing (the scores alone).
 class MatchResultScreen : public ResultScreen
 {
     Q_OBJECT

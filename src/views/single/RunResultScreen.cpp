@@ -6,8 +6,6 @@
 #include "PersistentStore.h"
 #include "ScreenStack.h"
 
-#include <QVariantList>
-
 RunResultScreen::RunResultScreen(AppContext &context, QVariant value)
     : ResultScreen(context, std::move(value), ScreenId::RunResult, QStringLiteral("Ergebnis"))
 {
@@ -16,10 +14,10 @@ RunResultScreen::RunResultScreen(AppContext &context, QVariant value)
 void RunResultScreen::created()
 {
     // Built once: the time counts the run up to this moment.
-    const QVariantList result = value().toList();
-    const qint64 seconds = result.value(0).toLongLong();
-    const qint64 won = result.value(1).toLongLong();
-    const qint64 stored = Counters::shown(store().get(result.value(2).toString()));
+    const auto result = value().value<RunResult>();
+    const qint64 seconds = result.seconds;
+    const qint64 won = result.wordsWon;
+    const qint64 stored = Counters::shown(store().get(result.recordKey));
 
     setLines(QStringLiteral("Tiempo requerido: %1 segundo").arg(seconds),
              QStringLiteral("Partidas ganó: %1").arg(won),

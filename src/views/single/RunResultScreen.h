@@ -3,9 +3,10 @@
 #pragma once
 
 #include "ResultScreen.h"
+#include "RunResult.h"
 
 // The end of a lost single-player run: time, games won and the record.
-// Opened with the result list [seconds, games won, record key].
+// Opened with a RunResult.
 class RunResultScreen : public ResultScreen
 {
     Q_OBJECT

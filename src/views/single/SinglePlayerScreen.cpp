@@ -104,7 +104,7 @@ void SinglePlayerScreen::onGameWon()
 void SinglePlayerScreen::onGameLost()
 {
     m_lost = true;
-    m_result[1] = m_wordsWon;
+    m_result.wordsWon = m_wordsWon;
     CategoryStatistics::countGame(store(), m_category, false);
     CategoryStatistics::noteLostWord(store(), m_word, m_category);
     countUp(StoreKeys::gamesLost);
@@ -117,10 +117,10 @@ void SinglePlayerScreen::showResult()
     if (m_leaving)
         return;
     m_leaving = true;
-    QVariantList result = m_result;
-    result[0] = elapsedSeconds();
-    result.append(m_recordKey);
-    stack().replace(ScreenId::RunResult, result);
+    RunResult result = m_result;
+    result.seconds = elapsedSeconds();
+    result.recordKey = m_recordKey;
+    stack().replace(ScreenId::RunResult, QVariant::fromValue(result));
 }
 
 void SinglePlayerScreen::backAction()

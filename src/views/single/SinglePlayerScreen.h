@@ -3,9 +3,9 @@
 #pragma once
 
 #include "BoardScreen.h"
+#include "RunResult.h"
 #include "WordPicker.h"
 
-#include <QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <memory>
@@ -76,7 +76,7 @@ private:
     int m_wordsWon = 0;
     qint64 m_record = 0;
     std::chrono::milliseconds m_runStart{0};
-    QVariantList m_result{qint64(0), 0}; // for the result screen: seconds, words won
+    RunResult m_result; // for the result screen
     WordPicker m_picker;
 
     std::unique_ptr<TimerHandle> m_deferredDraw;
