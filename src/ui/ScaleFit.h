@@ -30,15 +30,16 @@ inline constexpr qreal gameHeight = 1300;
 inline qreal gameFactor(qreal screenHeight) { return screenHeight / gameHeight; }
 
 // The shorter side, in dp, of the phone our own sizes are drawn for, and how
-// far they grow on larger screens.
+// far they grow on larger screens: a quarter more at most, as a tablet's bars
+// and buttons are a little larger than a phone's, not a phone's blown up.
 inline constexpr qreal phonePoints = 360;
-inline constexpr qreal largestGrowth = 2.0;
+inline constexpr qreal largestGrowth = 1.25;
 
-// Pixels per point of the sizes that are ours: one dp on a phone, grown with
-// the screen's shorter side (a point is phonePoints-th of it) on larger
-// screens, so that a tablet's screens keep a phone's proportions instead of
-// standing small in the middle; never below one dp nor above largestGrowth
-// dp. The same upright and lying.
+// Pixels per point of the sizes that are ours, the window's one scale: every
+// screen of a window sizes its back button, bar, rows, buttons and texts in
+// it, and so the board's head. One dp on a phone, grown with the screen's
+// shorter side (a point is phonePoints-th of it) on larger screens; never
+// below one dp nor above largestGrowth dp. The same upright and lying.
 qreal pointPixels(QSizeF screen, int densityClass);
 
 // Whether a screen has the shape the given positions were drawn for: a 16:9

@@ -162,7 +162,7 @@ private slots:
         QTest::newRow("phone lying") << QSize(2340, 1080) << 480 << 135.0;
         QTest::newRow("tablet") << QSize(1280, 800) << 320 << 150.0;
         QTest::newRow("tablet upright") << QSize(800, 1280) << 320 << 150.0;
-        QTest::newRow("large tablet") << QSize(1600, 2560) << 320 << 270.0;
+        QTest::newRow("large tablet: grown a quarter at most") << QSize(1600, 2560) << 320 << 168.75;
     }
 
     void placedAndScaled()

@@ -259,9 +259,10 @@ void tst_fitting::ourScale_data()
     QTest::newRow("small phone: never below a dp") << QSize(480, 800) << 240 << 1.0;
     QTest::newRow("wide phone") << QSize(1440, 3200) << 560 << 1440 / 3.5 / 360;
     QTest::newRow("split in two") << QSize(1080, 1200) << 480 << 1.0;
-    QTest::newRow("small tablet") << QSize(1200, 1920) << 320 << 600.0 / 360;
-    QTest::newRow("foldable") << QSize(1768, 2208) << 420 << 1768 / 2.625 / 360;
-    QTest::newRow("large tablet lying: at the cap") << QSize(2560, 1600) << 320 << 2.0;
+    QTest::newRow("near-square, below the cap") << QSize(1080, 1170) << 420 << 1080 / 2.625 / 360;
+    QTest::newRow("small tablet: at the cap") << QSize(1200, 1920) << 320 << 1.25;
+    QTest::newRow("foldable: at the cap") << QSize(1768, 2208) << 420 << 1.25;
+    QTest::newRow("large tablet lying: at the cap") << QSize(2560, 1600) << 320 << 1.25;
 }
 
 void tst_fitting::ourScale()

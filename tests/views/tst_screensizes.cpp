@@ -25,6 +25,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QMap>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
@@ -391,6 +392,8 @@ private slots:
     void ourScreensAreComposed();
     void turningKeepsWhatWasDone_data();
     void turningKeepsWhatWasDone();
+    void oneScalePerWindow_data() { addDevices(); }
+    void oneScalePerWindow();
     void nextScreensDrawnAhead_data() { addAllShapes(); }
     void fileChoosersFit_data() { addAllShapes(); }
     void fileChoosersFit();
@@ -896,6 +899,74 @@ void tst_screenSizes::ourScreensAreComposed()
             const QRectF r = onScreen(h.item(name));
             QVERIFY2(qAbs(r.center().x() - size.width() / 2.0) <= 0.5, qPrintable(name));
         }
+    }
+}
+
+// Every screen of one window sizes the same kind of control alike, within a
+// quarter: the back buttons (the action bar's and the boards'), the lists'
+// rows, the action bar's title, and the screens' main buttons (home's six
+// where they are bars, the results' two, the word entry's play button).
+void tst_screenSizes::oneScalePerWindow()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, density);
+    GameHarness h({.size = size, .densityClass = density});
+    h.start();
+    h.store().set(StoreKeys::ownCategoryNames, makeList({QStringLiteral("Mis palabras")}));
+    h.store().set(QStringLiteral("Mis palabras"), makeList({QStringLiteral("camello")}));
+
+    // Each kind: what was measured, in pixels, and where.
+    QMap<QString, QList<std::pair<qreal, QString>>> kinds;
+    const auto measure = [&](const QString &kind, qreal pixels, const QString &where) {
+        QVERIFY2(pixels > 0, qPrintable(where));
+        kinds[kind].append({pixels, where});
+    };
+    // A row's title: the text that says it.
+    const auto titleSize = [](QQuickItem *row) {
+        for (QQuickItem *text : row->findChildren<QQuickItem *>())
+            if (text->inherits("QQuickText") && text->property("text") == row->property("title"))
+                return qreal(text->property("font").value<QFont>().pixelSize());
+        return qreal(0);
+    };
+    for (const CatalogEntry &entry : screenCatalog()) {
+        h.stack().replaceWith(entry.factory, entry.sampleValue);
+        h.settle();
+        QVERIFY(QQuickTest::qWaitForPolish(h.window()));
+        const QString screen = entry.identifier;
+        if (QQuickItem *back = h.item(QStringLiteral("Back")); back && back->isVisible()) {
+            measure(QStringLiteral("back button"), std::min(back->width(), back->height()), screen);
+            QQuickItem *title = h.item(QStringLiteral("actionBarTitle"));
+            QVERIFY(title);
+            measure(QStringLiteral("bar title"), title->property("font").value<QFont>().pixelSize(), screen);
+        }
+        if (QQuickItem *back = h.item(QStringLiteral("backBtn")); back && back->isVisible())
+            measure(QStringLiteral("back button"), std::min(back->width(), back->height()), screen);
+        for (QQuickItem *row : h.items(screen + QStringLiteral("InnerClass0")))
+            if (row->isVisible())
+                measure(QStringLiteral("list row's title"), titleSize(row), screen);
+        // The lying home screen's tiles (the icon above the caption) are a
+        // kind of their own, on that screen alone.
+        const auto *home = h.top<HomeScreen>();
+        for (const char *name : {"playButton", "twoPlayerButton", "statisticsButton", "categoriesButton",
+                                 "settingsButton", "dailyButton", "button1"})
+            if (QQuickItem *button = h.item(QString::fromLatin1(name)); button && button->isVisible() && !(home && home->tiles()))
+                measure(QStringLiteral("main button"), button->height(), screen + u'.' + QString::fromLatin1(name));
+        for (const char *name : {"neueRunde", "menueBtn"})
+            if (QQuickItem *clip = h.item(QString::fromLatin1(name)); clip && clip->isVisible())
+                measure(QStringLiteral("main button"), clip->property("drawnHeight").toReal(),
+                        screen + u'.' + QString::fromLatin1(name));
+    }
+
+    QCOMPARE(kinds.size(), 4);
+    for (auto k = kinds.cbegin(); k != kinds.cend(); ++k) {
+        const auto [least, most] = std::minmax_element(k->cbegin(), k->cend());
+        QVERIFY2(most->first <= 1.25 * least->first + 1e-6,
+                 qPrintable(QStringLiteral("%1: %2 dp on %3, %4 dp on %5")
+                                .arg(k.key())
+                                .arg(least->first * 160 / density)
+                                .arg(least->second)
+                                .arg(most->first * 160 / density)
+                                .arg(most->second)));
     }
 }
 

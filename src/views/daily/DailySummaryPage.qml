@@ -26,7 +26,7 @@ ScreenPage {
     readonly property real linesHeight: tagLbl.height + ergebnisLbl.height + wortLbl.height + rachaLbl.height
                                         + besteRachaLbl.height
     readonly property real spare: area.height - 2 * margin - linesHeight - (wide ? 0 : gap + side.height)
-    readonly property real lineGap: Math.max(8 * page.unit, Math.min(28 * page.unit, spare / (wide ? 6 : 8)))
+    readonly property real lineGap: Math.max(8 * page.unit, Math.min(40 * page.unit, spare / (wide ? 6 : 8)))
 
     component Line: Text {
         width: page.columnWidth

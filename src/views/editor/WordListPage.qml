@@ -98,7 +98,8 @@ ScreenPage {
             required property wordRow modelData
             required property int index
             objectName: "editWordsInnerClass0"
-            unit: page.unit
+            // On the lists' one scale, as the categories' rows are.
+            unit: page.rowUnit
             settled: page.settled
             title: modelData.text
             highlighted: index === 0
