@@ -850,6 +850,13 @@ void tst_screenSizes::ourScreensAreComposed()
     for (int a = 0; a < switches.size(); ++a)
         for (int b = a + 1; b < switches.size(); ++b)
             QVERIFY(!onScreen(h.item(switches[a])).intersects(onScreen(h.item(switches[b]))));
+    // The options' names and what they do read at arm's length, where the
+    // window is a phone's width at least.
+    for (const char *name : {"tildesFlexibles", "pistas"})
+        for (QQuickItem *text : h.item(QString::fromLatin1(name))->findChildren<QQuickItem *>())
+            if (text->inherits("QQuickText") && size.width() / dp >= 320)
+                QVERIFY2(text->property("font").value<QFont>().pixelSize() / dp >= 14 - 1e-6,
+                         qPrintable(text->property("text").toString()));
 
     // Word entry, its placeholder and a word typed in.
     h.stack().replace<WordEntryScreen>();

@@ -78,58 +78,66 @@ QRectF SettingsScreen::shownToggleRect() const
     return toggleRect(scaleFactor(), QSizeF(context().metrics.width(), context().metrics.height()), 0);
 }
 
-QRectF SettingsScreen::optionRow(int row, qreal s, QSizeF screen, qreal barHeight, qreal dp)
+namespace {
+
+// An option's row, in points: at most this wide, this high, this far apart
+// from the next; the switch's drawing (2:1) at its left, then the two lines.
+constexpr qreal rowWidth = 480, rowHeight = 56, rowGap = 8, margin = 16;
+constexpr qreal switchHeight = 36, switchGap = 16, lineHeight = 1.3;
+// The smallest either line is set, where a row is too narrow for it: 14 dp
+// beside a room of 200 dp for the lines, less on a window narrower still.
+constexpr qreal smallestPoints = 14, readingRoom = 200;
+
+} // namespace
+
+QRectF SettingsScreen::optionRow(int row, qreal s, QSizeF screen, qreal barHeight, qreal u)
 {
     const QRectF toggle = toggleRect(s, screen, barHeight);
-    const qreal width = std::min(screen.width() - 2 * std::max(30 * s, 8 * dp), 600 * s);
-    const qreal height = std::max(110 * s, 56 * dp);
+    const qreal width = std::min(screen.width() - 2 * margin * u, rowWidth * u);
     const qreal top = toggle.bottom() + 40 * s;
-    return QRectF(screen.width() / 2 - width / 2, top + row * (height + 20 * s), width, height);
-}
-
-qreal SettingsScreen::dp() const
-{
-    return context().metrics.densityClass() / 160.0;
+    return QRectF(screen.width() / 2 - width / 2, top + row * (rowHeight + rowGap) * u, width, rowHeight * u);
 }
 
 QRectF SettingsScreen::shownOptionRow(int row) const
 {
-    return optionRow(row, scaleFactor(), QSizeF(context().metrics.width(), context().metrics.height()), 0, dp());
+    return optionRow(row, scaleFactor(), QSizeF(context().metrics.width(), context().metrics.height()), 0, unit());
 }
 
 QRectF SettingsScreen::optionSwitchRect() const
 {
-    // The switch's drawing at the row's left, 2:1, centred down the row.
+    // The switch's drawing at the row's left, centred down the row.
     const QRectF row = shownOptionRow(0);
-    const QSizeF drawing(std::min(row.height(), 80 * scaleFactor()) * 2, std::min(row.height(), 80 * scaleFactor()));
-    return QRectF(QPointF(0, (row.height() - drawing.height()) / 2), drawing);
+    const qreal height = switchHeight * unit();
+    return QRectF(QPointF(0, (row.height() - height) / 2), QSizeF(2 * height, height));
 }
 
 QRectF SettingsScreen::optionNameRect() const
 {
     // The name over what the option does, the two lines centred down the row.
     const QRectF row = shownOptionRow(0);
-    const qreal x = optionSwitchRect().right() + 24 * scaleFactor();
-    const qreal lines = 1.3 * (optionNameSize() + optionTextSize());
-    return QRectF(x, (row.height() - lines) / 2, std::max<qreal>(1, row.width() - x), 1.3 * optionNameSize());
+    const qreal x = optionSwitchRect().right() + switchGap * unit();
+    const qreal lines = lineHeight * (optionNameSize() + optionTextSize());
+    return QRectF(x, (row.height() - lines) / 2, std::max<qreal>(1, row.width() - x), lineHeight * optionNameSize());
 }
 
 QRectF SettingsScreen::optionTextRect() const
 {
     const QRectF name = optionNameRect();
-    return QRectF(name.x(), name.bottom(), name.width(), 1.3 * optionTextSize());
+    return QRectF(name.x(), name.bottom(), name.width(), lineHeight * optionTextSize());
 }
 
 qreal SettingsScreen::optionSmallestSize() const
 {
-    return std::min(optionTextSize(), 12 * dp());
+    const qreal dp = context().metrics.densityClass() / 160.0;
+    const qreal room = optionNameRect().width() / dp;
+    return std::min(optionTextSize(), smallestPoints * dp * std::min(1.0, room / readingRoom));
 }
 
 QRectF SettingsScreen::placedAt(qreal s, QSizeF screen) const
 {
     QRectF placed = toggleRect(s, screen, actionBarHeight());
     for (int row = 0; row < optionCount; ++row)
-        placed |= optionRow(row, s, screen, actionBarHeight(), dp());
+        placed |= optionRow(row, s, screen, actionBarHeight(), unit());
     return placed;
 }
 

@@ -50,10 +50,13 @@ public:
     QRectF shownToggleRect() const;
 
     // Option row `row` (from 0) under the toggle, on a full screen at factor
-    // s: as wide as the toggle's column allows, at least 48 dp high (dp:
-    // pixels per dp), a little apart from the next.
-    static QRectF optionRow(int row, qreal s, QSizeF screen, qreal barHeight, qreal dp);
+    // s: sized in points of the window's scale (u pixels each), as wide as the
+    // screen less its margins up to a reading width, a little apart from the next.
+    static QRectF optionRow(int row, qreal s, QSizeF screen, qreal barHeight, qreal u);
     static constexpr int optionCount = 2;
+    // The switch's name and what it does, in points: as large as the lists'
+    // titles and descriptions read.
+    static constexpr qreal optionNamePoints = 20, optionTextPoints = 16;
 
     bool lenientAccents() const { return m_lenientAccents; }
     bool hintsOn() const { return m_hintsOn; }
@@ -62,8 +65,8 @@ public:
     QRectF optionSwitchRect() const;
     QRectF optionNameRect() const;
     QRectF optionTextRect() const;
-    qreal optionNameSize() const { return 36 * scaleFactor(); }
-    qreal optionTextSize() const { return 28 * scaleFactor(); }
+    qreal optionNameSize() const { return optionNamePoints * unit(); }
+    qreal optionTextSize() const { return optionTextPoints * unit(); }
     qreal optionSmallestSize() const;
 
     // A tap on the switch: flips the setting in memory; the next save point writes it.
@@ -87,7 +90,6 @@ protected:
 
 private:
     void showFrame(int frame);
-    qreal dp() const;
     QRectF shownOptionRow(int row) const;
     // Flips an option's entry: "ja" or "nein".
     bool toggled(QStringView key);
