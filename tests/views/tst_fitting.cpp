@@ -347,7 +347,7 @@ void tst_fitting::homeComposition()
 
     QVERIFY(ScaleFit::fits(HomeLayout::placed(s, size), size));
     const qreal ratio = qMax(size.width(), size.height()) / qreal(qMin(size.width(), size.height()));
-    const HomeLayout::Mode mode = ratio < 1.3                    ? HomeLayout::Mode::Beside
+    const HomeLayout::Mode mode = ratio < 1.3                    ? HomeLayout::Mode::Grid
                                   : size.width() > size.height() ? HomeLayout::Mode::Row
                                                                  : HomeLayout::Mode::Column;
     QCOMPARE(l.mode, mode);
@@ -369,6 +369,11 @@ void tst_fitting::homeComposition()
     for (const QRectF &b : l.buttons)
         QVERIFY(!b.intersects(l.image) && !b.intersects(l.social));
     QVERIFY(!l.image.intersects(l.social));
+    // On a near-square screen the picture is no thumbnail: a quarter of the
+    // shorter side high at least.
+    if (mode == HomeLayout::Mode::Grid)
+        QVERIFY2(l.image.height() >= std::min(size.width(), size.height()) / 4.0,
+                 qPrintable(QStringLiteral("picture %1 px high").arg(l.image.height())));
     const QRectF g = l.group;
     QVERIFY2(g.top() <= size.height() / 3.0 && g.left() <= size.width() / 3.0,
              qPrintable(QStringLiteral("group at %1,%2").arg(g.left()).arg(g.top())));

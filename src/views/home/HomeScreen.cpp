@@ -18,27 +18,30 @@ namespace HomeLayout {
 
 namespace {
 
-// Sizes in points. A button of the column: its size, the room inside it
-// across, its icon and the caption's size.
-constexpr QSizeF columnButton{300, 60};
-constexpr qreal buttonPadding = 8, iconGap = 8, columnIcon = 36, columnFont = 24;
+// Sizes in points. A wide button (the column's, the grid's): its size, the
+// room inside it across, its icon and the caption's size.
+constexpr QSizeF wideButton{300, 60};
+constexpr qreal buttonPadding = 8, iconGap = 8, wideIcon = 36, wideFont = 24;
 // The picture (twice as wide as tall) and the social picture.
 constexpr qreal imageWidth = 360, smallestImage = 72, socialSize = 64;
 // The gaps between the column's items: as meant, and at their tightest.
 constexpr qreal gap = 14, tightGap = 8;
 constexpr qreal margin = 16;
-// Beside: the buttons take this share of the width, the pictures the rest.
-constexpr qreal besideShare = 0.58, besideGap = 24;
+// Near-square: the buttons in two columns this far apart, under a line with
+// the picture, at least a quarter of the screen's shorter side high, and the
+// social picture this far beside it.
+constexpr int gridColumns = 2;
+constexpr qreal columnGap = 12, besideGap = 24, tallestImage = 200, pictureShare = 0.25;
 // Lying: tiles with the icon above the caption, under a line with the
 // picture and the social picture.
 constexpr qreal tileWidth = 128, tileGap = 6, widestTileGap = 24, tilePadding = 4, tileEnd = 8;
 constexpr qreal tileIcon = 48, tileIconGap = 6, tileFont = 18, captionLine = 1.4;
 // The smallest caption a row of all the tiles may have.
 constexpr qreal smallestTileFont = 12;
-constexpr qreal rowMargin = 12, lineGap = 16, tallestImage = 200;
-// A near-square screen (a phone split in two, a foldable) is composed side
-// by side below this ratio of its longer side to its shorter.
-constexpr qreal besideBelow = 1.3;
+constexpr qreal rowMargin = 12, lineGap = 16;
+// A near-square screen (a phone split in two, a foldable) is composed as a
+// grid below this ratio of its longer side to its shorter.
+constexpr qreal gridBelow = 1.3;
 
 // The drawings, under :/images.
 constexpr const char *imageFile = "test.svg";
@@ -62,10 +65,21 @@ qreal captionSize(qreal meant, qreal room)
 // A wide button's face: the icon beside the caption, which takes the rest.
 void setButtonFace(Layout &l, qreal buttonWidth)
 {
-    l.iconSize = columnIcon;
+    l.iconSize = wideIcon;
     l.padding = buttonPadding;
     l.spacing = iconGap;
-    l.fontSize = captionSize(columnFont, buttonWidth - 2 * buttonPadding - columnIcon - iconGap);
+    l.fontSize = captionSize(wideFont, buttonWidth - 2 * buttonPadding - wideIcon - iconGap);
+}
+
+// The picture with the social picture beside it, on a line of the group
+// this wide, from y down: the pair centred across.
+void placePictures(Layout &l, qreal imageHeight, qreal width, qreal y)
+{
+    const QSizeF image(2 * imageHeight, imageHeight);
+    const qreal lineW = image.width() + besideGap + socialSize;
+    const qreal lineH = std::max(image.height(), socialSize);
+    l.image = QRectF(QPointF((width - lineW) / 2, y + (lineH - image.height()) / 2), image);
+    l.social = QRectF(QPointF(l.image.right() + besideGap, y + (lineH - socialSize) / 2), QSizeF(socialSize, socialSize));
 }
 
 // The column's gap and the picture's height for this much height: the
@@ -78,12 +92,13 @@ std::pair<qreal, qreal> columnRhythm(qreal free, qreal largestImage, int gaps)
     return {std::max(tightGap, (free - smallest) / gaps), smallest};
 }
 
-// In points, on a screen of W x H points; every rect in the group.
+// Upright: the picture, the six buttons and the social picture in a column.
+// In points, on a screen of room points; every rect in the group.
 Layout column(QSizeF room)
 {
     Layout l;
     l.mode = Mode::Column;
-    const QSizeF button(std::min(columnButton.width(), room.width() - 2 * margin), columnButton.height());
+    const QSizeF button(std::min(wideButton.width(), room.width() - 2 * margin), wideButton.height());
     const qreal largestImage = std::min(imageWidth, room.width() - 2 * margin) / 2;
     const auto [spacing, imageHeight] = columnRhythm(
         room.height() - 2 * margin - buttonCount * button.height() - socialSize, largestImage, buttonCount + 1);
@@ -106,41 +121,45 @@ Layout column(QSizeF room)
     return l;
 }
 
-Layout beside(QSizeF room)
+// Near-square (a phone split in two, a foldable): the picture and the social
+// picture on a line, over the buttons in two columns. The picture takes the
+// height the buttons leave, a quarter of the shorter side at least.
+Layout grid(QSizeF room)
 {
     Layout l;
-    l.mode = Mode::Beside;
-    const qreal free = room.width() - 2 * margin - besideGap;
-    const QSizeF button(std::min(columnButton.width(), free * besideShare), columnButton.height());
-    const qreal imageW = std::min(imageWidth, free - button.width());
-    const QSizeF image(imageW, imageW / 2);
-    const qreal spacing = std::clamp((room.height() - 2 * margin - buttonCount * button.height()) / (buttonCount - 1),
+    l.mode = Mode::Grid;
+    const qreal across = room.width() - 2 * margin;
+    constexpr int rows = (buttonCount + gridColumns - 1) / gridColumns;
+    const QSizeF button(std::min(wideButton.width(), (across - (gridColumns - 1) * columnGap) / gridColumns),
+                        wideButton.height());
+    const qreal free = room.height() - 2 * margin - lineGap - rows * button.height();
+    const qreal spacing = std::clamp((free - pictureShare * std::min(room.width(), room.height())) / (rows - 1),
                                      tightGap, gap);
-    const qreal buttonsHeight = buttonCount * button.height() + (buttonCount - 1) * spacing;
-    const qreal picturesHeight = image.height() + gap + socialSize;
-    const qreal height = std::max(buttonsHeight, picturesHeight);
+    const qreal largest = std::min(tallestImage, (across - besideGap - socialSize) / 2);
+    const qreal imageHeight = std::clamp(free - (rows - 1) * spacing, std::min(smallestImage, largest), largest);
+    const qreal buttonsW = gridColumns * button.width() + (gridColumns - 1) * columnGap;
+    const qreal width = std::max(buttonsW, 2 * imageHeight + besideGap + socialSize);
 
-    const qreal picturesTop = (height - picturesHeight) / 2;
-    l.image = QRectF(QPointF(0, picturesTop), image);
-    l.social = QRectF(QPointF((image.width() - socialSize) / 2, picturesTop + image.height() + gap),
-                      QSizeF(socialSize, socialSize));
-    qreal y = (height - buttonsHeight) / 2;
-    for (QRectF &b : l.buttons) {
-        b = QRectF(QPointF(image.width() + besideGap, y), button);
-        y += button.height() + spacing;
+    placePictures(l, imageHeight, width, 0);
+    const qreal top = std::max(l.image.bottom(), l.social.bottom()) + lineGap;
+    const qreal left = (width - buttonsW) / 2;
+    for (int i = 0; i < buttonCount; ++i) {
+        const QPointF at(left + (i % gridColumns) * (button.width() + columnGap),
+                         top + (i / gridColumns) * (button.height() + spacing));
+        l.buttons[size_t(i)] = QRectF(at, button);
     }
-    l.group = QRectF(0, 0, image.width() + besideGap + button.width(), height);
+    l.group = QRectF(0, 0, width, l.buttons.back().bottom());
     setButtonFace(l, button.width());
     return l;
 }
 
+// Lying: the six tiles in one row where their captions stay large enough,
+// else in two rows of three, under the pictures' line.
 Layout row(QSizeF room)
 {
     Layout l;
     l.mode = Mode::Row;
     const qreal across = room.width() - 2 * rowMargin;
-    // The six tiles in one row where their captions stay large enough, else
-    // in two rows of three.
     const auto widthOf = [across](int perRow) { return std::min(tileWidth, (across - (perRow - 1) * tileGap) / perRow); };
     const int perRow = captionSize(tileFont, widthOf(buttonCount) - 2 * tilePadding) >= smallestTileFont
                            ? buttonCount
@@ -159,14 +178,11 @@ Layout row(QSizeF room)
     const qreal tilesH = rows * tile.height() + (rows - 1) * tileGap;
     const qreal imageH = std::clamp(room.height() - 2 * rowMargin - lineGap - tilesH,
                                     std::min(smallestImage, largest), largest);
-    const QSizeF image(2 * imageH, imageH);
-    const qreal lineW = image.width() + besideGap + socialSize;
-    const qreal lineH = std::max(image.height(), socialSize);
+    const qreal lineH = std::max(imageH, socialSize);
     const qreal tilesW = perRow * tileW + (perRow - 1) * spacing;
-    const qreal width = std::max(lineW, tilesW);
+    const qreal width = std::max(2 * imageH + besideGap + socialSize, tilesW);
 
-    l.image = QRectF(QPointF((width - lineW) / 2, (lineH - image.height()) / 2), image);
-    l.social = QRectF(QPointF(l.image.right() + besideGap, (lineH - socialSize) / 2), QSizeF(socialSize, socialSize));
+    placePictures(l, imageH, width, 0);
     const qreal left = (width - tilesW) / 2;
     for (int i = 0; i < buttonCount; ++i) {
         const int row = i / perRow;
@@ -188,7 +204,7 @@ Layout layout(qreal s, QSizeF screen)
 {
     const QSizeF room = screen / s;
     const qreal longer = std::max(screen.width(), screen.height()), shorter = std::min(screen.width(), screen.height());
-    Layout l = longer < besideBelow * shorter     ? beside(room)
+    Layout l = longer < gridBelow * shorter       ? grid(room)
                : screen.width() > screen.height() ? row(room)
                                                   : column(room);
     l.landscape = screen.width() > screen.height();

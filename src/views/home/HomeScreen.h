@@ -16,9 +16,9 @@
 // Where the home screen puts its picture, six buttons and the social
 // picture, at its factor s (pixels per point of our own scale, lowered to
 // fit), composed for the shape: a column on an upright screen; on a
-// near-square one (a phone split in two, a foldable) the buttons' column
-// beside the pictures; on a lying one the picture and the social picture
-// above a row of six tiles (two rows of three where one row would make
+// near-square one (a phone split in two, a foldable) the picture and the
+// social picture above the buttons in two columns; on a lying one the same
+// line above a row of six tiles (two rows of three where one row would make
 // their captions too small). Buttons keep a finger's height and their
 // captions one size that fits the widest of them.
 namespace HomeLayout {
@@ -29,7 +29,7 @@ inline constexpr int buttonCount = 6;
 inline constexpr qreal widestCaptionEms = 6.55;
 
 enum class Mode { Column,
-                  Beside,
+                  Grid,
                   Row };
 
 struct Layout
