@@ -151,119 +151,166 @@ qreal extraGap(qreal spare, int spaces, qreal gap, qreal maxGap)
     return spare <= 0 ? 0 : std::min(spare / spaces, std::max<qreal>(0, maxGap - gap));
 }
 
+// What each middle is composed from: the area, the factor and what follows
+// from it.
+struct Setting
+{
+    QRectF area;
+    qreal u = 1;
+    qreal dp = 1;
+    qreal maxGap = 0;
+    Head head;
+    qreal gap = 0; // between the parts, before any extra
+
+    Setting(const QRectF &a, qreal factor, qreal d, qreal m)
+        : area(a), u(factor), dp(d), maxGap(m), head(headAt(factor, d)), gap(partGap * factor)
+    {
+    }
+    qreal smallestGallows() const { return WB::gallowsNativeSize.height() * u; }
+    // The round or record label in a box, at its given size.
+    Text label(const QRectF &rect) const
+    {
+        return {rect, labelFont * u, smallestText(labelFont * u, dp)};
+    }
+    Parts started() const
+    {
+        Parts p;
+        p.scale = u;
+        return p;
+    }
+};
+
+struct GallowsAndLetters
+{
+    qreal gallows = 0; // the gallows' height
+    qreal font = 0;    // the word's letters'
+};
+
+// The gallows takes the height the fixed parts and the word row leave in
+// room, no more than cap; where that is less than its given size the letters
+// give way first, down to their smallest, for a middle at least least high.
+GallowsAndLetters gallowsAndLetters(const Setting &s, qreal room, qreal cap, qreal least, qreal pitch)
+{
+    qreal font = largestLetter(pitch);
+    qreal gallows = std::min(room - rowHeight(font), cap);
+    if (gallows < s.smallestGallows()) {
+        font = std::clamp((room - least - WB::slotNativeSize.height()) / letterRise, smallestLetter(pitch, s.u), font);
+        gallows = std::max(s.smallestGallows(), std::min(room - rowHeight(font), cap));
+    }
+    return {gallows, font};
+}
+
+// The head, the round and record labels side by side, the gallows centred
+// under them, the missed letters and the word row, one under the other.
+Parts labelsAbove(const Setting &s)
+{
+    Parts p = s.started();
+    const QRectF &area = s.area;
+    const qreal u = s.u, gap = s.gap;
+    const qreal pitch = area.width() / WB::maxWordLength;
+    const qreal fixed = s.head.height + labelHeight * u + missedHeight * u + 4 * gap;
+    const auto [gallows, font] = gallowsAndLetters(s, area.height() - fixed, area.width() * gallowsAspect,
+                                                   s.smallestGallows(), pitch);
+    const qreal extra = extraGap(area.height() - fixed - gallows - rowHeight(font), 4, gap, s.maxGap);
+    qreal y = area.y();
+    placeHead(p, s.head, area.x(), y, area.right(), u, s.dp);
+    y += s.head.height + gap + extra;
+    // Side by side, with room between them to read as two.
+    const qreal half = (area.width() - std::max(gap, labelsApart * area.width())) / 2;
+    p.round = s.label(QRectF(area.x(), y, half, labelHeight * u));
+    p.record = s.label(QRectF(area.right() - half, y, half, labelHeight * u));
+    p.labelsCentred = true;
+    y += labelHeight * u + gap + extra;
+    const qreal width = gallows / gallowsAspect;
+    p.gallows = QRectF(area.center().x() - width / 2, y, width, gallows);
+    y += gallows + gap + extra;
+    p.missed = missedLine(QRectF(area.x(), y, area.width(), missedHeight * u), u, s.dp);
+    y += missedHeight * u + gap + extra;
+    placeWord(p, area.x(), y, pitch, font);
+    return p;
+}
+
+// The head, then the gallows at the left with the round, record and missed
+// letters' lines right of it, then the word row.
+Parts labelsBeside(const Setting &s)
+{
+    Parts p = s.started();
+    const QRectF &area = s.area;
+    const qreal u = s.u, gap = s.gap;
+    const qreal pitch = area.width() / WB::maxWordLength;
+    const qreal fixed = s.head.height + 2 * gap;
+    const qreal labels = (labelStep + labelHeight + missedHeight) * u + gap;
+    const auto [gallows, font] = gallowsAndLetters(s, area.height() - fixed,
+                                                   (area.width() - gap - labelsWidth * u) * gallowsAspect,
+                                                   std::max(s.smallestGallows(), labels), pitch);
+    const qreal middleHeight = std::max(gallows, labels);
+    const qreal extra = extraGap(area.height() - fixed - middleHeight - rowHeight(font), 2, gap, s.maxGap);
+    qreal y = area.y();
+    placeHead(p, s.head, area.x(), y, area.right(), u, s.dp);
+    y += s.head.height + gap + extra;
+    p.gallows = QRectF(area.x(), y, gallows / gallowsAspect, gallows);
+    const qreal labelX = p.gallows.right() + gap;
+    const qreal labelWidth = std::max<qreal>(1, area.right() - labelX);
+    p.round = s.label(QRectF(labelX, y, labelWidth, labelHeight * u));
+    p.record = s.label(QRectF(labelX, y + labelStep * u, labelWidth, labelHeight * u));
+    p.missed = missedLine(QRectF(labelX, p.record.rect.bottom() + gap, labelWidth, missedHeight * u), u, s.dp);
+    y += middleHeight + gap + extra;
+    placeWord(p, area.x(), y, pitch, font);
+    return p;
+}
+
+// The gallows at the right, as tall as the area; the head and the word row
+// share what is left of the width, the round and record labels one above
+// the other at the head's right end.
+Parts gallowsBeside(const Setting &s)
+{
+    Parts p = s.started();
+    const QRectF &area = s.area;
+    const qreal u = s.u, gap = s.gap;
+    const Head &head = s.head;
+    const qreal gallows = std::min(area.height(), area.width() * gallowsShare * gallowsAspect);
+    const qreal gallowsWidth = gallows / gallowsAspect;
+    p.gallows = QRectF(area.right() - gallowsWidth, area.y() + (area.height() - gallows) / 2, gallowsWidth, gallows);
+    // The word's last slot keeps 16 dp from the gallows' nearest chalk
+    // (its ground starts 8/250 of the way in), or it reads as one slot more.
+    const qreal columnRight = p.gallows.left() - std::max(gap, strayPoints * s.dp - strokeInset * gallowsWidth);
+    const qreal column = columnRight - area.x();
+    const qreal pitch = column / WB::maxWordLength;
+    const qreal missed = missedHeight * u;
+    const qreal room = area.height() - head.height - missed - 2 * gap - WB::slotNativeSize.height();
+    const qreal font = std::clamp(room / letterRise, smallestLetter(pitch, u), largestLetter(pitch));
+    const qreal extra = extraGap(area.height() - head.height - missed - 2 * gap - rowHeight(font), 2, gap, s.maxGap);
+    qreal y = area.y();
+    const qreal half = head.height / 2;
+    const qreal size = std::min(labelFont * u, half * labelFont / labelHeight);
+    // The labels take two fifths of the head's row: no wider than their
+    // given box, and no narrower than that box at their smallest size,
+    // which holds the longest of them ("Partida: 12345").
+    const qreal labelWidth = std::clamp(0.4 * (column - head.target - gap),
+                                        std::min(labelsWidth / labelFont * smallestText(size, s.dp), labelsWidth * u),
+                                        labelsWidth * u);
+    placeHead(p, head, area.x(), y, columnRight - labelWidth - gap, u, s.dp);
+    p.round = {QRectF(columnRight - labelWidth, y, labelWidth, half), size, smallestText(size, s.dp)};
+    p.record = {QRectF(columnRight - labelWidth, y + half, labelWidth, half), size, smallestText(size, s.dp)};
+    y += head.height + gap + extra;
+    p.missed = missedLine(QRectF(area.x(), y, column, missed), u, s.dp);
+    y += missed + gap + extra;
+    placeWord(p, area.x(), y, pitch, font);
+    return p;
+}
+
 Parts composeAt(Middle middle, const QRectF &area, qreal u, qreal dp, qreal maxGap)
 {
+    const Setting setting(area, u, dp, maxGap);
     Parts p;
-    p.middle = middle;
-    p.scale = u;
-    const Head head = headAt(u, dp);
-    const qreal gap = partGap * u;
-    const qreal labelSize = labelFont * u;
-    const qreal smallestLabel = smallestText(labelSize, dp);
-    const QSizeF smallestGallows = WB::gallowsNativeSize * u;
-
     switch (middle) {
     case Middle::Given: // never composed: taken as the labels above
-    case Middle::LabelsAbove: {
-        const qreal pitch = area.width() / WB::maxWordLength;
-        const qreal smallestFont = smallestLetter(pitch, u);
-        qreal font = largestLetter(pitch);
-        const qreal fixed = head.height + labelHeight * u + missedHeight * u + 4 * gap;
-        // The gallows takes what the texts leave, as wide as the area allows;
-        // where that is less than its given size the letters give way first.
-        qreal gallows = std::min(area.height() - fixed - rowHeight(font), area.width() * gallowsAspect);
-        if (gallows < smallestGallows.height()) {
-            const qreal room = area.height() - fixed - smallestGallows.height() - WB::slotNativeSize.height();
-            font = std::clamp(room / letterRise, smallestFont, font);
-            gallows = std::max(smallestGallows.height(), area.height() - fixed - rowHeight(font));
-        }
-        const qreal extra = extraGap(area.height() - fixed - gallows - rowHeight(font), 4, gap, maxGap);
-        qreal y = area.y();
-        placeHead(p, head, area.x(), y, area.right(), u, dp);
-        y += head.height + gap + extra;
-        // Side by side, with room between them to read as two.
-        const qreal half = (area.width() - std::max(gap, labelsApart * area.width())) / 2;
-        p.round = {QRectF(area.x(), y, half, labelHeight * u), labelSize, smallestLabel};
-        p.record = {QRectF(area.right() - half, y, half, labelHeight * u), labelSize, smallestLabel};
-        p.labelsCentred = true;
-        y += labelHeight * u + gap + extra;
-        const qreal width = gallows / gallowsAspect;
-        p.gallows = QRectF(area.center().x() - width / 2, y, width, gallows);
-        y += gallows + gap + extra;
-        p.missed = missedLine(QRectF(area.x(), y, area.width(), missedHeight * u), u, dp);
-        y += missedHeight * u + gap + extra;
-        placeWord(p, area.x(), y, pitch, font);
-        break;
-    }
-    case Middle::LabelsBeside: {
-        const qreal pitch = area.width() / WB::maxWordLength;
-        const qreal smallestFont = smallestLetter(pitch, u);
-        qreal font = largestLetter(pitch);
-        const qreal fixed = head.height + 2 * gap;
-        const qreal labels = (labelStep + labelHeight + missedHeight) * u + gap;
-        qreal gallows = std::min(area.height() - fixed - rowHeight(font),
-                                 (area.width() - gap - labelsWidth * u) * gallowsAspect);
-        if (gallows < smallestGallows.height()) {
-            const qreal room = area.height() - fixed - std::max(smallestGallows.height(), labels)
-                               - WB::slotNativeSize.height();
-            font = std::clamp(room / letterRise, smallestFont, font);
-            gallows = std::max(smallestGallows.height(),
-                               std::min(area.height() - fixed - rowHeight(font),
-                                        (area.width() - gap - labelsWidth * u) * gallowsAspect));
-        }
-        const qreal middleHeight = std::max(gallows, labels);
-        const qreal extra = extraGap(area.height() - fixed - middleHeight - rowHeight(font), 2, gap, maxGap);
-        qreal y = area.y();
-        placeHead(p, head, area.x(), y, area.right(), u, dp);
-        y += head.height + gap + extra;
-        p.gallows = QRectF(area.x(), y, gallows / gallowsAspect, gallows);
-        const qreal labelX = p.gallows.right() + gap;
-        const qreal labelWidth = std::max<qreal>(1, area.right() - labelX);
-        p.round = {QRectF(labelX, y, labelWidth, labelHeight * u), labelSize, smallestLabel};
-        p.record = {QRectF(labelX, y + labelStep * u, labelWidth, labelHeight * u), labelSize, smallestLabel};
-        p.missed = missedLine(QRectF(labelX, p.record.rect.bottom() + gap, labelWidth, missedHeight * u), u, dp);
-        y += middleHeight + gap + extra;
-        placeWord(p, area.x(), y, pitch, font);
-        break;
-    }
+    case Middle::LabelsAbove: p = labelsAbove(setting); break;
+    case Middle::LabelsBeside: p = labelsBeside(setting); break;
     case Middle::Corner: // composed by composeCorner
-    case Middle::GallowsBeside: {
-        // The gallows at the right, as tall as the area; the head and the
-        // word row share what is left of the width, the round and record
-        // labels one above the other at the head's right end.
-        const qreal gallows = std::min(area.height(), area.width() * gallowsShare * gallowsAspect);
-        const qreal gallowsWidth = gallows / gallowsAspect;
-        p.gallows = QRectF(area.right() - gallowsWidth, area.y() + (area.height() - gallows) / 2, gallowsWidth,
-                           gallows);
-        // The word's last slot keeps 16 dp from the gallows' nearest chalk
-        // (its ground starts 8/250 of the way in), or it reads as one slot more.
-        const qreal columnRight = p.gallows.left() - std::max(gap, strayPoints * dp - strokeInset * gallowsWidth);
-        const qreal column = columnRight - area.x();
-        const qreal pitch = column / WB::maxWordLength;
-        const qreal missed = missedHeight * u;
-        const qreal room = area.height() - head.height - missed - 2 * gap - WB::slotNativeSize.height();
-        const qreal font = std::clamp(room / letterRise, smallestLetter(pitch, u), largestLetter(pitch));
-        const qreal extra = extraGap(area.height() - head.height - missed - 2 * gap - rowHeight(font), 2, gap, maxGap);
-        qreal y = area.y();
-        const qreal labelsRight = columnRight;
-        const qreal half = head.height / 2;
-        const qreal size = std::min(labelSize, half * labelFont / labelHeight);
-        // The labels take two fifths of the head's row: no wider than their
-        // given box, and no narrower than that box at their smallest size,
-        // which holds the longest of them ("Partida: 12345").
-        const qreal labelWidth = std::clamp(0.4 * (column - head.target - gap),
-                                            std::min(labelsWidth / labelFont * smallestText(size, dp), labelsWidth * u),
-                                            labelsWidth * u);
-        placeHead(p, head, area.x(), y, labelsRight - labelWidth - gap, u, dp);
-        p.round = {QRectF(labelsRight - labelWidth, y, labelWidth, half), size, smallestText(size, dp)};
-        p.record = {QRectF(labelsRight - labelWidth, y + half, labelWidth, half), size, smallestText(size, dp)};
-        y += head.height + gap + extra;
-        p.missed = missedLine(QRectF(area.x(), y, column, missed), u, dp);
-        y += missed + gap + extra;
-        placeWord(p, area.x(), y, pitch, font);
-        break;
+    case Middle::GallowsBeside: p = gallowsBeside(setting); break;
     }
-    }
+    p.middle = middle;
     return p;
 }
 
