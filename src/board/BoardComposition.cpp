@@ -28,7 +28,8 @@ constexpr qreal partGap = 12;
 // Composed, a letter is set this much larger than its slot is wide: the
 // widest glyph of the face (m) still keeps clear of its neighbours.
 constexpr qreal letterGrowth = 1.1;
-// The back button's drawing, composed, is never drawn smaller than this.
+// The back button's drawing, composed, is never drawn smaller than this
+// (in the window's points).
 constexpr qreal backDrawingPoints = 40;
 // Above the gallows, round and record keep this share of the width between them.
 constexpr qreal labelsApart = 0.08;
@@ -56,10 +57,11 @@ struct Head
     qreal height;  // of the head's row
 };
 
-Head headAt(qreal u, qreal dp)
+// The back button has the size of the window's other back buttons.
+Head headAt(qreal u, Points points)
 {
-    const qreal drawing = std::max(WB::backButton(u).width(), backDrawingPoints * dp);
-    const qreal target = std::max(drawing, touchPoints * dp);
+    const qreal drawing = std::max(WB::backButton(u).width(), backDrawingPoints * points.unit);
+    const qreal target = std::max(drawing, touchPoints * points.unit);
     return {drawing, target, std::max(categoryHeight * u, target)};
 }
 
@@ -75,11 +77,18 @@ qreal smallestLetter(qreal pitch, qreal u)
     return std::min(letterGrowth * pitch, letterFont * u);
 }
 
+// In a column the word row is as wide as ten letters at their given size
+// need, or as the area, if narrower.
+qreal columnPitch(const QRectF &area, qreal u)
+{
+    return std::min(area.width() / WB::maxWordLength, letterFont * u / letterGrowth);
+}
+
 // The smallest form of the board at factor u in the middle's arrangement:
 // the gallows at its given size, the letters at theirs (or their slot's).
-QRectF smallestForm(Middle middle, const QRectF &area, qreal u, qreal dp)
+QRectF smallestForm(Middle middle, const QRectF &area, qreal u, Points points)
 {
-    const Head head = headAt(u, dp);
+    const Head head = headAt(u, points);
     const qreal gap = partGap * u;
     const QSizeF gallows = WB::gallowsNativeSize * u;
     const qreal pitch = area.width() / WB::maxWordLength;
@@ -95,6 +104,11 @@ QRectF smallestForm(Middle middle, const QRectF &area, qreal u, qreal dp)
         width = gallows.width() + gap + labelsWidth * u;
         height = head.height + std::max(gallows.height(), (labelStep + labelHeight + missedHeight) * u + gap)
                  + rowHeight(smallestLetter(pitch, u)) + 2 * gap;
+        break;
+    case Middle::Column:
+        width = std::max(gallows.width(), head.target + gap + labelsWidth / labelFont * smallestText(labelFont * u, points.dp));
+        height = head.height + gallows.height() + missedHeight * u
+                 + rowHeight(smallestLetter(columnPitch(area, u), u)) + 3 * gap;
         break;
     case Middle::Corner: // composed by composeCorner
     case Middle::GallowsBeside: {
@@ -162,8 +176,8 @@ struct Setting
     Head head;
     qreal gap = 0; // between the parts, before any extra
 
-    Setting(const QRectF &a, qreal factor, qreal d, qreal m)
-        : area(a), u(factor), dp(d), maxGap(m), head(headAt(factor, d)), gap(partGap * factor)
+    Setting(const QRectF &a, qreal factor, Points points, qreal m)
+        : area(a), u(factor), dp(points.dp), maxGap(m), head(headAt(factor, points)), gap(partGap * factor)
     {
     }
     qreal smallestGallows() const { return WB::gallowsNativeSize.height() * u; }
@@ -259,6 +273,25 @@ Parts labelsBeside(const Setting &s)
     return p;
 }
 
+// The head along the area's top from x to right, the round and record
+// labels one above the other at its right end.
+void placeHeadWithLabels(Parts &p, const Setting &s, qreal x, qreal right)
+{
+    const Head &head = s.head;
+    const qreal y = s.area.y();
+    const qreal half = head.height / 2;
+    const qreal size = std::min(labelFont * s.u, half * labelFont / labelHeight);
+    // The labels take two fifths of the head's row: no wider than their
+    // given box, and no narrower than that box at their smallest size,
+    // which holds the longest of them ("Partida: 12345").
+    const qreal labelWidth = std::clamp(0.4 * (right - x - head.target - s.gap),
+                                        std::min(labelsWidth / labelFont * smallestText(size, s.dp), labelsWidth * s.u),
+                                        labelsWidth * s.u);
+    placeHead(p, head, x, y, right - labelWidth - s.gap, s.u, s.dp);
+    p.round = {QRectF(right - labelWidth, y, labelWidth, half), size, smallestText(size, s.dp)};
+    p.record = {QRectF(right - labelWidth, y + half, labelWidth, half), size, smallestText(size, s.dp)};
+}
+
 // The gallows at the right, as tall as the area; the head and the word row
 // share what is left of the width, the round and record labels one above
 // the other at the head's right end.
@@ -280,28 +313,43 @@ Parts gallowsBeside(const Setting &s)
     const qreal room = area.height() - head.height - missed - 2 * gap - WB::slotNativeSize.height();
     const qreal font = std::clamp(room / letterRise, smallestLetter(pitch, u), largestLetter(pitch));
     const qreal extra = extraGap(area.height() - head.height - missed - 2 * gap - rowHeight(font), 2, gap, s.maxGap);
-    qreal y = area.y();
-    const qreal half = head.height / 2;
-    const qreal size = std::min(labelFont * u, half * labelFont / labelHeight);
-    // The labels take two fifths of the head's row: no wider than their
-    // given box, and no narrower than that box at their smallest size,
-    // which holds the longest of them ("Partida: 12345").
-    const qreal labelWidth = std::clamp(0.4 * (column - head.target - gap),
-                                        std::min(labelsWidth / labelFont * smallestText(size, s.dp), labelsWidth * u),
-                                        labelsWidth * u);
-    placeHead(p, head, area.x(), y, columnRight - labelWidth - gap, u, s.dp);
-    p.round = {QRectF(columnRight - labelWidth, y, labelWidth, half), size, smallestText(size, s.dp)};
-    p.record = {QRectF(columnRight - labelWidth, y + half, labelWidth, half), size, smallestText(size, s.dp)};
-    y += head.height + gap + extra;
+    placeHeadWithLabels(p, s, area.x(), columnRight);
+    qreal y = area.y() + head.height + gap + extra;
     p.missed = missedLine(QRectF(area.x(), y, column, missed), u, s.dp);
     y += missed + gap + extra;
     placeWord(p, area.x(), y, pitch, font);
     return p;
 }
 
-Parts composeAt(Middle middle, const QRectF &area, qreal u, qreal dp, qreal maxGap)
+// One under the other on the area's centre line: the head with the round
+// and record labels at its right end, the gallows, the missed letters and
+// the word row, its letters no larger than given.
+Parts column(const Setting &s)
 {
-    const Setting setting(area, u, dp, maxGap);
+    Parts p = s.started();
+    const QRectF &area = s.area;
+    const qreal u = s.u, gap = s.gap;
+    const qreal pitch = columnPitch(area, u);
+    const qreal fixed = s.head.height + missedHeight * u + 3 * gap;
+    const auto [gallows, font] = gallowsAndLetters(s, area.height() - fixed, area.width() * gallowsAspect,
+                                                   s.smallestGallows(), pitch);
+    const qreal extra = extraGap(area.height() - fixed - gallows - rowHeight(font), 3, gap, s.maxGap);
+    placeHeadWithLabels(p, s, area.x(), area.right());
+    // Centred, as the missed letters are, which stand on the centre line.
+    p.labelsCentred = true;
+    qreal y = area.y() + s.head.height + gap + extra;
+    const qreal width = gallows / gallowsAspect;
+    p.gallows = QRectF(area.center().x() - width / 2, y, width, gallows);
+    y += gallows + gap + extra;
+    p.missed = missedLine(QRectF(area.x(), y, area.width(), missedHeight * u), u, s.dp);
+    y += missedHeight * u + gap + extra;
+    placeWord(p, area.center().x() - pitch * WB::maxWordLength / 2, y, pitch, font);
+    return p;
+}
+
+Parts composeAt(Middle middle, const QRectF &area, qreal u, Points points, qreal maxGap)
+{
+    const Setting setting(area, u, points, maxGap);
     Parts p;
     switch (middle) {
     case Middle::Given: // never composed: taken as the labels above
@@ -309,6 +357,7 @@ Parts composeAt(Middle middle, const QRectF &area, qreal u, qreal dp, qreal maxG
     case Middle::LabelsBeside: p = labelsBeside(setting); break;
     case Middle::Corner: // composed by composeCorner
     case Middle::GallowsBeside: p = gallowsBeside(setting); break;
+    case Middle::Column: p = column(setting); break;
     }
     p.middle = middle;
     return p;
@@ -357,15 +406,16 @@ QRectF Parts::bounds() const
     return head() | hint | missed.rect | gallows | word.area;
 }
 
-Parts given(qreal s, qreal screenWidth, qreal dp)
+Parts given(qreal s, qreal screenWidth, Points points)
 {
+    const qreal dp = points.dp;
     Parts p;
     p.middle = Middle::Given;
     p.scale = s;
     p.backButton = WB::backButton(s);
     // The drawing stays as given; the tap is taken on a square of at least
-    // 48 dp round it, kept inside the screen.
-    const qreal side = touchPoints * dp;
+    // 48 points round it, kept inside the screen.
+    const qreal side = touchPoints * points.unit;
     p.backTarget = p.backButton;
     if (p.backButton.width() < side || p.backButton.height() < side) {
         p.backTarget = QRectF(p.backButton.center().x() - side / 2, p.backButton.center().y() - side / 2, side, side);
@@ -407,35 +457,36 @@ Parts given(qreal s, qreal screenWidth, qreal dp)
     return p;
 }
 
-Parts compose(const QRectF &area, qreal wanted, qreal dp, qreal maxGap, Middle middle)
+Parts compose(const QRectF &area, qreal wanted, Points points, qreal maxGap, Middle middle)
 {
     const QSizeF within(area.right(), area.bottom());
-    const qreal u = ScaleFit::fitting(wanted, within, [&](qreal f) { return smallestForm(middle, area, f, dp); });
-    return composeAt(middle, area, u, dp, maxGap);
+    const qreal u = ScaleFit::fitting(wanted, within, [&](qreal f) { return smallestForm(middle, area, f, points); });
+    return composeAt(middle, area, u, points, maxGap);
 }
 
-Parts compose(const QRectF &area, qreal wanted, qreal dp, qreal maxGap)
+Parts compose(const QRectF &area, qreal wanted, Points points, qreal maxGap)
 {
     // The middle that gives the gallows the most room, the labels above it first.
     Parts best;
     for (const Middle middle : {Middle::LabelsAbove, Middle::LabelsBeside, Middle::GallowsBeside}) {
-        const Parts p = compose(area, wanted, dp, maxGap, middle);
+        const Parts p = compose(area, wanted, points, maxGap, middle);
         const bool fits = p.scale > 0 && ScaleFit::fits(p.bounds(), QSizeF(area.right(), area.bottom()))
                           && p.bounds().left() >= area.left() - 1e-6 && p.bounds().top() >= area.top() - 1e-6;
         if (fits && (best.scale <= 0 || p.gallows.height() > best.gallows.height() + 1e-6))
             best = p;
     }
-    return best.scale > 0 ? best : compose(area, wanted, dp, maxGap, Middle::GallowsBeside);
+    return best.scale > 0 ? best : compose(area, wanted, points, maxGap, Middle::GallowsBeside);
 }
 
-Parts composeCorner(const QRectF &top, const QRectF &side, qreal wanted, qreal dp, qreal maxGap)
+Parts composeCorner(const QRectF &top, const QRectF &side, qreal wanted, Points points, qreal maxGap)
 {
     const qreal u = ScaleFit::fitting(wanted, QSizeF(side.right(), side.bottom()),
                                       [&](qreal f) { return smallestSide(side, f); });
     Parts p;
     p.middle = Middle::Corner;
     p.scale = u;
-    const Head head = headAt(u, dp);
+    const qreal dp = points.dp;
+    const Head head = headAt(u, points);
     const qreal gap = partGap * u;
 
     // Along the top: the back button, then the word row as large as the

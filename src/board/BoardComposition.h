@@ -25,6 +25,7 @@ enum class Middle {
     LabelsBeside,  // round and record right of the gallows, as given
     GallowsBeside, // the gallows right of the head and the word row
     Corner,        // round a keyboard in the corner: the word along the top, the rest down the side
+    Column,        // one under the other on a centre line, round and record in the head
 };
 
 struct Text
@@ -90,28 +91,38 @@ struct Parts
     friend bool operator==(const Parts &, const Parts &) = default;
 };
 
-// The tappable side of the back button, the smallest a head label is set
-// (a long category's name shrinks down to it), and the smallest the missed
-// letters are set, read at arm's length on the smallest split window too.
+// Pixels per point: a dp, and a point of the window's own scale, in which
+// the window's other screens size their controls (ScaleFit::pointPixels):
+// the back button has their back button's size.
+struct Points
+{
+    qreal dp = 1;
+    qreal unit = 1;
+};
+
+// The tappable side of the back button (in the window's points), the
+// smallest a head label is set (a long category's name shrinks down to it),
+// and the smallest the missed letters are set, read at arm's length on the
+// smallest split window too (both in dp).
 inline constexpr qreal touchPoints = 48;
 inline constexpr qreal smallestTextPoints = 12;
 inline constexpr qreal readableTextPoints = 14;
 
 // The board at the given positions for factor s on a screen this wide; the
 // head labels reach to its right edge and the back button takes taps on a
-// square of at least 48 dp round its drawing.
-Parts given(qreal s, qreal screenWidth, qreal dp);
+// square of at least 48 points round its drawing.
+Parts given(qreal s, qreal screenWidth, Points points);
 
 // The board composed into an area, its texts at the factor wanted or lowered
 // to fit. Where the area has height to spare, the spaces between the parts
 // grow alike up to maxGap each; what is then left stays below the word row.
-Parts compose(const QRectF &area, qreal wanted, qreal dp, qreal maxGap);
+Parts compose(const QRectF &area, qreal wanted, Points points, qreal maxGap);
 // The same with the middle chosen (the best one is what compose takes).
-Parts compose(const QRectF &area, qreal wanted, qreal dp, qreal maxGap, Middle middle);
+Parts compose(const QRectF &area, qreal wanted, Points points, qreal maxGap, Middle middle);
 
 // The board round a keyboard that stands in the bottom-right corner: the
 // back button and the word row along a strip at the top, the category,
 // round and record labels and the gallows down a strip at the left.
-Parts composeCorner(const QRectF &top, const QRectF &side, qreal wanted, qreal dp, qreal maxGap);
+Parts composeCorner(const QRectF &top, const QRectF &side, qreal wanted, Points points, qreal maxGap);
 
 } // namespace BoardComposition

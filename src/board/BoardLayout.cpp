@@ -40,20 +40,33 @@ constexpr qreal wantedGallowsShare = 0.3;
 constexpr qreal wantedLetterPoints = 32;
 // The hint's button is a thumb's size at least.
 constexpr qreal hintPoints = 48;
+// Upright on a screen at least this many dp across (a foldable opened, a
+// tablet), the board and the keyboard stand on one centre line: the keys at
+// most this large, the gallows at least wantedGallowsShare of the height,
+// margins of this many of the window's points round them, and the parts no
+// more than this share of the height apart, so the word row stays near
+// the gallows.
+constexpr qreal largeScreenPoints = 600;
+constexpr qreal largestKeyPoints = 72;
+constexpr qreal columnMarginPoints = 16;
+constexpr qreal columnGapShare = 0.02;
 
 struct Screen
 {
     QSizeF size;
     int density = 160;
     qreal dp = 1;
+    qreal unit = 1; // a point of the window's own scale
     qreal thumb = 0;
     qreal edge = 0;
     Options options;
 
     Screen(QSizeF s, int d, Options o)
-        : size(s), density(d), dp(d / 160.0), thumb(KL::thumbKeyPixels(d)), edge(edgePoints * d / 160.0), options(o)
+        : size(s), density(d), dp(d / 160.0), unit(ScaleFit::pointPixels(s, d)), thumb(KL::thumbKeyPixels(d)),
+          edge(edgePoints * d / 160.0), options(o)
     {
     }
+    BC::Points points() const { return {dp, unit}; }
     KL::KeySet keys() const { return options.keys; }
     qreal w() const { return size.width(); }
     qreal h() const { return size.height(); }
@@ -146,7 +159,7 @@ Plan givenPlan(const Screen &screen)
     Plan p;
     p.arrangement = Arrangement::Given;
     p.scale = s;
-    p.board = BC::given(s, screen.w(), screen.dp);
+    p.board = BC::given(s, screen.w(), screen.points());
     p.keyboard = KL::layout(int(screen.h()), screen.density, s, std::min({screen.thumb, across, down}), KL::nativeKeySize,
                             screen.keys());
     p.keyboardOrigin = QPointF((screen.w() - p.keyboard.containerWidth) / 2, WB::uiContainerY(s));
@@ -173,7 +186,7 @@ Plan atTheBottom(const Screen &screen, Arrangement arrangement, const KL::Geomet
     const qreal top = screen.edge;
     const QRectF area(screen.edge, top, screen.w() - 2 * screen.edge,
                       std::max<qreal>(1, keyboard(p).top() - rowGap - top));
-    p.board = BC::compose(area, wanted, screen.dp, largestGapShare * screen.h());
+    p.board = BC::compose(area, wanted, screen.points(), largestGapShare * screen.h());
     p.scale = p.board.scale;
     p.message = messageOverKeys(p, screen);
     placeContainers(p);
@@ -220,7 +233,7 @@ Plan besidePlan(const Screen &screen)
     const QRectF rows = KL::rowsRect(p.keyboard);
     p.keyboardOrigin = originFor(p.keyboard, screen.w() - column / 2, (screen.h() - rows.height()) / 2);
     const QRectF area(screen.edge, margin, screen.w() - column - 2 * screen.edge, screen.h() - 2 * margin);
-    p.board = BC::compose(area, uprightFactor(screen), screen.dp, largestGapShare * screen.h());
+    p.board = BC::compose(area, uprightFactor(screen), screen.points(), largestGapShare * screen.h());
     p.scale = p.board.scale;
     p.message = messageOverKeys(p, screen);
     placeContainers(p);
@@ -241,11 +254,67 @@ Plan cornerPlan(const Screen &screen)
                      std::max<qreal>(1, keys.top() - rowGap - screen.edge));
     const QRectF side(screen.edge, top.bottom() + rowGap, std::max<qreal>(1, keys.left() - 2 * screen.edge),
                       std::max<qreal>(1, screen.h() - screen.edge - top.bottom() - rowGap));
-    p.board = BC::composeCorner(top, side, uprightFactor(screen), screen.dp, largestGapShare * screen.h());
+    p.board = BC::composeCorner(top, side, uprightFactor(screen), screen.points(), largestGapShare * screen.h());
     p.scale = p.board.scale;
     p.message = messageOverKeys(p, screen);
     placeContainers(p);
     return p;
+}
+
+bool holdsGallows(const Plan &p, const Screen &screen)
+{
+    return p.board.gallows.height() >= wantedGallowsShare * screen.h() - 1e-6;
+}
+
+// The board composed above a keyboard of key factor t, the head, the
+// gallows, the word row and the keys on the screen's centre line, and the
+// whole centred in the screen's height.
+Plan columnAt(const Screen &screen, qreal t)
+{
+    const qreal margin = columnMarginPoints * screen.unit;
+    Plan p;
+    p.arrangement = Arrangement::Column;
+    p.keyboard = keysAt(screen, t);
+    const qreal rowGap = 12 * p.keyboard.scale;
+    const qreal below = KL::rowsRect(p.keyboard).height() + rowGap;
+    QRectF area(margin, margin, screen.w() - 2 * margin, std::max<qreal>(1, screen.h() - 2 * margin - below));
+    const auto composed = [&] {
+        return BC::compose(area, uprightFactor(screen), screen.points(), columnGapShare * screen.h(),
+                           BC::Middle::Column);
+    };
+    p.board = composed();
+    // What the board leaves under its word row goes half above it and half
+    // under the keys.
+    if (const qreal spare = area.bottom() - p.board.word.area.bottom(); spare > 1e-6) {
+        area.adjust(0, spare / 2, 0, -spare / 2);
+        p.board = composed();
+    }
+    p.keyboardOrigin = originFor(p.keyboard, screen.w() / 2, p.board.word.area.bottom() + rowGap);
+    p.scale = p.board.scale;
+    p.message = messageOverKeys(p, screen);
+    placeContainers(p);
+    return p;
+}
+
+// The largest keys up to 72 dp that still leave the gallows its share of the
+// height.
+Plan columnPlan(const Screen &screen)
+{
+    const qreal side = largestKeyPoints * screen.dp;
+    const qreal within = ScaleFit::fitting(ScaleFit::gameFactor(screen.h()), QSizeF(side, side), [&](qreal f) {
+        return QRectF(QPointF(0, 0), keysAt(screen, f).keys.first().size());
+    });
+    const qreal across = screen.w() - 2 * columnMarginPoints * screen.unit;
+    const qreal largest = keysWithin(screen, within, QSizeF(across, screen.h())).scale;
+    const auto holds = [&](const Plan &p) { return fits(p, screen.size) && holdsGallows(p, screen); };
+    if (const Plan p = columnAt(screen, largest); holds(p))
+        return p;
+    qreal low = thumbFactor(screen), high = largest;
+    for (int i = 0; i < 40 && high - low > 1e-6 * high; ++i) {
+        const qreal middle = (low + high) / 2;
+        (holds(columnAt(screen, middle)) ? low : high) = middle;
+    }
+    return columnAt(screen, low);
 }
 
 // How near a composition comes to a gallows of 30 % of the height and
@@ -286,6 +355,11 @@ Plan withHint(Plan p, const Screen &screen)
 Plan plan(QSizeF size, int densityClass, Options options)
 {
     const Screen screen(size, densityClass, options);
+    if (size.height() >= size.width() && size.width() >= largeScreenPoints * screen.dp) {
+        const Plan column = withHint(columnPlan(screen), screen);
+        if (fits(column, size) && holdsGallows(column, screen))
+            return column;
+    }
     Plan given = withHint(givenPlan(screen), screen);
     if (size.height() >= givenShapeFrom * size.width()) {
         if (givenHolds(given, screen))
@@ -310,7 +384,7 @@ QRectF placedAsGiven(QSizeF screen, int densityClass, qreal s, Options options)
 {
     Plan p;
     p.scale = s;
-    p.board = BC::given(s, screen.width(), densityClass / 160.0);
+    p.board = BC::given(s, screen.width(), {densityClass / 160.0, ScaleFit::pointPixels(screen, densityClass)});
     p.keyboard = KL::layout(int(screen.height()), densityClass, s, 0, KL::nativeKeySize, options.keys);
     p.keyboardOrigin = QPointF((screen.width() - p.keyboard.containerWidth) / 2, WB::uiContainerY(s));
     return p.board.bounds() | keyboard(p);

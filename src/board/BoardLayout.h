@@ -16,7 +16,10 @@
 // 1.3 to about 1.85), everything stands at its given place for one factor,
 // the screen's (full height / 1300) lowered by the fitting rule, and the
 // keyboard below the board, centred. Taller than that, the keyboard stands at
-// the bottom and the board is composed into the height above it. Lying, or
+// the bottom and the board is composed into the height above it. Upright on a
+// screen at least 600 dp across (a foldable opened, a tablet), the head, a
+// gallows of 30 % of the height or more, the word row and keys of at most
+// 72 dp stand one under the other on the screen's centre line. Lying, or
 // nearly square, the board fills the left half and the keyboard is centred in
 // the right one. Where half the width is too narrow for six thumb-sized keys,
 // the keyboard takes the width it needs on the right, or goes to the bottom
@@ -28,6 +31,7 @@ namespace BoardLayout {
 enum class Arrangement {
     Given,   // the given positions
     Tall,    // keyboard at the bottom, the board composed above it
+    Column,  // a large screen upright: board and keyboard on one centre line
     Halves,  // the board in the left half, the keyboard centred in the right one
     Beside,  // the same, the keyboard taking more than half the width
     Compact, // keyboard at the bottom, the board composed compactly above it

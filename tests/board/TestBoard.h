@@ -48,12 +48,14 @@ public:
     QStringList hooks;
 };
 
-// Test boards opened on the reference screen (800 x 1300, factor 1).
+// Test boards opened on the reference screen (800 x 1300, factor 1), a
+// phone's (400 dp across), where the board stands as given.
 struct BoardFixture : TestContext
 {
     std::unique_ptr<TestBoard> open(const QString &word)
     {
         metrics.setSize(800, 1300);
+        metrics.setDensityClass(320);
         auto board = std::make_unique<TestBoard>(context, word);
         board->initialize();
         board->created();

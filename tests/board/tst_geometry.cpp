@@ -3,6 +3,7 @@
 #include "BoardComposition.h"
 #include "BoardLayout.h"
 #include "KeyboardLayout.h"
+#include "ScaleFit.h"
 #include "WordBoardGeometry.h"
 
 #include <QTest>
@@ -39,6 +40,10 @@ private slots:
     void arrangementFollowsTheShape();
     void composition_data();
     void composition();
+    void largeScreensUpright_data();
+    void largeScreensUpright();
+    void halvesOnOneLevel_data() { arrangementFollowsTheShape_data(); }
+    void halvesOnOneLevel();
 };
 
 void tst_geometry::keyboard_data()
@@ -321,7 +326,7 @@ void tst_geometry::boardReadsOnEveryShape()
 void tst_geometry::missedLineAsGiven()
 {
     namespace WB = WordBoardGeometry;
-    const BoardComposition::Parts p = BoardComposition::given(1, 800, 2);
+    const BoardComposition::Parts p = BoardComposition::given(1, 800, {2, 2});
     QCOMPARE(p.missed.rect, QRectF(300, 315, 490, 50));
     QCOMPARE(p.missed.fontSize, 40.0);
     QVERIFY(p.missed.rect.left() > p.gallows.right());
@@ -420,15 +425,17 @@ void tst_geometry::arrangementFollowsTheShape_data()
     QTest::addColumn<A>("arrangement");
     QTest::newRow("small phone") << QSize(480, 800) << 240 << A::Given;
     QTest::newRow("16:9 phone") << QSize(540, 960) << 240 << A::Given;
-    QTest::newRow("tablet") << QSize(1600, 2560) << 320 << A::Given;
-    QTest::newRow("4:3 tablet") << QSize(1536, 2048) << 320 << A::Given;
+    QTest::newRow("tablet") << QSize(1600, 2560) << 320 << A::Column;
+    QTest::newRow("4:3 tablet") << QSize(1536, 2048) << 320 << A::Column;
+    QTest::newRow("tablet, 160") << QSize(800, 1280) << 160 << A::Column;
+    QTest::newRow("tablet, 240") << QSize(1200, 1920) << 240 << A::Column;
     QTest::newRow("a little taller than 16:9") << QSize(720, 1300) << 320 << A::Given;
     QTest::newRow("20:9 phone") << QSize(1080, 2340) << 480 << A::Tall;
     QTest::newRow("cover screen") << QSize(904, 2316) << 400 << A::Tall;
     QTest::newRow("20:9 phone lying") << QSize(2340, 1080) << 480 << A::Halves;
     QTest::newRow("16:9 phone lying") << QSize(1280, 720) << 320 << A::Halves;
     QTest::newRow("tablet lying") << QSize(2560, 1600) << 320 << A::Halves;
-    QTest::newRow("foldable") << QSize(1768, 2208) << 420 << A::Halves;
+    QTest::newRow("foldable") << QSize(1768, 2208) << 420 << A::Column;
     QTest::newRow("small phone lying") << QSize(800, 480) << 240 << A::Beside;
     QTest::newRow("phone split in two") << QSize(1080, 1200) << 480 << A::Compact;
     QTest::newRow("phone split in two, 420") << QSize(1080, 1170) << 420 << A::Compact;
@@ -491,7 +498,7 @@ void tst_geometry::composition()
     QFETCH(BC::Middle, middle);
     QFETCH(bool, lowered);
     const qreal maxGap = 0.14 * area.height();
-    const BC::Parts p = BC::compose(area, wanted, dp, maxGap);
+    const BC::Parts p = BC::compose(area, wanted, {dp, dp}, maxGap);
     QCOMPARE(p.middle, middle);
     QCOMPARE(p.scale < wanted, lowered);
     QVERIFY(p.scale <= wanted);
@@ -531,6 +538,82 @@ void tst_geometry::composition()
     for (const QRectF &r : stack) {
         QVERIFY2(r.top() - reached <= maxGap + 1e-6, qPrintable(QString::number(r.top() - reached)));
         reached = std::max(reached, r.bottom());
+    }
+}
+
+void tst_geometry::largeScreensUpright_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("density");
+    QTest::addColumn<KeyboardLayout::KeySet>("keys");
+    QTest::addColumn<bool>("hint");
+    // Foldables opened and tablets, from 4:3 to 16:10.
+    const std::tuple<const char *, QSize, int> shapes[] = {
+        {"foldable", {1768, 2208}, 420},
+        {"tablet", {1600, 2560}, 320},
+        {"tablet, 160", {800, 1280}, 160},
+        {"tablet, 240", {1200, 1920}, 240},
+        {"4:3 tablet", {1536, 2048}, 320},
+    };
+    for (const auto &[tag, size, density] : shapes) {
+        QTest::addRow("%s, 33 keys", tag) << size << density << KeyboardLayout::KeySet::Full << false;
+        QTest::addRow("%s, 27 keys and the hint", tag) << size << density << KeyboardLayout::KeySet::Plain << true;
+        QTest::addRow("%s, 33 keys and the hint", tag) << size << density << KeyboardLayout::KeySet::Full << true;
+    }
+}
+
+// Upright, a screen of 600 dp across or more is composed for itself: the
+// head, a gallows of 30 % of the height or more, the word row just under it
+// and the keys of 44 to 72 dp stand on one centre line, with margins of the
+// window's own scale round them and no band across the screen left empty
+// that is taller than 15 % of it.
+void tst_geometry::largeScreensUpright()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, density);
+    QFETCH(KeyboardLayout::KeySet, keys);
+    QFETCH(bool, hint);
+    const qreal dp = density / 160.0, h = screen.height();
+    const BoardLayout::Plan p = BoardLayout::plan(screen, density, {keys, hint});
+    QCOMPARE(p.arrangement, BoardLayout::Arrangement::Column);
+    QVERIFY(BoardLayout::fits(p, screen));
+    const BoardComposition::Parts &b = p.board;
+    QCOMPARE(b.hint.isEmpty(), !hint);
+
+    const qreal centre = screen.width() / 2.0;
+    const QRectF keyboard = BoardLayout::keyboard(p);
+    for (const auto &[name, part] : {std::pair{"head", b.head()}, {"gallows", b.gallows}, {"word row", b.word.area}, {"keys", keyboard}})
+        QVERIFY2(qAbs(part.center().x() - centre) <= 1, qPrintable(QStringLiteral("%1 centred at %2").arg(QString::fromLatin1(name)).arg(part.center().x())));
+    QVERIFY2(b.gallows.height() >= 0.3 * h - 1e-6, qPrintable(QStringLiteral("gallows %1 %").arg(100 * b.gallows.height() / h)));
+    const qreal under = b.word.area.top() - b.gallows.bottom();
+    QVERIFY2(under >= 0 && under <= 0.08 * h, qPrintable(QStringLiteral("word row %1 % under the gallows").arg(100 * under / h)));
+    QVERIFY(keyboard.top() >= b.word.area.bottom());
+    for (const QRectF &key : p.keyboard.keys) {
+        const qreal side = std::min(key.width(), key.height()) / dp, longer = std::max(key.width(), key.height()) / dp;
+        QVERIFY2(side >= 44 - 1e-6 && longer <= 72 + 1e-6, qPrintable(QStringLiteral("keys of %1 x %2 dp").arg(key.width() / dp).arg(key.height() / dp)));
+    }
+    QVERIFY2(BoardLayout::largestEmptyBand(p, screen) <= 0.15 * h,
+             qPrintable(QStringLiteral("an empty band of %1 %").arg(100 * BoardLayout::largestEmptyBand(p, screen) / h)));
+    // Margins of 16 of the window's points at least, alike on either side.
+    const qreal unit = ScaleFit::pointPixels(screen, density);
+    const QRectF all = b.head() | b.gallows | b.word.area | keyboard;
+    QVERIFY2(all.left() >= 16 * unit - 1e-6 && all.top() >= 16 * unit - 1e-6 && qAbs(all.left() - (screen.width() - all.right())) <= 1,
+             qPrintable(QStringLiteral("margins %1, %2 and %3 of %4").arg(all.left()).arg(screen.width() - all.right()).arg(all.top()).arg(unit)));
+    QVERIFY2(qAbs(all.top() - (h - all.bottom())) <= 1, qPrintable(QStringLiteral("%1 above, %2 below").arg(all.top()).arg(h - all.bottom())));
+}
+
+// Where the board and the keyboard stand side by side, they stand at one
+// height: their middles no more than 10 % of the height apart.
+void tst_geometry::halvesOnOneLevel()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, density);
+    for (const KeyboardLayout::KeySet keys : {KeyboardLayout::KeySet::Full, KeyboardLayout::KeySet::Plain}) {
+        const BoardLayout::Plan p = BoardLayout::plan(screen, density, {keys});
+        if (p.arrangement != BoardLayout::Arrangement::Halves && p.arrangement != BoardLayout::Arrangement::Beside)
+            continue;
+        const qreal apart = BoardLayout::keyboard(p).center().y() - (p.board.bounds() | p.board.word.area).center().y();
+        QVERIFY2(qAbs(apart) <= 0.1 * screen.height(), qPrintable(QStringLiteral("%1 % apart").arg(100 * apart / screen.height())));
     }
 }
 

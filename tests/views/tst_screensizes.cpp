@@ -274,10 +274,23 @@ void verifyComposition(GameHarness &h, BoardScreen *game, QSize size, int densit
                  qPrintable(QStringLiteral("keyboard centred at %1").arg(keys.center().x() / size.width())));
         const qreal left = largestBand(board, size.height(), 0, size.width() / 2.0);
         QVERIFY2(left <= 0.15 * size.height() + 0.5, qPrintable(QStringLiteral("%1 % empty on the left").arg(100 * left / size.height())));
+        // The two at one height.
+        QRectF all;
+        for (const QRectF &part : board)
+            all |= part;
+        QVERIFY2(qAbs(keys.center().y() - all.center().y()) <= 0.1 * size.height(),
+                 qPrintable(QStringLiteral("keys at %1, board at %2").arg(keys.center().y()).arg(all.center().y())));
     } else if (arrangement != Arrangement::Beside) {
         const qreal margin = size.height() - keys.bottom();
         QVERIFY2(margin >= 8 * dp - 0.5 && margin <= 0.1 * size.height() + 0.5,
                  qPrintable(QStringLiteral("%1 dp under the keys").arg(margin / dp)));
+    }
+
+    if (arrangement == Arrangement::Column) {
+        // The gallows, the word row and the keys on the screen's centre line.
+        for (const char *name : {"galgenAni", "wordRow"})
+            QVERIFY2(qAbs(onScreen(h.item(QString::fromLatin1(name))).center().x() - size.width() / 2.0) <= 1, name);
+        QVERIFY(qAbs(keys.center().x() - size.width() / 2.0) <= 1);
     }
 
     if (size.width() > size.height()) {
