@@ -47,6 +47,19 @@ ApplicationWindow {
     // every player who never opens the statistics.
     readonly property list<string> alsoRead: ["ActionBar", "FocusBand", "RowPicture", "Rehearsal"]
     property bool rehearsed: false
+    // The rehearsal waits for the player's first touch: what it draws is
+    // held as long as the game runs (some 3 MiB of drawing programs on a
+    // graphics card without hardware), and a player who only looks at home
+    // needs none of it. A tap's press comes a tenth of a second or so before
+    // its release, time enough to draw it before the move the tap makes.
+    property bool touched: false
+    function rehearse() {
+        const rehearsal = window.readPages["Rehearsal"]
+        if (window.rehearsed || !window.touched || rehearsal === undefined)
+            return
+        window.rehearsed = true
+        rehearsal.createObject(window.contentItem, { unit: App.metrics.unit, rowUnit: App.metrics.rowUnit, width: window.width, z: -1 })
+    }
     function pageSource(screen: Screen): var {
         const component = window.readPages[screen.pageName]
         return component !== undefined ? component : window.pageUrl(screen)
@@ -61,10 +74,7 @@ ApplicationWindow {
         if (window.readAheadNext >= pages.length + window.alsoRead.length) {
             // Then one of each costly thing is drawn once, out of sight
             // beneath the pages (Rehearsal.qml), and let go.
-            const rehearsal = window.readPages["Rehearsal"]
-            if (!window.rehearsed && rehearsal !== undefined)
-                rehearsal.createObject(window.contentItem, { unit: App.metrics.unit, rowUnit: App.metrics.rowUnit, width: window.width, z: -1 })
-            window.rehearsed = true
+            window.rehearse()
             return
         }
         const name = window.readAheadNext < pages.length ? pages[window.readAheadNext]
@@ -130,6 +140,23 @@ ApplicationWindow {
                 carryOn.start()
             if (!busy && window.readAheadNext > 0)
                 App.stack.askReadAhead()
+        }
+    }
+
+    // The first press on the screens, seen on its way to the control under
+    // it and left to that control.
+    Item {
+        objectName: "firstTouch"
+        anchors.fill: parent
+        z: 1
+        visible: !window.touched
+        PointHandler {
+            onActiveChanged: {
+                if (!active)
+                    return
+                window.touched = true
+                window.rehearse()
+            }
         }
     }
 

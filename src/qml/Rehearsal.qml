@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Ahorcado
 
-// Drawn once, out of sight beneath the pages, soon after start: what the
+// Drawn once, out of sight beneath the pages, at the first press: what the
 // first move from home, to the chooser, draws and home does not (an action
 // bar with its arrow and title, a list row with its picture under the list's
 // clip), sliding as a page slides in, so that the move finds the faces'
