@@ -24,30 +24,26 @@ Board::~Board() = default;
 
 void Board::setPlan(const BoardLayout::Plan &plan)
 {
-    m_plan = plan;
-    emit placesChanged();
+    m_placement.setPlan(plan);
     emit slotsChanged();
     m_letterModel.placesChanged();
 }
 
 void Board::layOutKeyboard()
 {
-    // Laid out for the screen the factor was made for.
-    m_keyboard = m_plan.keyboard;
-    m_keyboardShown = true;
+    m_placement.layOutKeyboard();
+    m_shown.keyboard = true;
     m_keyModel.placesChanged();
-    emit keyboardChanged();
-    emit placesChanged();
+    emit shownChanged();
     emit hintChanged();
 }
 
 void Board::relaidOut()
 {
     // The game in play keeps everything but its places and sizes.
-    if (m_keyboardShown) {
-        m_keyboard = m_plan.keyboard;
+    if (m_shown.keyboard) {
+        m_placement.layOutKeyboard();
         m_keyModel.placesChanged();
-        emit keyboardChanged();
     }
     emit slotsChanged();
     m_letterModel.placesChanged();
@@ -85,12 +81,12 @@ QList<int> Board::hiddenKeys() const
 bool Board::hintShown() const
 {
     const auto shown = m_keyShown.begin(), end = shown + KeyboardLayout::count(m_keySet);
-    return m_hintSource && m_keyboardShown && std::any_of(shown, end, [](bool key) { return key; });
+    return m_hintSource && m_shown.keyboard && std::any_of(shown, end, [](bool key) { return key; });
 }
 
 bool Board::hintOffered() const
 {
-    return m_hintSource && m_keyboardShown && !m_lettersBlocked && m_engine.inPlay() && m_slotCount > 0
+    return m_hintSource && m_shown.keyboard && !m_lettersBlocked && m_engine.inPlay() && m_slotCount > 0
            && m_engine.mistakes() + 1 < HangmanEngine::maxMistakes && hiddenKeys().size() > 1;
 }
 
@@ -105,32 +101,32 @@ void Board::takeHint()
 
 void Board::setUpBoardContainers()
 {
-    m_containersShown = true;
-    emit boardChanged();
+    m_shown.containers = true;
+    emit shownChanged();
 }
 
 void Board::setUpBackButton()
 {
-    m_backButtonShown = true;
+    m_shown.backButton = true;
     m_backAttached = true;
-    emit boardChanged();
+    emit shownChanged();
 }
 
 void Board::setCategoryText(const QString &text)
 {
-    m_categoryText = text;
-    m_categoryLabelShown = true;
+    m_head.category = text;
+    m_shown.categoryLabel = true;
     emit headChanged();
-    emit boardChanged();
+    emit shownChanged();
 }
 
 void Board::setHeadTexts(const QString &round, const QString &record)
 {
-    m_roundText = round;
-    m_recordText = record;
-    m_headLabelsShown = true;
+    m_head.round = round;
+    m_head.record = record;
+    m_shown.headLabels = true;
     emit headChanged();
-    emit boardChanged();
+    emit shownChanged();
 }
 
 // --- the word -------------------------------------------------------------
@@ -170,6 +166,7 @@ void Board::buildWordBoard()
         m_letterShown[size_t(i)] = false;
     }
     // The slots are made anew for each word.
+    m_placement.setSlotCount(m_slotCount);
     emit slotsChanged();
     emit lettersChanged();
     m_letterModel.placesChanged();
@@ -275,7 +272,7 @@ void Board::hideAllKeys()
 
 void Board::tapKey(int index)
 {
-    if (!m_keyboardShown || m_lettersBlocked || !m_engine.inPlay() || !isKeyShown(index))
+    if (!m_shown.keyboard || m_lettersBlocked || !m_engine.inPlay() || !isKeyShown(index))
         return;
     playKey(index, false);
 }
@@ -320,7 +317,7 @@ void Board::playKey(int index, bool hint)
 int Board::keyAfterMove(int from, KeyMove move) const
 {
     const int keys = KeyboardLayout::count(m_keySet);
-    return KeyNavigation::target(m_keyboard.keys, QList<bool>(m_keyShown.begin(), m_keyShown.begin() + keys), from,
+    return KeyNavigation::target(m_placement.keyboardGeometry().keys, QList<bool>(m_keyShown.begin(), m_keyShown.begin() + keys), from,
                                  KeyNavigation::Move(int(move)));
 }
 
@@ -367,7 +364,7 @@ bool Board::typeKey(int key, const QString &text)
 
 void Board::tapBackButton()
 {
-    if (!m_backButtonShown || !m_backAttached)
+    if (!m_shown.backButton || !m_backAttached)
         return;
     m_backAttached = false;
     m_host.backTapped();
@@ -477,73 +474,7 @@ QVariantList Board::keyVisible() const
     return QVariantList(m_keyShown.begin(), m_keyShown.begin() + KeyboardLayout::count(m_keySet));
 }
 
-qreal Board::keyboardX() const
-{
-    return m_plan.keyboardOrigin.x();
-}
-
-qreal Board::keyboardY() const
-{
-    return m_plan.keyboardOrigin.y();
-}
-
-qreal Board::keyboardHeight() const
-{
-    qreal bottom = 0;
-    for (const QRectF &r : m_keyboard.keys)
-        bottom = std::max(bottom, r.bottom());
-    return bottom;
-}
-
 QList<int> Board::gallowsStageStarts() const
 {
     return QList<int>(GallowsStages::firstFrames.begin(), GallowsStages::firstFrames.end());
-}
-
-QRectF Board::backDrawingRect() const
-{
-    const BoardComposition::Parts &b = m_plan.board;
-    return b.backButton.translated(-b.backTarget.topLeft());
-}
-
-QRectF Board::roundLabelRect() const
-{
-    return m_plan.board.round.rect.translated(0, -m_plan.gallowsContainerY);
-}
-
-QRectF Board::recordLabelRect() const
-{
-    return m_plan.board.record.rect.translated(0, -m_plan.gallowsContainerY);
-}
-
-QRectF Board::missedRect() const
-{
-    return m_plan.board.missed.rect.translated(0, -m_plan.gallowsContainerY);
-}
-
-QRectF Board::gallowsRect() const
-{
-    return m_plan.board.gallows.translated(0, -m_plan.gallowsContainerY);
-}
-
-QRectF Board::letterRect(int position) const
-{
-    return m_plan.board.word.letter(position + 1, m_slotCount).translated(0, -m_plan.letterContainerY);
-}
-
-QVariantList Board::slotRects() const
-{
-    QVariantList rects;
-    for (int i = 0; i < m_slotCount; ++i)
-        rects.append(m_plan.board.word.slot(i, m_slotCount).translated(0, -m_plan.slotContainerY));
-    return rects;
-}
-
-QRectF Board::wordRowRect() const
-{
-    // From the top of the letters to the bottom of the slots, on the screen.
-    const BoardComposition::WordRow &w = m_plan.board.word;
-    const QRectF first = w.slot(0, m_slotCount);
-    const qreal width = m_slotCount * w.pitch;
-    return QRectF(first.x(), w.letterY, std::max<qreal>(width, 1), first.bottom() - w.letterY);
 }

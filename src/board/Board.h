@@ -4,6 +4,7 @@
 
 #include "BoardLayout.h"
 #include "BoardModels.h"
+#include "BoardPlacement.h"
 #include "BoardSpeech.h"
 #include "FrameClip.h"
 #include "HangmanEngine.h"
@@ -13,7 +14,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QRectF>
 #include <QStringList>
 #include <QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -23,28 +23,63 @@
 class RandomSource;
 class Scheduler;
 
+// Which parts of the board are on the screen yet: the five containers, the
+// back button, the category label, the round and record labels, the keys.
+struct ShownParts
+{
+    Q_GADGET
+    QML_VALUE_TYPE(shownParts)
+    Q_PROPERTY(bool containers MEMBER containers FINAL)
+    Q_PROPERTY(bool backButton MEMBER backButton FINAL)
+    Q_PROPERTY(bool categoryLabel MEMBER categoryLabel FINAL)
+    Q_PROPERTY(bool headLabels MEMBER headLabels FINAL)
+    Q_PROPERTY(bool keyboard MEMBER keyboard FINAL)
+
+public:
+    bool containers = false;
+    bool backButton = false;
+    bool categoryLabel = false;
+    bool headLabels = false;
+    bool keyboard = false;
+
+    friend bool operator==(const ShownParts &, const ShownParts &) = default;
+};
+
+// The head's texts: the category, the round and the record.
+struct HeadTexts
+{
+    Q_GADGET
+    QML_VALUE_TYPE(headTexts)
+    Q_PROPERTY(QString category MEMBER category FINAL)
+    Q_PROPERTY(QString round MEMBER round FINAL)
+    Q_PROPERTY(QString record MEMBER record FINAL)
+
+public:
+    QString category;
+    QString round;
+    QString record;
+
+    friend bool operator==(const HeadTexts &, const HeadTexts &) = default;
+};
+
 // The hangman board a game screen plays on: the engine, the 33 letter keys,
 // the word row with its letter labels, the gallows clip and the head of the
-// screen, with where each of them stands. The screen that owns it decides
-// what a won or lost game and the back button lead to (through Host), and
-// sets the factor and the plan it is laid out for; the page (BoardView.qml)
-// only places what these properties say.
+// screen; where each of them stands is its placement's. The screen that owns
+// it decides what a won or lost game and the back button lead to (through
+// Host), and sets the plan it is laid out for; the page (BoardView.qml) only
+// places what these properties say.
 class Board : public QObject, private HangmanListener
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made in C++")
     // Which parts of the board are on the screen yet.
-    Q_PROPERTY(bool containersShown READ containersShown NOTIFY boardChanged FINAL)
-    Q_PROPERTY(bool backButtonShown READ backButtonShown NOTIFY boardChanged FINAL)
-    Q_PROPERTY(bool categoryLabelShown READ categoryLabelShown NOTIFY boardChanged FINAL)
-    Q_PROPERTY(bool headLabelsShown READ headLabelsShown NOTIFY boardChanged FINAL)
-    Q_PROPERTY(bool keyboardShown READ keyboardShown NOTIFY keyboardChanged FINAL)
+    Q_PROPERTY(ShownParts shown READ shown NOTIFY shownChanged FINAL)
+    // Where they stand.
+    Q_PROPERTY(BoardPlacement *placement READ placement CONSTANT FINAL)
 
     // Texts.
-    Q_PROPERTY(QString categoryText READ categoryText NOTIFY headChanged FINAL)
-    Q_PROPERTY(QString roundText READ roundText NOTIFY headChanged FINAL)
-    Q_PROPERTY(QString recordText READ recordText NOTIFY headChanged FINAL)
+    Q_PROPERTY(HeadTexts headTexts READ headTexts NOTIFY headChanged FINAL)
     Q_PROPERTY(QString message READ message NOTIFY messageChanged FINAL)
     // Over the wiped gallows for a moment after a win: the word just found.
     Q_PROPERTY(QString winNotice READ winNotice NOTIFY winNoticeChanged FINAL)
@@ -65,49 +100,14 @@ class Board : public QObject, private HangmanListener
     // are; usable while a hint may be taken (see hintOffered()).
     Q_PROPERTY(bool hintShown READ hintShown NOTIFY hintChanged FINAL)
     Q_PROPERTY(bool hintOffered READ hintOffered NOTIFY hintChanged FINAL)
-    Q_PROPERTY(QRectF hintRect READ hintRect NOTIFY placesChanged FINAL)
 
     // The keys, in key order, and the letter labels over the slots.
     Q_PROPERTY(KeyModel *keys READ keys CONSTANT FINAL)
     Q_PROPERTY(LetterModel *letters READ letters CONSTANT FINAL)
-    Q_PROPERTY(qreal keyboardX READ keyboardX NOTIFY placesChanged FINAL)
-    Q_PROPERTY(qreal keyboardY READ keyboardY NOTIFY placesChanged FINAL)
-    Q_PROPERTY(qreal keyboardWidth READ keyboardWidth NOTIFY keyboardChanged FINAL)
-    Q_PROPERTY(qreal keyboardHeight READ keyboardHeight NOTIFY keyboardChanged FINAL)
 
     // The gallows clip; the page draws its current frame.
     Q_PROPERTY(FrameClip *gallowsClip READ gallowsClip CONSTANT FINAL)
     Q_PROPERTY(QList<int> gallowsStageStarts READ gallowsStageStarts CONSTANT FINAL)
-
-    // Where the parts stand: each in its container, the containers on the
-    // screen, as the plan for the screen's shape says.
-    Q_PROPERTY(qreal scaleFactor READ scaleFactor NOTIFY placesChanged FINAL)
-    Q_PROPERTY(qreal letterContainerY READ letterContainerY NOTIFY placesChanged FINAL)
-    Q_PROPERTY(qreal gallowsContainerY READ gallowsContainerY NOTIFY placesChanged FINAL)
-    Q_PROPERTY(qreal slotContainerY READ slotContainerY NOTIFY placesChanged FINAL)
-    // The back button: the rectangle that takes the tap, and its drawing in it.
-    Q_PROPERTY(QRectF backButtonRect READ backButtonRect NOTIFY placesChanged FINAL)
-    Q_PROPERTY(QRectF backDrawingRect READ backDrawingRect NOTIFY placesChanged FINAL)
-    Q_PROPERTY(QRectF categoryLabelRect READ categoryLabelRect NOTIFY placesChanged FINAL)
-    Q_PROPERTY(qreal categoryFontSize READ categoryFontSize NOTIFY placesChanged FINAL)
-    Q_PROPERTY(qreal categoryMinimumFontSize READ categoryMinimumFontSize NOTIFY placesChanged FINAL)
-    Q_PROPERTY(QRectF roundLabelRect READ roundLabelRect NOTIFY placesChanged FINAL)
-    Q_PROPERTY(QRectF recordLabelRect READ recordLabelRect NOTIFY placesChanged FINAL)
-    Q_PROPERTY(qreal headFontSize READ headFontSize NOTIFY placesChanged FINAL)
-    Q_PROPERTY(qreal headMinimumFontSize READ headMinimumFontSize NOTIFY placesChanged FINAL)
-    Q_PROPERTY(bool headLabelsCentred READ headLabelsCentred NOTIFY placesChanged FINAL)
-    Q_PROPERTY(QRectF gallowsRect READ gallowsRect NOTIFY placesChanged FINAL)
-    // The missed letters' line, in the gallows' container.
-    Q_PROPERTY(QRectF missedRect READ missedRect NOTIFY placesChanged FINAL)
-    Q_PROPERTY(qreal missedFontSize READ missedFontSize NOTIFY placesChanged FINAL)
-    Q_PROPERTY(qreal missedMinimumFontSize READ missedMinimumFontSize NOTIFY placesChanged FINAL)
-    Q_PROPERTY(int missedLines READ missedLines NOTIFY placesChanged FINAL)
-    Q_PROPERTY(qreal letterFontSize READ letterFontSize NOTIFY placesChanged FINAL)
-    Q_PROPERTY(bool lettersCentred READ lettersCentred NOTIFY placesChanged FINAL)
-    Q_PROPERTY(QVariantList slotRects READ slotRects NOTIFY slotsChanged FINAL)
-    Q_PROPERTY(QRectF wordRowRect READ wordRowRect NOTIFY slotsChanged FINAL)
-    Q_PROPERTY(QRectF messageRect READ messageRect NOTIFY placesChanged FINAL)
-    Q_PROPERTY(qreal messageFontSize READ messageFontSize NOTIFY placesChanged FINAL)
 
 public:
     // The moves the arrow keys make through the letter keys.
@@ -170,7 +170,6 @@ public:
     bool hintShown() const;
     // Not while one more miss would lose, nor with one letter left to find.
     bool hintOffered() const;
-    QRectF hintRect() const { return m_plan.board.hint; }
 
     // Set-up, in the screen's initialisation: the containers; the back
     // button; the category label; the round and record labels (set again
@@ -206,6 +205,8 @@ public:
 
     // The plan the board is placed by, made for the full screen's shape.
     void setPlan(const BoardLayout::Plan &plan);
+    BoardPlacement *placement() { return &m_placement; }
+    const BoardPlacement *placement() const { return &m_placement; }
     // Lays the keyboard out by the plan in force and shows it.
     void layOutKeyboard();
     // A new plan after a turn of the device: the game in play keeps
@@ -214,15 +215,13 @@ public:
     // The clip stops at once (the screen is being left).
     void stop();
 
-    bool containersShown() const { return m_containersShown; }
-    bool backButtonShown() const { return m_backButtonShown; }
-    bool categoryLabelShown() const { return m_categoryLabelShown; }
-    bool headLabelsShown() const { return m_headLabelsShown; }
-    bool keyboardShown() const { return m_keyboardShown; }
+    ShownParts shown() const { return m_shown; }
+    bool keyboardShown() const { return m_shown.keyboard; }
 
-    QString categoryText() const { return m_categoryText; }
-    QString roundText() const { return m_roundText; }
-    QString recordText() const { return m_recordText; }
+    HeadTexts headTexts() const { return m_head; }
+    QString categoryText() const { return m_head.category; }
+    QString roundText() const { return m_head.round; }
+    QString recordText() const { return m_head.record; }
     QString message() const { return m_message; }
     QString winNotice() const { return m_winNotice; }
     KeyModel *keys() { return &m_keyModel; }
@@ -233,8 +232,6 @@ public:
     QStringList letterTexts() const;
     QVariantList letterVisible() const;
     QString letterText(int position) const;
-    // Label k - 1 of the row, in the letters' container.
-    QRectF letterRect(int position) const;
     QString wordAccessibleName() const;
     int slotCount() const { return m_slotCount; }
     QString statusText() const { return m_statusText; }
@@ -251,53 +248,18 @@ public:
     QStringList keyLetters() const;
     QStringList keyClipNames() const;
     QVariantList keyVisible() const;
-    qreal keyboardX() const;
-    qreal keyboardY() const;
-    qreal keyboardWidth() const { return m_keyboard.containerWidth; }
-    qreal keyboardHeight() const;
-    const KeyboardLayout::Geometry &keyboardGeometry() const { return m_keyboard; }
-    // How board and keyboard share the screen, as laid out last.
-    const BoardLayout::Plan &layoutPlan() const { return m_plan; }
 
     FrameClip *gallowsClip() { return &m_gallows; }
     const FrameClip &gallows() const { return m_gallows; }
     QList<int> gallowsStageStarts() const;
-
-    qreal scaleFactor() const { return m_plan.scale; }
-    qreal letterContainerY() const { return m_plan.letterContainerY; }
-    qreal gallowsContainerY() const { return m_plan.gallowsContainerY; }
-    qreal slotContainerY() const { return m_plan.slotContainerY; }
-    QRectF backButtonRect() const { return m_plan.board.backTarget; }
-    QRectF backDrawingRect() const;
-    QRectF categoryLabelRect() const { return m_plan.board.category.rect; }
-    qreal categoryFontSize() const { return m_plan.board.category.fontSize; }
-    qreal categoryMinimumFontSize() const { return m_plan.board.category.minimumFontSize; }
-    QRectF roundLabelRect() const;
-    QRectF recordLabelRect() const;
-    qreal headFontSize() const { return m_plan.board.round.fontSize; }
-    qreal headMinimumFontSize() const { return m_plan.board.round.minimumFontSize; }
-    bool headLabelsCentred() const { return m_plan.board.labelsCentred; }
-    QRectF gallowsRect() const;
-    QRectF missedRect() const;
-    qreal missedFontSize() const { return m_plan.board.missed.fontSize; }
-    qreal missedMinimumFontSize() const { return m_plan.board.missed.minimumFontSize; }
-    int missedLines() const { return m_plan.board.missed.lines; }
-    qreal letterFontSize() const { return m_plan.board.word.fontSize; }
-    bool lettersCentred() const { return m_plan.board.word.centred; }
-    QVariantList slotRects() const;
-    QRectF wordRowRect() const;
-    QRectF messageRect() const { return m_plan.message.rect; }
-    qreal messageFontSize() const { return m_plan.message.fontSize; }
 
     // The game in play: its word, letters, found places and mistakes.
     const HangmanEngine &engine() const { return m_engine; }
     HangmanEngine &engine() { return m_engine; }
 
 signals:
-    void boardChanged();
-    void keyboardChanged();
-    // Places on the screen, which follow its shape.
-    void placesChanged();
+    void shownChanged();
+    // A word of another length.
     void slotsChanged();
     void keysChanged();
     void lettersChanged();
@@ -338,8 +300,7 @@ private:
     Host &m_host;
     HangmanEngine m_engine;
     FrameClip m_gallows;
-    BoardLayout::Plan m_plan;
-    KeyboardLayout::Geometry m_keyboard; // laid out by layOutKeyboard
+    BoardPlacement m_placement;
     std::array<bool, KeyboardLayout::keyCount> m_keyShown;
     std::array<QString, WordBoardGeometry::letterLabelCount> m_letterText;
     std::array<bool, WordBoardGeometry::letterLabelCount> m_letterShown;
@@ -354,18 +315,12 @@ private:
     GuessTrace m_guess;
     QString m_statusText;
 
-    QString m_categoryText;
-    QString m_roundText;
-    QString m_recordText;
+    HeadTexts m_head;
     QString m_message;
     QString m_winNotice;
 
-    bool m_containersShown = false;
-    bool m_backButtonShown = false;
+    ShownParts m_shown;
     bool m_backAttached = false;
-    bool m_categoryLabelShown = false;
-    bool m_headLabelsShown = false;
-    bool m_keyboardShown = false;
     bool m_lettersBlocked = false;
 
     // What the page's keyboard and word row show; they read the state above.

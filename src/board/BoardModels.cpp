@@ -22,7 +22,7 @@ QVariant KeyModel::data(const QModelIndex &index, int role) const
     case LetterRole: return KeyboardLayout::letter(key, m_board.keySet());
     case ClipNameRole: return KeyboardLayout::clipName(key, m_board.keySet());
     case FaceRole: return KeyboardLayout::fullIndex(key, m_board.keySet());
-    case RectRole: return m_board.keyboardGeometry().keys.value(key);
+    case RectRole: return m_board.placement()->keyboardGeometry().keys.value(key);
     case ShownRole: return m_board.isKeyShown(key);
     }
     return {};
@@ -35,7 +35,7 @@ QHash<int, QByteArray> KeyModel::roleNames() const
 
 void KeyModel::placesChanged()
 {
-    const int rows = int(m_board.keyboardGeometry().keys.size());
+    const int rows = int(m_board.placement()->keyboardGeometry().keys.size());
     if (rows != m_rows) {
         beginResetModel();
         m_rows = rows;
@@ -69,7 +69,7 @@ QVariant LetterModel::data(const QModelIndex &index, int role) const
     const int position = index.row();
     switch (role) {
     case TextRole: return m_board.letterText(position);
-    case RectRole: return m_board.letterRect(position);
+    case RectRole: return m_board.placement()->letterRect(position);
     case ShownRole: return m_board.isLetterShown(position);
     }
     return {};

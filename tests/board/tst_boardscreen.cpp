@@ -74,7 +74,7 @@ void tst_boardscreen::freshBoard()
     QCOMPARE(board->board()->gallows().currentFrame(), 1);
     QVERIFY(board->board()->gallows().isPlaying());
     QVERIFY(!board->board()->isKeyShown(1));
-    QCOMPARE(board->board()->keyboardX(), (800 - board->board()->keyboardWidth()) / 2);
+    QCOMPARE(board->board()->placement()->keyboardX(), (800 - board->board()->placement()->keyboardWidth()) / 2);
 }
 
 void tst_boardscreen::revealCapitalisesFirstLetter()
@@ -189,7 +189,7 @@ void tst_boardscreen::hiddenKeyTakesNoTap()
     QCOMPARE(board->board()->engine().foundCount(), 2);
     // Neighbours stay.
     QVERIFY(board->board()->isKeyShown(2));
-    QCOMPARE(board->board()->keyboardGeometry().keys.at(2).x(), board->board()->keyboardGeometry().keys.at(1).right() + 8);
+    QCOMPARE(board->board()->placement()->keyboardGeometry().keys.at(2).x(), board->board()->placement()->keyboardGeometry().keys.at(1).right() + 8);
 }
 
 void tst_boardscreen::hardwareKeyboard()
@@ -246,7 +246,7 @@ void tst_boardscreen::lenientKeys()
     auto board = f.open(QStringLiteral("Ñaáu"));
     Board &b = *board->board();
     QCOMPARE(b.lenientAccents(), lenient);
-    QCOMPARE(b.keyboardGeometry().keys.size(), keys);
+    QCOMPARE(b.placement()->keyboardGeometry().keys.size(), keys);
     QCOMPARE(b.keys()->rowCount(), keys);
     QCOMPARE(b.keyLetters().size(), keys);
 
@@ -351,13 +351,13 @@ void tst_boardscreen::hintLimits()
         QVERIFY(!board->board()->hintOffered());
         board->board()->takeHint();
         QCOMPARE(board->board()->engine().mistakes(), 0);
-        QVERIFY(board->board()->hintRect().isEmpty());
+        QVERIFY(board->board()->placement()->hintRect().isEmpty());
     }
     Fixture f;
     f.store.set(StoreKeys::hintsOn, StoreKeys::soundOnValue);
     auto board = f.open(QStringLiteral("gato"));
     Board &b = *board->board();
-    QVERIFY(!b.hintRect().isEmpty());
+    QVERIFY(!b.placement()->hintRect().isEmpty());
     QSignalSpy offered(&b, &Board::hintChanged);
     // Eight misses leave room for a hint's; the ninth does not.
     tapLetters(*board, u"BCDEFHIJ");

@@ -265,7 +265,7 @@ void verifyComposition(GameHarness &h, BoardScreen *game, QSize size, int densit
         QVERIFY2(!back.intersects(onScreen(h.item(QString::fromLatin1(name)))), name);
 
     using BoardLayout::Arrangement;
-    const Arrangement arrangement = game->board()->layoutPlan().arrangement;
+    const Arrangement arrangement = game->board()->placement()->plan().arrangement;
     if (arrangement == Arrangement::Halves) {
         // The board in the left half, the keyboard centred in the right one.
         for (const QRectF &part : board)
@@ -623,7 +623,7 @@ void tst_screenSizes::turningAGameInPlay()
     h.advance(1s);
 
     const qreal factor = game->scaleFactor();
-    const BoardLayout::Plan plan = game->board()->layoutPlan();
+    const BoardLayout::Plan plan = game->board()->placement()->plan();
     const auto state = [&] {
         return QVariantList{game->board()->engine().word(), game->board()->engine().foundCount(), game->board()->engine().mistakes(),
                             game->board()->keyVisible(), game->board()->letterVisible(), game->board()->letterTexts(),
@@ -639,7 +639,7 @@ void tst_screenSizes::turningAGameInPlay()
 
     QCOMPARE(h.top<GameScreen>(), game);
     QCOMPARE(state(), before);
-    QCOMPARE(!(game->board()->layoutPlan() == plan), laidOutAgain);
+    QCOMPARE(!(game->board()->placement()->plan() == plan), laidOutAgain);
     // Composed for the new shape, the texts keep the size they had.
     QCOMPARE(game->scaleFactor(), factor);
     verifyInside(h);

@@ -12,7 +12,7 @@ Item {
     id: view
 
     required property Board board
-    readonly property real s: board.scaleFactor
+    readonly property BoardPlacement placement: board.placement
     // Its page's (ScreenPage.settled).
     property bool settled: true
     // The board's texts are moved as pictures only where pictures are drawn.
@@ -93,14 +93,14 @@ Item {
     // text itself is only laid out and read.
     component HeadLabel: BoardLabel {
         id: headLabel
-        property rect r
+        property textPlace place
         // Which of the head labels it is, in the order they are painted.
         required property int paintOrder
         readonly property bool painted: view.headLabelsPainted && view.headLabelsDone > paintOrder
         // Its size, and the floor it may be set smaller down to.
-        property int largest
-        property int smallest
-        x: r.x; y: r.y; width: r.width; height: r.height
+        property int largest: view.px(place.fontSize)
+        property int smallest: view.px(place.minimumFontSize)
+        Place.rect: place.rect
         font.pixelSize: TextFit.pixelSize(text, Theme.displayFont, largest, smallest, width)
         color: painted ? "transparent" : Theme.label
         Repeater {
@@ -149,15 +149,14 @@ Item {
         Item {
             objectName: "_bgContainer"
             width: view.width
-            visible: view.board.containersShown
+            visible: view.board.shown.containers
 
             // The button takes taps on its whole rectangle; its drawing
             // may be smaller inside it.
             Item {
                 objectName: "backBtn"
-                readonly property rect r: view.board.backButtonRect
-                x: r.x; y: r.y; width: r.width; height: r.height
-                visible: view.board.backButtonShown
+                Place.rect: view.placement.head.backTarget
+                visible: view.board.shown.backButton
                 Accessible.role: Accessible.Button
                 Accessible.name: "Atrás"
                 function accessiblePressAction() { view.board.tapBackButton() }
@@ -169,8 +168,7 @@ Item {
                 FocusRing {}
 
                 Image {
-                    readonly property rect r: view.board.backDrawingRect
-                    x: r.x; y: r.y; width: r.width; height: r.height
+                    Place.rect: view.placement.head.backDrawing
                     source: "image://drawing/clips/backBtn.svg"
                     sourceSize.width: Math.ceil(width)
                     sourceSize.height: Math.ceil(height)
@@ -182,20 +180,18 @@ Item {
                 id: categoryLbl
                 objectName: "categoryLbl"
                 paintOrder: 0
-                r: view.board.categoryLabelRect
-                visible: view.board.categoryLabelShown
-                text: view.board.categoryText
-                largest: view.px(view.board.categoryFontSize)
-                smallest: view.px(view.board.categoryMinimumFontSize)
+                place: view.placement.head.category
+                visible: view.board.shown.categoryLabel
+                text: view.board.headTexts.category
                 font.underline: true
             }
         }
 
         Item {
             objectName: "_strichContainer"
-            y: view.board.letterContainerY
+            y: view.placement.containers.letters
             width: view.width
-            visible: view.board.containersShown
+            visible: view.board.shown.containers
 
             Repeater {
                 id: letterLabels
@@ -206,14 +202,14 @@ Item {
                     required property rect rect
                     required property bool shown
                     objectName: "wort" + (index + 1)
-                    x: rect.x; y: rect.y; width: rect.width; height: rect.height
+                    Place.rect: rect
                     // A label past the end of the word shows nothing, and is not there.
                     visible: shown && text !== ""
                     color: Theme.label
                     font.family: Theme.displayFont
-                    font.pixelSize: view.px(view.board.letterFontSize)
+                    font.pixelSize: view.px(view.placement.word.letterFontSize)
                     // Composed, each letter stands centred on its slot.
-                    horizontalAlignment: view.board.lettersCentred ? Text.AlignHCenter : Text.AlignLeft
+                    horizontalAlignment: view.placement.word.centred ? Text.AlignHCenter : Text.AlignLeft
                     // The word row speaks for its letters.
                     Accessible.ignored: true
                 }
@@ -235,61 +231,55 @@ Item {
 
         Item {
             objectName: "_galgenaniContainer"
-            y: view.board.gallowsContainerY
+            y: view.placement.containers.gallows
             width: view.width
-            visible: view.board.containersShown
+            visible: view.board.shown.containers
 
             HeadLabel {
                 id: roundLbl
                 objectName: "roundLbl"
                 paintOrder: 1
-                r: view.board.roundLabelRect
-                visible: view.board.headLabelsShown
-                text: view.board.roundText
-                largest: view.px(view.board.headFontSize)
-                smallest: view.px(view.board.headMinimumFontSize)
-                horizontalAlignment: view.board.headLabelsCentred ? Text.AlignHCenter : Text.AlignLeft
+                place: view.placement.head.round
+                visible: view.board.shown.headLabels
+                text: view.board.headTexts.round
+                horizontalAlignment: view.placement.head.centred ? Text.AlignHCenter : Text.AlignLeft
             }
             HeadLabel {
                 id: recordLbl
                 objectName: "recordLbl"
                 paintOrder: 2
-                r: view.board.recordLabelRect
-                visible: view.board.headLabelsShown
-                text: view.board.recordText
-                largest: view.px(view.board.headFontSize)
-                smallest: view.px(view.board.headMinimumFontSize)
-                horizontalAlignment: view.board.headLabelsCentred ? Text.AlignHCenter : Text.AlignLeft
+                place: view.placement.head.record
+                visible: view.board.shown.headLabels
+                text: view.board.headTexts.record
+                // Set as the round's label is.
+                largest: view.px(view.placement.head.round.fontSize)
+                smallest: view.px(view.placement.head.round.minimumFontSize)
+                horizontalAlignment: view.placement.head.centred ? Text.AlignHCenter : Text.AlignLeft
             }
             // The letters missed so far, in the order played; its place is
             // kept from the first frame, so the first miss moves nothing.
             BoardLabel {
                 id: missedLbl
                 objectName: "fallos"
-                readonly property rect r: view.board.missedRect
-                x: r.x; y: r.y; width: r.width; height: r.height
-                visible: view.board.containersShown && view.board.slotCount > 0
+                readonly property textPlace place: view.placement.gallows.missed
+                Place.rect: place.rect
+                visible: view.board.shown.containers && view.board.slotCount > 0
                 text: view.board.missedText
                 // Where narrow it may wrap, and is fitted to the lines' length.
-                font.pixelSize: TextFit.pixelSize(text, Theme.displayFont, view.px(view.board.missedFontSize),
-                                                  view.px(view.board.missedMinimumFontSize),
-                                                  view.board.missedLines > 1 ? 0.8 * width * view.board.missedLines : width)
-                wrapMode: view.board.missedLines > 1 ? Text.WordWrap : Text.NoWrap
-                maximumLineCount: view.board.missedLines
+                font.pixelSize: TextFit.pixelSize(text, Theme.displayFont, view.px(place.fontSize),
+                                                  view.px(place.minimumFontSize),
+                                                  place.lines > 1 ? 0.8 * width * place.lines : width)
+                wrapMode: place.lines > 1 ? Text.WordWrap : Text.NoWrap
+                maximumLineCount: place.lines
                 elide: Text.ElideNone
                 verticalAlignment: Text.AlignVCenter
-                horizontalAlignment: view.board.headLabelsCentred ? Text.AlignHCenter : Text.AlignLeft
+                horizontalAlignment: view.placement.head.centred ? Text.AlignHCenter : Text.AlignLeft
                 Accessible.name: view.board.missedAccessibleName
             }
             PictureOf { of: missedLbl; stage: view.lastPictureStage }
             Gallows {
-                readonly property rect r: view.board.gallowsRect
-                // On whole pixels of the board, so that the picture the
-                // software renderer shows of it lies on the pixels it was
-                // drawn for.
-                x: Math.round(r.x)
-                y: Math.round(view.board.gallowsContainerY + r.y) - view.board.gallowsContainerY
-                width: r.width; height: r.height
+                // On whole pixels of the board.
+                Place.rect: view.placement.gallows.picture
                 frame: view.board.gallowsClip.currentFrame
                 playing: view.board.gallowsClip.playing
                 stageStarts: view.board.gallowsStageStarts
@@ -301,13 +291,12 @@ Item {
             BoardLabel {
                 id: winNotice
                 objectName: "winNotice"
-                readonly property rect r: view.board.gallowsRect
-                x: r.x; y: r.y; width: r.width; height: r.height
+                Place.rect: view.placement.gallows.rect
                 visible: text !== ""
                 text: view.board.winNotice.replace(" ", "\n")
                 color: Theme.accent
-                font.pixelSize: TextFit.pixelSize(text, Theme.displayFont, view.px(view.board.headFontSize * 1.6),
-                                                  view.px(view.board.headMinimumFontSize), width, height)
+                font.pixelSize: TextFit.pixelSize(text, Theme.displayFont, view.px(view.placement.head.round.fontSize * 1.6),
+                                                  view.px(view.placement.head.round.minimumFontSize), width, height)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideNone
@@ -317,16 +306,16 @@ Item {
 
         Item {
             objectName: "_wortContainer"
-            y: view.board.slotContainerY
+            y: view.placement.containers.word
             width: view.width
-            visible: view.board.containersShown
+            visible: view.board.shown.containers
 
             Repeater {
-                model: view.board.slotRects
+                model: view.placement.word.slotRects
                 delegate: Image {
                     required property rect modelData
                     objectName: "img"
-                    x: modelData.x; y: modelData.y; width: modelData.width; height: modelData.height
+                    Place.rect: modelData
                     source: "image://drawing/clips/img.svg"
                     sourceSize.width: Math.ceil(width)
                     sourceSize.height: Math.ceil(height)
@@ -338,9 +327,8 @@ Item {
         // What a screen reader says of the word: revealed letters and blanks.
         Item {
             objectName: "wordRow"
-            readonly property rect r: view.board.wordRowRect
-            x: r.x; y: r.y; width: r.width; height: r.height
-            visible: view.board.containersShown && view.board.slotCount > 0
+            Place.rect: view.placement.word.row
+            visible: view.board.shown.containers && view.board.slotCount > 0
             Accessible.role: Accessible.StaticText
             Accessible.name: view.board.wordAccessibleName
         }
@@ -353,9 +341,8 @@ Item {
         SpokenStatus {
             id: status
             objectName: "status"
-            readonly property rect r: view.board.wordRowRect
-            x: r.x; y: r.y; width: r.width; height: r.height
-            visible: view.board.containersShown
+            Place.rect: view.placement.word.row
+            visible: view.board.shown.containers
             text: view.board.statusText
             Keys.onTabPressed: (event) => { event.accepted = view.moveFrom(view.board.lastPlayedKey, Board.Next) }
             Keys.onDownPressed: view.moveFrom(view.board.lastPlayedKey, Board.Next)
@@ -365,11 +352,8 @@ Item {
 
         Item {
             objectName: "_uiContainer"
-            x: view.board.keyboardX
-            y: view.board.keyboardY
-            width: view.board.keyboardWidth
-            height: view.board.keyboardHeight
-            visible: view.board.keyboardShown
+            Place.rect: view.placement.keyboard.rect
+            visible: view.board.shown.keyboard
 
             Repeater {
                 id: keys
@@ -380,7 +364,7 @@ Item {
                     required property rect rect
                     required property bool shown
                     objectName: clipName
-                    x: rect.x; y: rect.y; width: rect.width; height: rect.height
+                    Place.rect: rect
                     visible: shown
                     onTapped: view.board.tapKey(index)
                     // The arrows go through the keys as a grid.
@@ -405,8 +389,7 @@ Item {
         GameButton {
             id: pistaBtn
             objectName: "pistaBtn"
-            readonly property rect r: view.board.hintRect
-            x: r.x; y: r.y; width: r.width; height: r.height
+            Place.rect: view.placement.keyboard.hint
             visible: view.board.hintShown
             enabled: view.board.hintOffered
             text: "Pista"
@@ -435,11 +418,12 @@ Item {
         BoardLabel {
             id: message
             objectName: "message"
-            readonly property rect r: view.board.messageRect
+            // Its height is its text's own.
+            readonly property rect r: view.placement.message.rect
             x: r.x; y: r.y; width: r.width
             visible: text !== ""
             text: view.board.message
-            font.pixelSize: view.px(view.board.messageFontSize)
+            font.pixelSize: view.px(view.placement.message.fontSize)
             wrapMode: Text.WordWrap
             elide: Text.ElideNone
             horizontalAlignment: Text.AlignHCenter
