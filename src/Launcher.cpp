@@ -81,6 +81,127 @@ bool writeScreenshot(const QImage &image, const QString &path, QString *error)
     return DataFile::replace(path, bytes, error);
 }
 
+// Where the game keeps its data: a screenshot shows a first start, and never
+// touches the player's own files, in a directory of its own (made here); the
+// self-test plays with a store that never reaches the disk (none). Empty
+// optional when the screenshot's directory could not be made.
+std::optional<QString> chooseDataDir(const CommandLine &line, std::optional<QTemporaryDir> &shotDir)
+{
+    if (line.selfTest)
+        return QString();
+    if (!line.screenshotFile.isEmpty() && line.dataDir.isEmpty()) {
+        shotDir.emplace(QDir(QDir::tempPath()).filePath(QStringLiteral("ahorcado-screenshot-XXXXXX")));
+        if (!shotDir->isValid()) {
+            std::fprintf(stderr, "ahorcado: cannot make a data directory for the screenshot: %s\n",
+                         qPrintable(shotDir->errorString()));
+            return std::nullopt;
+        }
+        return shotDir->path();
+    }
+    return !line.dataDir.isEmpty() ? line.dataDir : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+// One game per data directory, decided before the store is read: takes the
+// lock, or hands the game that holds it what this one was asked for. An exit
+// code when this copy is to end; otherwise it plays, without saving where
+// whether another copy runs cannot be known.
+std::optional<int> lockDataDir(GameLock &lock, const CommandLine &line, GameApp::Options &options)
+{
+    const GameLock::Outcome outcome = lock.take();
+    if (outcome == GameLock::Outcome::Taken) {
+        // Whatever saves were cut short left is nobody's now.
+        for (const char *name : {"store.json", "rating.json"})
+            DataFile::removeLeftoverTemporaries(QDir(options.dataDir).filePath(QLatin1String(name)));
+        return std::nullopt;
+    }
+    // Held, or no lock to be had: a game that answers over the bus runs.
+    // It reads the file to import itself; it may have another working directory.
+    const QString file = line.importFile.isEmpty() ? QString() : QFileInfo(line.importFile).absoluteFilePath();
+    const bool raised = file.isEmpty() ? BringToFront::ask(options.dataDir) : BringToFront::handOver(options.dataDir, file);
+    if (outcome == GameLock::Outcome::HeldByRunningGame || raised) {
+        std::fprintf(stderr, "ahorcado: the game is already running with the data directory %s%s\n",
+                     qPrintable(QDir::toNativeSeparators(options.dataDir)),
+                     !raised          ? (file.isEmpty() ? "" : "; the word list could not be handed to it")
+                     : file.isEmpty() ? "; it has been brought to the front"
+                                      : "; it has been handed the word list");
+        return raised ? 0 : 1;
+    }
+    // Whether another copy runs cannot be known: play, but write nothing
+    // over what such a copy may be writing.
+    std::fprintf(stderr, "ahorcado: playing without saving: %s\n", qPrintable(lock.problem()));
+    options.saving = false;
+    return std::nullopt;
+}
+
+// Sets the game's data directory up, made and locked: an exit code when
+// this copy is not to play.
+std::optional<int> setUpDataDir(const CommandLine &line, GameApp::Options &options, std::optional<QTemporaryDir> &shotDir,
+                                std::optional<GameLock> &lock)
+{
+    const std::optional<QString> dataDir = chooseDataDir(line, shotDir);
+    if (!dataDir)
+        return 2;
+    options.dataDir = *dataDir;
+    if (options.dataDir.isEmpty())
+        return std::nullopt;
+    QDir().mkpath(options.dataDir);
+    lock.emplace(options.dataDir);
+    return lockDataDir(*lock, line, options);
+}
+
+// A copy started later over the same data directory brings this one to the
+// front, or hands it a word list to take in.
+void serveLaterCopies(GameApp &game, QQuickWindow *window, const QString &dataDir)
+{
+    BringToFront::serve(
+        dataDir, window,
+        [window] {
+            window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+            window->show();
+            window->raise();
+            window->requestActivate();
+        },
+        [&game](const QString &file) { game.imports()->importPath(file); });
+}
+
+// At the first frame that was started after the home page exists: reports
+// the time to it, writes the screenshot of it, or both, then quits.
+void quitAtFirstFrame(ScreenStack &stack, QQuickWindow *window, const QString &shot, bool report)
+{
+    auto done = std::make_shared<bool>(false);
+    auto homeReady = std::make_shared<bool>(false);
+    QObject::connect(&stack, &ScreenStack::depthChanged, window, [homeReady, window] {
+        *homeReady = true;
+        window->update();
+    });
+    auto synced = std::make_shared<bool>(false);
+    QObject::connect(
+        window, &QQuickWindow::afterSynchronizing, window, [homeReady, synced] {
+            if (*homeReady)
+                *synced = true;
+        },
+        Qt::DirectConnection);
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [window, shot, report, done, synced] {
+        if (*done || !*synced)
+            return;
+        *done = true;
+        if (report)
+            std::fprintf(stdout, "first-frame-ms %.1f\n", msSinceProcessStart());
+        int code = 0;
+        if (!shot.isEmpty()) {
+            QString error;
+            if (!writeScreenshot(window->grabWindow(), shot, &error)) {
+                std::fprintf(stderr, "ahorcado: cannot write the screenshot %s: %s\n",
+                             qPrintable(QDir::toNativeSeparators(shot)), qPrintable(error));
+                code = 2;
+            }
+        }
+        std::fflush(stdout);
+        QMetaObject::invokeMethod(
+            qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+    });
+}
+
 } // namespace
 
 void setDrawingDefaults()
@@ -127,53 +248,11 @@ int runGame(QApplication &app)
     std::jthread fonts(loadGameFonts);
 
     GameApp::Options options;
-    // A screenshot shows a first start, and never touches the player's own
-    // files; the self-test plays with a store that never reaches the disk.
+    // Both outlive the game object, whose end writes the last save.
     std::optional<QTemporaryDir> shotDir;
-    if (!line->screenshotFile.isEmpty() && line->dataDir.isEmpty() && !line->selfTest) {
-        shotDir.emplace(QDir(QDir::tempPath()).filePath(QStringLiteral("ahorcado-screenshot-XXXXXX")));
-        if (!shotDir->isValid()) {
-            std::fprintf(stderr, "ahorcado: cannot make a data directory for the screenshot: %s\n",
-                         qPrintable(shotDir->errorString()));
-            return 2;
-        }
-    }
-    options.dataDir = line->selfTest             ? QString()
-                      : shotDir                  ? shotDir->path()
-                      : !line->dataDir.isEmpty() ? line->dataDir
-                                                 : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-
-    // One game per data directory, decided before the store is read. The lock
-    // outlives the game object, whose end writes the last save.
     std::optional<GameLock> lock;
-    if (!options.dataDir.isEmpty()) {
-        QDir().mkpath(options.dataDir);
-        lock.emplace(options.dataDir);
-        const GameLock::Outcome outcome = lock->take();
-        if (outcome != GameLock::Outcome::Taken) {
-            // Held, or no lock to be had: a game that answers over the bus runs.
-            // It reads the file to import itself; it may have another working directory.
-            const QString file = line->importFile.isEmpty() ? QString() : QFileInfo(line->importFile).absoluteFilePath();
-            const bool raised = file.isEmpty() ? BringToFront::ask(options.dataDir)
-                                               : BringToFront::handOver(options.dataDir, file);
-            if (outcome == GameLock::Outcome::HeldByRunningGame || raised) {
-                std::fprintf(stderr, "ahorcado: the game is already running with the data directory %s%s\n",
-                             qPrintable(QDir::toNativeSeparators(options.dataDir)),
-                             !raised          ? (file.isEmpty() ? "" : "; the word list could not be handed to it")
-                             : file.isEmpty() ? "; it has been brought to the front"
-                                              : "; it has been handed the word list");
-                return raised ? 0 : 1;
-            }
-            // Whether another copy runs cannot be known: play, but write
-            // nothing over what such a copy may be writing.
-            std::fprintf(stderr, "ahorcado: playing without saving: %s\n", qPrintable(lock->problem()));
-            options.saving = false;
-        } else {
-            // Whatever saves were cut short left is nobody's now.
-            for (const char *name : {"store.json", "rating.json"})
-                DataFile::removeLeftoverTemporaries(QDir(options.dataDir).filePath(QLatin1String(name)));
-        }
-    }
+    if (const std::optional<int> code = setUpDataDir(*line, options, shotDir, lock))
+        return *code;
     options.densityClass = line->densityClass.value_or(
         app.primaryScreen() ? densityClassFor(app.primaryScreen()->physicalDotsPerInch()) : 160);
     options.animated = !line->selfTest;
@@ -192,55 +271,11 @@ int runGame(QApplication &app)
 
     game.start();
     if (!options.dataDir.isEmpty())
-        BringToFront::serve(
-            options.dataDir, window,
-            [window] {
-                window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
-                window->show();
-                window->raise();
-                window->requestActivate();
-            },
-            [&game](const QString &file) { game.imports()->importPath(file); });
+        serveLaterCopies(game, window, options.dataDir);
     if (!line->importFile.isEmpty())
         game.imports()->importPath(line->importFile);
-
-    if (line->reportFirstFrame || !line->screenshotFile.isEmpty()) {
-        const QString shot = line->screenshotFile;
-        const bool report = line->reportFirstFrame;
-        // The first frame that was started after the home page exists.
-        auto done = std::make_shared<bool>(false);
-        auto homeReady = std::make_shared<bool>(false);
-        QObject::connect(game.stack(), &ScreenStack::depthChanged, window, [homeReady, window] {
-            *homeReady = true;
-            window->update();
-        });
-        auto synced = std::make_shared<bool>(false);
-        QObject::connect(
-            window, &QQuickWindow::afterSynchronizing, window, [homeReady, synced] {
-                if (*homeReady)
-                    *synced = true;
-            },
-            Qt::DirectConnection);
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [window, shot, report, done, synced] {
-            if (*done || !*synced)
-                return;
-            *done = true;
-            if (report)
-                std::fprintf(stdout, "first-frame-ms %.1f\n", msSinceProcessStart());
-            int code = 0;
-            if (!shot.isEmpty()) {
-                QString error;
-                if (!writeScreenshot(window->grabWindow(), shot, &error)) {
-                    std::fprintf(stderr, "ahorcado: cannot write the screenshot %s: %s\n",
-                                 qPrintable(QDir::toNativeSeparators(shot)), qPrintable(error));
-                    code = 2;
-                }
-            }
-            std::fflush(stdout);
-            QMetaObject::invokeMethod(
-                qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
-        });
-    }
+    if (line->reportFirstFrame || !line->screenshotFile.isEmpty())
+        quitAtFirstFrame(*game.stack(), window, line->screenshotFile, line->reportFirstFrame);
     if (line->selfTest)
         runSelfTest(*game.stack(), window);
 
