@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QPainter>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -104,6 +105,32 @@ QImage contactSheet(const QList<std::pair<QString, QImage>> &shots)
     }
     return sheet;
 }
+
+// A folder for the file choosers, which show its path: the same path on
+// every run, so that two galleries can be compared picture by picture. One
+// gallery at a time has it; another waits.
+class ChooserFolder
+{
+public:
+    ChooserFolder()
+    {
+        m_lock.setStaleLockTime(0); // stale only once the run holding it has gone
+        if (!m_lock.lock())
+            qWarning("gallery: could not take %s", qPrintable(m_lock.fileName()));
+        m_dir.removeRecursively(); // what a run that died left
+        QDir().mkpath(m_dir.path());
+    }
+    ~ChooserFolder() { m_dir.removeRecursively(); }
+    ChooserFolder(const ChooserFolder &) = delete;
+    ChooserFolder &operator=(const ChooserFolder &) = delete;
+
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString &name) const { return m_dir.filePath(name); }
+
+private:
+    QLockFile m_lock{QDir::temp().filePath(QStringLiteral("ahorcado-gallery.lock"))};
+    QDir m_dir{QDir::temp().filePath(QStringLiteral("ahorcado-gallery"))};
+};
 
 } // namespace
 
@@ -279,7 +306,7 @@ int main(int argc, char *argv[])
 
         // The file choosers: a folder of a teacher's lists, then saving one.
         {
-            QTemporaryDir files;
+            const ChooserFolder files;
             QDir(files.path()).mkdir(QStringLiteral("Curso 2026"));
             for (const char *name : {"animales de la granja.txt", "palabras excel.csv", "verbos.tsv", "notas.odt"}) {
                 QFile f(files.filePath(QLatin1String(name)));
