@@ -147,7 +147,8 @@ Dialog {
                 required property url fileUrl
                 required property bool fileIsDir
                 objectName: dialog.name + "Row"
-                unit: dialog.dp
+                // On the lists' one scale, as the screens' rows behind it are.
+                unit: App.metrics.rowUnit
                 title: fileName
                 description: fileIsDir ? "Carpeta" : ""
                 onClicked: dialog.chooser.choose(fileUrl, fileIsDir)
