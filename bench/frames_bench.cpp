@@ -13,6 +13,7 @@
 #include "HangmanEngine.h"
 #include "Launcher.h"
 #include "PersistentStore.h"
+#include "QmlModules.h"
 #include "ScreenStack.h"
 #include "StoreKeys.h"
 
@@ -20,12 +21,9 @@
 #include <QMouseEvent>
 #include <QQmlApplicationEngine>
 #include <QTimer>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(AhorcadoPlugin)
 
 namespace {
 

@@ -9,17 +9,15 @@
 #include "GameScreen.h"
 #include "Launcher.h"
 #include "ProcessClock.h"
+#include "QmlModules.h"
 #include "ScreenStack.h"
 #include "Wakeups.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QTimer>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
-
-Q_IMPORT_QML_PLUGIN(AhorcadoPlugin)
 
 int main(int argc, char *argv[])
 {

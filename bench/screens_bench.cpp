@@ -23,6 +23,7 @@
 #include "HangmanEngine.h"
 #include "Launcher.h"
 #include "MoveTrace.h"
+#include "QmlModules.h"
 #include "Scheduler.h"
 #include "ScreenStack.h"
 
@@ -30,13 +31,10 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
 #include <ctime>
 #include <functional>
-
-Q_IMPORT_QML_PLUGIN(AhorcadoPlugin)
 
 namespace {
 

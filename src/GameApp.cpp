@@ -62,11 +62,13 @@ GameApp::GameApp(Options options, Services services, QObject *parent)
     Q_ASSERT(!s_instance);
     s_instance = this;
     m_metrics->setDensityClass(m_options.densityClass);
+    ScreenMetrics::setWindow(m_metrics.get());
     m_context.reset(new AppContext{*m_services.store, *m_stack, *m_services.scheduler, *m_services.random,
                                    *m_services.sound, *m_services.rating, *m_services.browser, *m_services.sharing, *m_services.clock, *m_metrics,
                                    m_options.socialPage});
     m_stack->setContext(m_context.get());
     m_imports = std::make_unique<WordImport>(*m_context);
+    m_context->imports = m_imports.get();
     m_saveNotice = std::make_unique<SaveNotice>();
     connect(m_services.store.get(), &PersistentStore::saveFinished, m_saveNotice.get(),
             [notice = m_saveNotice.get()](const SaveResult &result) { notice->record(SaveNotice::File::Store, result.fault); });
@@ -94,6 +96,7 @@ GameApp::GameApp(Options options, Services services, QObject *parent)
 
 GameApp::~GameApp()
 {
+    m_context->imports = nullptr;
     m_imports.reset();
     m_stack.reset(); // screens go before the services they use
     if (m_services.store)
@@ -115,7 +118,7 @@ QObject *GameApp::makeSoundEffects()
 {
     if (!m_engine)
         return nullptr;
-    QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc:/qt/qml/Ahorcado/SoundEffects.qml")));
+    QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc:/qt/qml/Ahorcado/qml/SoundEffects.qml")));
     QObject *effects = component.create();
     if (!effects) {
         qWarning("ahorcado: no sounds: %s", qPrintable(component.errorString()));

@@ -289,7 +289,7 @@ QQuickWindow *loadGameWindow(QQmlApplicationEngine &engine, QSize size)
 {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.setInitialProperties({{QStringLiteral("deviceWidth"), size.width()}, {QStringLiteral("deviceHeight"), size.height()}});
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Ahorcado/Main.qml")));
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Ahorcado/qml/Main.qml")));
     // After Qt Quick is loaded, so that its interface comes first.
     SecretFieldAccessible::install();
     return engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());

@@ -1,12 +1,10 @@
 // SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Launcher.h"
+#include "QmlModules.h"
 #include "Termination.h"
 
 #include <QApplication>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(AhorcadoPlugin)
 
 int main(int argc, char *argv[])
 {

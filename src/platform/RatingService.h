@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <QtQmlIntegration/qqmlintegration.h>
 
 class Browser;
 
@@ -16,8 +15,6 @@ class Browser;
 class RatingService : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("made in C++")
     Q_PROPERTY(bool dialogVisible READ dialogVisible NOTIFY dialogVisibleChanged FINAL)
     Q_PROPERTY(QString dialogTitle READ dialogTitle NOTIFY textsChanged FINAL)
     Q_PROPERTY(QString dialogMessage READ dialogMessage NOTIFY textsChanged FINAL)

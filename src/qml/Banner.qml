@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Controls
+import Ahorcado.Ui
 import Ahorcado
 
 // A line over whatever screen shows that never stops the game: a tap on it

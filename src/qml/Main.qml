@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Controls
+import Ahorcado.Ui
+import Ahorcado.Views
 import Ahorcado
 
 // The window stands for the device's full screen. Its StackView mirrors the
@@ -28,7 +30,10 @@ ApplicationWindow {
         onTriggered: App.metrics.setSize(window.width, window.height)
     }
 
-    function pageUrl(screen: Screen): url { return Qt.resolvedUrl(screen.pageName + ".qml") }
+    // A file of the game's QML modules, by its place under their folder
+    // (Views/home/HomePage); a screen names its page by its file in the views'.
+    function fileUrl(file: string): url { return Qt.resolvedUrl("../" + file + ".qml") }
+    function pageFile(screen: Screen): string { return "Views/" + screen.pageName }
 
     // Each page's type is read ahead, one page at a time, after the first
     // frame and only while no slide runs: the first move to a page would
@@ -45,7 +50,7 @@ ApplicationWindow {
     // Not the statistics' chart: it is made after its page's first frames
     // anyway, and reading it loads Qt Charts, 3 MiB held from the start by
     // every player who never opens the statistics.
-    readonly property list<string> alsoRead: ["ActionBar", "FocusBand", "RowPicture", "Rehearsal"]
+    readonly property list<string> alsoRead: ["Views/frame/ActionBar", "Ui/qml/FocusBand", "Views/frame/RowPicture", "qml/Rehearsal"]
     property bool rehearsed: false
     // The rehearsal waits for the player's first touch: what it draws is
     // held as long as the game runs (some 3 MiB of drawing programs on a
@@ -54,15 +59,15 @@ ApplicationWindow {
     // its release, time enough to draw it before the move the tap makes.
     property bool touched: false
     function rehearse() {
-        const rehearsal = window.readPages["Rehearsal"]
+        const rehearsal = window.readPages["qml/Rehearsal"]
         if (window.rehearsed || !window.touched || rehearsal === undefined)
             return
         window.rehearsed = true
         rehearsal.createObject(window.contentItem, { unit: App.metrics.unit, rowUnit: App.metrics.rowUnit, width: window.width, z: -1 })
     }
     function pageSource(screen: Screen): var {
-        const component = window.readPages[screen.pageName]
-        return component !== undefined ? component : window.pageUrl(screen)
+        const component = window.readPages[window.pageFile(screen)]
+        return component !== undefined ? component : window.fileUrl(window.pageFile(screen))
     }
     function readAhead() {
         if (stackView.busy)
@@ -77,10 +82,10 @@ ApplicationWindow {
             window.rehearse()
             return
         }
-        const name = window.readAheadNext < pages.length ? pages[window.readAheadNext]
+        const name = window.readAheadNext < pages.length ? "Views/" + pages[window.readAheadNext]
                                                          : window.alsoRead[window.readAheadNext - pages.length]
         ++window.readAheadNext
-        const component = Qt.createComponent(Qt.resolvedUrl(name + ".qml"), Component.PreferSynchronous, window)
+        const component = Qt.createComponent(window.fileUrl(name), Component.PreferSynchronous, window)
         if (component.status === Component.Ready)
             window.readPages[name] = component
         App.stack.askReadAhead()

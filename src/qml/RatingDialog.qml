@@ -3,6 +3,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Ahorcado.Ui
 import Ahorcado
 
 // The rating service's prompt, shown when the service asks for it. While it

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Controls
-import Ahorcado
+import Ahorcado.Ui
+import Ahorcado.Views
 
 // Drawn once, out of sight beneath the pages, at the first press: what the
 // first move from home, to the chooser, draws and home does not (an action

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
+import Ahorcado.Ui
 import Ahorcado
 
 // The game could not take its data folder for itself (another copy may hold

@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FocusHighlight.h"
 
-#include "AppContext.h"
-#include "GameApp.h"
+#include "ScreenMetrics.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -20,8 +19,7 @@ FocusHighlight::~FocusHighlight() = default;
 
 FocusHighlight *FocusHighlight::create(QQmlEngine *, QJSEngine *)
 {
-    GameApp *app = GameApp::instance();
-    return new FocusHighlight(app ? app->metrics() : nullptr);
+    return new FocusHighlight(ScreenMetrics::window());
 }
 
 qreal FocusHighlight::unit() const

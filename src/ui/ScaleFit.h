@@ -24,6 +24,9 @@ enum class Rule { None,
                   ListWidth,
                   Density };
 
+// The action bar's height, in the points of pointPixels.
+inline constexpr qreal actionBarPoints = 56;
+
 // The full screen height the game and result screens were drawn for.
 inline constexpr qreal gameHeight = 1300;
 // The game's factor for a full screen of this height.

@@ -17,9 +17,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(AhorcadoPlugin)
 
 namespace {
 
@@ -44,7 +41,8 @@ struct Page : TestContext
                                      {QStringLiteral("height"), size.height()}});
         engine.loadData(R"(
             import QtQuick
-            import Ahorcado
+            import Ahorcado.Ui
+            import Ahorcado.Board
             Window {
                 id: w
                 required property QtObject screen
@@ -222,4 +220,5 @@ void tst_boardpage::backButtonTakesItsWholeRectangle()
 }
 
 QTEST_MAIN(tst_boardpage)
+#include "QmlModules.h"
 #include "tst_boardpage.moc"

@@ -3,6 +3,7 @@
 #include "GameHarness.h"
 
 #include "Launcher.h"
+#include "QmlModules.h"
 #include "QtTranslations.h"
 #include "Screen.h"
 #include "ScreenStack.h"
@@ -15,9 +16,6 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(AhorcadoPlugin)
 
 GameHarness::GameHarness() : GameHarness(Setup{}) {}
 

@@ -33,8 +33,8 @@ private slots:
             QCOMPARE(h.stack().top()->objectName(), entry.identifier);
             QVERIFY(h.page());
             QCOMPARE(h.page()->objectName(), entry.identifier);
-            QVERIFY(h.page()->metaObject()->className() == entry.page
-                    || QString::fromLatin1(h.page()->metaObject()->className()).startsWith(entry.page + u'_'));
+            QVERIFY(h.page()->metaObject()->className() == entry.pageName()
+                    || QString::fromLatin1(h.page()->metaObject()->className()).startsWith(entry.pageName() + u'_'));
         }
     }
 

@@ -3,7 +3,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Ahorcado
+import Ahorcado.Ui
+import Ahorcado.Board
 
 // The hangman board of a game screen: head, gallows, word row and keyboard,
 // in the five containers of the board, front to back in this order. Every

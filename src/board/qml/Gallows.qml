@@ -4,7 +4,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Shapes
-import Ahorcado
+import Ahorcado.Ui
 
 // The gallows clip: a chalk drawing whose look is a pure function of `frame`.
 // Whoever owns the clip advances the frame; nothing here ticks by itself.

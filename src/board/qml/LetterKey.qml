@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
-import Ahorcado
 
 // One letter key: its letter in the chalk display face on a chalk-drawn key.
 // The key's face is a picture drawn once at the size the layout gives it
@@ -30,12 +29,13 @@ Item {
     Keys.onEnterPressed: key.tapped()
     // Its ring is made the first time the key takes the focus, and kept: a
     // player who taps never focuses a key, and 33 rings made with every game
-    // page took a sixth of the time the page takes to make.
+    // page took a sixth of the time the page takes to make. Made from the UI
+    // kit's file (Ahorcado.Ui), read then: a key carries nothing for it before.
     property bool ringMade: false
     onActiveFocusChanged: {
         if (activeFocus && !ringMade) {
             ringMade = true
-            Qt.createComponent("FocusRing.qml").createObject(key)
+            Qt.createComponent("../../Ui/qml/FocusRing.qml").createObject(key)
         }
     }
 

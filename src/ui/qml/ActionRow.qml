@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Layouts
-import Ahorcado
+import Ahorcado.Ui
 
 // A page's actions that the action bar has no room for on a phone: a row
 // along the page's bottom edge, or, `vertical`, a column at its side where a

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
+import Ahorcado.Ui
 
 // On the software renderer, an item that changes seldom (a list row's face,
 // a large text) drawn once into a picture and then shown as that picture, so

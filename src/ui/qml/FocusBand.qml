@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
-import Ahorcado
+import Ahorcado.Ui
 
 // What a focus ring draws: its band, with a dark line along both edges.
 Item {

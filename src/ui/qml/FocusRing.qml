@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
-import Ahorcado
+import Ahorcado.Ui
 
 // The one focus ring of the game, for every control that takes the focus: a
 // band in the accent colour round the control (inside it, for a list row that

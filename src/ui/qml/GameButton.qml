@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Controls
-import Ahorcado
+import Ahorcado.Ui
 
 // Every button of the game: a tap, Space, Return, Enter and a screen reader's
 // press each click it once (Qt 6.4's buttons list the accessible press action

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Controls
-import Ahorcado
+import Ahorcado.Ui
 
 // One thing the player must read, over whatever screen they are on (a list
 // that was not taken in, a game that cannot save). "Aceptar" or the back key
@@ -22,12 +22,12 @@ Dialog {
     modal: true
     visible: true
     focus: true
-    readonly property real dp: App.metrics.unit
+    readonly property real dp: ScreenMetrics.unit
     anchors.centerIn: parent
     // As wide as the screen allows, from the screen's own size: the item the
     // dialog is made in may have no size yet, and a width that passes through
     // nothing makes a message of a few lines lay out over and over.
-    width: Math.min(App.metrics.width - 24 * dp, 420 * dp)
+    width: Math.min(ScreenMetrics.width - 24 * dp, 420 * dp)
     closePolicy: Popup.NoAutoClose
 
     onOpened: dialog.contentItem.forceActiveFocus()

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Controls
-import Ahorcado
+import Ahorcado.Ui
 
 // A line over a list that says what just happened (a word added, a list
 // copied or taken in), and says it to a screen reader too: its voice is the

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Layouts
-import Ahorcado
+import Ahorcado.Ui
 
 // An action of an ActionRow: as wide as its words at the bar's size where
 // the row has room, its words set smaller before they are ever cut.

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Controls
-import Ahorcado
+import Ahorcado.Ui
 
 // A setting's switch: a check box to the player's hands and to a screen
 // reader, showing a setting its screen holds. A tap, Space, Return, Enter

@@ -3,7 +3,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Ahorcado
+import Ahorcado.Ui
 
 // A line a screen reader is to hear now: say() moves the focus to it with its
 // text. Qt 6.4 has no way to announce a text, and a reader ignores a label

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 pragma ComponentBehavior: Bound
 
-import Ahorcado
+import Ahorcado.Board
+import Ahorcado.Views
 
 // The word of the day on the board.
 ScreenPage {

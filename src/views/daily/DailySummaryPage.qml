@@ -4,7 +4,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import Ahorcado
+import Ahorcado.Ui
+import Ahorcado.Views
 
 // The day's summary: the result, the word, the streaks and "Compartir". One
 // column upright; lying, the lines beside the misses and the button. The

@@ -5,7 +5,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
-import Ahorcado
+import Ahorcado.Ui
+import Ahorcado.Views
 
 // The editor's list of every category; a row opens its words, the last row
 // makes a new category. The row under the list takes a list in from a file
@@ -75,7 +76,7 @@ ScreenPage {
             objectName: "pegarLista"
             unit: page.unit
             text: "Pegar lista"
-            onClicked: App.imports.paste()
+            onClicked: page.screen.imports.paste()
         }
     }
 
@@ -94,7 +95,7 @@ ScreenPage {
         nameFilters: ["Listas de palabras (*.txt *.csv *.tsv)", "Todos los archivos (*)"]
         acceptLabel: "Importar"
         rejectLabel: "Cancelar"
-        onAccepted: App.imports.importUrl(systemDialog.selectedFile)
+        onAccepted: page.screen.imports.importUrl(systemDialog.selectedFile)
     }
 
     Connections {
@@ -103,6 +104,6 @@ ScreenPage {
     }
     Connections {
         target: page.screen.chooser
-        function onChosen(file: url) { App.imports.importUrl(file) }
+        function onChosen(file: url) { page.screen.imports.importUrl(file) }
     }
 }

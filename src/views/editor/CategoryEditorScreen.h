@@ -9,6 +9,7 @@
 #include "CategoryRow.h"
 #include "FileChooser.h"
 #include "Screen.h"
+#include "WordImport.h"
 
 // The category editor's list of every category: the ten built-in ones, the
 // player's own ones, and a last row that makes a new one.
@@ -22,6 +23,8 @@ class CategoryEditorScreen : public Screen
     Q_PROPERTY(QUrl pickFolder READ pickFolder CONSTANT FINAL)
     // The game's file chooser for "Importar".
     Q_PROPERTY(FileChooser *chooser READ chooser CONSTANT FINAL)
+    // Where the list chosen or pasted goes in.
+    Q_PROPERTY(WordImport *imports READ imports CONSTANT FINAL)
 public:
     CategoryEditorScreen(AppContext &context, QVariant value);
 
@@ -31,6 +34,7 @@ public:
     const CategoryRows &rows() const { return m_rows; }
     QUrl pickFolder() const;
     FileChooser *chooser() { return &m_chooser; }
+    WordImport *imports() const { return context().imports; }
 
     // The player chose the row at index.
     Q_INVOKABLE void choose(int index);

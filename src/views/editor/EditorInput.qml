@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Controls
-import Ahorcado
+import Ahorcado.Ui
+import Ahorcado.Views
 
 // What the three input screens share: a text input that takes only the
 // letters allowed (the screen's filter mends typed and pasted text alike),

@@ -6,7 +6,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Qt.labs.folderlistmodel
-import Ahorcado
+import Ahorcado.Ui
+import Ahorcado.Views
 
 // The game's file chooser (FileChooser decides, this shows): the folder's
 // lists or all its files, its folders to go into, the folder above, and in
@@ -18,7 +19,7 @@ Dialog {
     id: dialog
     required property FileChooser chooser
     required property string name
-    readonly property real dp: App.metrics.unit
+    readonly property real dp: ScreenMetrics.unit
 
     objectName: name
     title: chooser.title
@@ -27,11 +28,11 @@ Dialog {
     closePolicy: Popup.NoAutoClose
     parent: Overlay.overlay
     // The whole window on a phone; a readable column on a tablet.
-    readonly property bool phone: Math.min(App.metrics.width, App.metrics.height) < 600 * dp
-    width: phone ? App.metrics.width : Math.min(App.metrics.width, 640 * dp)
-    height: phone ? App.metrics.height : Math.min(App.metrics.height, 960 * dp)
-    x: (App.metrics.width - width) / 2
-    y: (App.metrics.height - height) / 2
+    readonly property bool phone: Math.min(ScreenMetrics.width, ScreenMetrics.height) < 600 * dp
+    width: phone ? ScreenMetrics.width : Math.min(ScreenMetrics.width, 640 * dp)
+    height: phone ? ScreenMetrics.height : Math.min(ScreenMetrics.height, 960 * dp)
+    x: (ScreenMetrics.width - width) / 2
+    y: (ScreenMetrics.height - height) / 2
     padding: 0
     topPadding: 0
     // Its first control takes the focus, and says where the player is.

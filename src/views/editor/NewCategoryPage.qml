@@ -3,7 +3,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Ahorcado
+import Ahorcado.Views
 
 // A new category of the player's own: its name, which may hold blanks.
 ScreenPage {

@@ -3,7 +3,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Ahorcado
+import Ahorcado.Views
 
 // A new word for the category being edited: one word, no blanks.
 ScreenPage {

@@ -3,7 +3,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Ahorcado
+import Ahorcado.Ui
+import Ahorcado.Views
 
 // Changes the chosen word, the input starting with it, or removes it.
 ScreenPage {

@@ -5,7 +5,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Ahorcado
+import Ahorcado.Ui
+import Ahorcado.Views
 
 // The words of the category being edited, below the row that adds one; the
 // action bar shares them. A line over the list says what an import took in.

@@ -3,7 +3,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Ahorcado
+import Ahorcado.Ui
+import Ahorcado.Views
 
 // The bar at the top of the screens that show one: back button and the
 // screen's title, sized in points of our own scale (`unit` pixels each); its

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Controls
-import Ahorcado
+import Ahorcado.Ui
 
 // One row of a list of the game: an icon, a title, a second line and the
 // picture `go` at the right end. Icon and second line are left out when empty;

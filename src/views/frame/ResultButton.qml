@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Controls
-import Ahorcado
+import Ahorcado.Ui
 
 // A result screen's clip: the chalk bar picture (500 x 120) with its caption
 // written over the free right part, drawn `drawnHeight` high in the middle

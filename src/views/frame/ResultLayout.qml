@@ -3,7 +3,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Ahorcado
+import Ahorcado.Ui
+import Ahorcado.Views
 
 // What both result screens show: three centred lines and the two clips, at
 // the places their screen works out.

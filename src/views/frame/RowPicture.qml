@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
-import Ahorcado
+import Ahorcado.Ui
+import Ahorcado.Views
 
 // A list row's face as one picture (CategoryRowDelegate), as large as the row.
 DrawnPicture {

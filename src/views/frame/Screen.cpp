@@ -4,6 +4,7 @@
 
 #include "Scheduler.h"
 #include "ScreenCatalog.h"
+#include "ScreenStack.h"
 
 #include <QVariantMap>
 
@@ -20,6 +21,11 @@ Screen::Screen(AppContext &context, QVariant value, Frame frame)
 }
 
 Screen::~Screen() = default;
+
+void Screen::pageGone()
+{
+    stack().release(this);
+}
 
 QString Screen::pageName() const
 {
@@ -142,20 +148,4 @@ std::unique_ptr<TimerHandle> Screen::startRepeating(std::chrono::milliseconds in
         if (m_active)
             cb();
     });
-}
-
-qreal ScreenMetrics::unit() const
-{
-    return ScaleFit::pointPixels(QSizeF(m_width, m_height), m_density);
-}
-
-qreal ScreenMetrics::rowUnit() const
-{
-    // A row with its description is 78 points high; the chooser keeps 20 of
-    // its list factor (width / 1080, or less) free below the list.
-    constexpr int builtInRows = 10;
-    constexpr qreal rowPoints = 78, listEnd = 20;
-    const qreal u = unit();
-    const qreal room = m_height - Screen::actionBarPoints * u - listEnd * m_width / 1080.0;
-    return std::max(m_density / 160.0, std::min(u, room / (builtInRows * rowPoints)));
 }

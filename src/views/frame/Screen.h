@@ -54,7 +54,7 @@ class Screen : public QObject
     // have a text said.
     Q_PROPERTY(QString announcement READ announcement NOTIFY announced FINAL)
 public:
-    static constexpr qreal actionBarPoints = 56;
+    static constexpr qreal actionBarPoints = ScaleFit::actionBarPoints;
     // The action bar's back arrow, as the bar draws it.
     static constexpr qreal backIconPoints = 32;
     static constexpr const char *backIconFile = "buttons/Back.svg";
@@ -76,7 +76,8 @@ public:
     QString title() const { return m_frame.title; }
     bool actionBarVisible() const { return m_frame.actionBar; }
     ScreenId id() const { return m_frame.id; }
-    // The QML page that shows this screen, from the screen catalogue.
+    // The QML page that shows this screen, from the screen catalogue: its
+    // file in the views module (home/HomePage).
     QString pageName() const;
     qreal scaleFactor() const { return m_scale; }
     ScaleRule scaleRule() const { return m_frame.scale; }
@@ -109,6 +110,8 @@ public:
 
     // Called by the stack when the screen is removed.
     void leave();
+    // Its page is gone: a screen the stack has let go of goes too.
+    Q_INVOKABLE void pageGone();
 
 signals:
     void scaleFactorChanged();

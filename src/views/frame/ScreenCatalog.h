@@ -17,10 +17,14 @@ struct CatalogEntry
 {
     ScreenId id;
     QString identifier;
+    // The page, by its file in the views module without ".qml" (home/HomePage).
     QString page;
     ScreenStack::Factory factory;
     QVariant sampleValue;
     BackKey backKey = BackKey::StackDefault;
+
+    // The page's type (HomePage).
+    QString pageName() const { return page.section(u'/', -1); }
 };
 
 // Every screen, in the order the self-test shows them.

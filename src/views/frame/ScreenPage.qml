@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Controls
-import Ahorcado
+import Ahorcado.Ui
+import Ahorcado.Views
 
 // The frame every screen page shares: the green background and, for screens
 // that show one, the action bar. The screen object holds the state; each
@@ -66,7 +67,7 @@ Page {
     onEnabledChanged: if (page.enabled && page.StackView.status === StackView.Active) page.arrive()
     background: Rectangle { color: Theme.background }
     // The screen object outlives its page, never the other way round.
-    Component.onDestruction: App.stack.release(page.frame)
+    Component.onDestruction: page.frame.pageGone()
     // Only screens that show an action bar make one, and only they read its
     // type (and the layouts it uses): the home screen starts without it.
     header: Loader {

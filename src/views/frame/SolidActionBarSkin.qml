@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026-2027 The Ahorcado developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
-import Ahorcado
+import Ahorcado.Ui
 
 // The action bar's fill: one plain rectangle, inset from the top and bottom
 // edges by 2 px on 320 dpi screens and by 1 px on every other density.
@@ -9,7 +9,7 @@ Item {
     id: skin
     property color chromeColor: Theme.chromeColor
     property real backgroundAlpha: Theme.backgroundAlpha
-    readonly property int inset: App.metrics.densityClass === 320 ? 2 : 1
+    readonly property int inset: ScreenMetrics.densityClass === 320 ? 2 : 1
 
     implicitHeight: 56
 

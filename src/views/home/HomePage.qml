@@ -4,7 +4,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import Ahorcado
+import Ahorcado.Ui
+import Ahorcado.Views
 
 // The home screen: the game's picture, the six ways into the game and the
 // social page. A column when the device is upright, a row when it lies; the

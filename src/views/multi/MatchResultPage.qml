@@ -3,7 +3,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Ahorcado
+import Ahorcado.Views
 
 // Score of the two-player match after a word, and the ways on: the next word
 // or the home screen.

@@ -5,7 +5,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Shapes
-import Ahorcado
+import Ahorcado.Ui
+import Ahorcado.Views
 
 // Word entry of a two-player match: the player whose turn it is types the
 // secret word, masked unless they ask to see it, and hands it over.

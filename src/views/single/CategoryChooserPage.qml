@@ -4,7 +4,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import Ahorcado
+import Ahorcado.Views
 
 // The category chooser: built-in categories first, then the player's own.
 ScreenPage {

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 pragma ComponentBehavior: Bound
 
-import Ahorcado
+import Ahorcado.Board
+import Ahorcado.Views
 
 ScreenPage {
     id: page

@@ -3,7 +3,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Ahorcado
+import Ahorcado.Views
 
 // The end of a lost run: time, games won and the record, then the ways on.
 ScreenPage {

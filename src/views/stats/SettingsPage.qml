@@ -4,7 +4,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import Ahorcado
+import Ahorcado.Ui
+import Ahorcado.Views
 
 // The settings: the sound switch, centred below the action bar, and the play
 // options' switches under it, where the screen puts them. The screen

@@ -4,7 +4,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtCharts
-import Ahorcado
+import Ahorcado.Ui
+import Ahorcado.Views
 
 // The statistics' chart: one column for each of games played, won and lost,
 // in chalk on the green board. Made by the statistics page once the page has

@@ -4,7 +4,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import Ahorcado
+import Ahorcado.Ui
+import Ahorcado.Views
 
 // The statistics: the chart of games played, won and lost (StatisticsChart.qml)
 // fills the first screenful as it always has; below it, reached by scrolling,
