@@ -149,7 +149,7 @@ Dialog {
                 required property bool fileIsDir
                 objectName: dialog.name + "Row"
                 // On the lists' one scale, as the screens' rows behind it are.
-                unit: App.metrics.rowUnit
+                unit: ScreenMetrics.rowUnit
                 title: fileName
                 description: fileIsDir ? "Carpeta" : ""
                 onClicked: dialog.chooser.choose(fileUrl, fileIsDir)
