@@ -34,10 +34,15 @@ constexpr qreal backDrawingPoints = 40;
 // Above the gallows, round and record keep this share of the width between them.
 constexpr qreal labelsApart = 0.08;
 // Between the word's slots and the gallows' chalk, at least; and how far in
-// of its box's width the gallows' chalk starts at the left.
-constexpr qreal strayPoints = 16, strokeInset = 8.0 / 250;
+// of its box's width the gallows' chalk starts at the left, and down from
+// its top.
+constexpr qreal strayPoints = 16, strokeInset = 8.0 / 250, strokeTop = 11.0 / 230;
 // Standing beside everything, the gallows takes at most this share of the width.
 constexpr qreal gallowsShare = 0.35;
+// How wide, in ems of the board's face, the longest of the game's own
+// category texts ("Palabra del día") and the longest round or record label
+// ("Partida: 12345") are: the head keeps room for them at their smallest.
+constexpr qreal categoryEms = 6.45, labelEms = 6.2;
 constexpr qreal gallowsAspect = WB::gallowsNativeSize.height() / WB::gallowsNativeSize.width();
 
 qreal smallestText(qreal font, qreal dp)
@@ -106,7 +111,7 @@ QRectF smallestForm(Middle middle, const QRectF &area, qreal u, Points points)
                  + rowHeight(smallestLetter(pitch, u)) + 2 * gap;
         break;
     case Middle::Column:
-        width = std::max(gallows.width(), head.target + gap + labelsWidth / labelFont * smallestText(labelFont * u, points.dp));
+        width = std::max(gallows.width(), head.target + gap + labelEms * smallestText(labelFont * u, points.dp));
         height = head.height + gallows.height() + missedHeight * u
                  + rowHeight(smallestLetter(columnPitch(area, u), u)) + 3 * gap;
         break;
@@ -154,8 +159,8 @@ void placeWord(Parts &p, qreal x, qreal y, qreal pitch, qreal font)
 // its box is a quarter taller than its letters, room enough for them.
 Text missedLine(const QRectF &rect, qreal u, qreal dp, int lines = 1)
 {
-    const qreal font = std::max(missedFont * u, readableTextPoints * dp);
-    return {rect, font, std::min(font, readableTextPoints * dp), lines};
+    const qreal font = std::max(missedFont * u, smallestTextPoints * dp);
+    return {rect, font, std::min(font, smallestTextPoints * dp), lines};
 }
 
 // Where a stack of parts has height to spare, each space between them grows
@@ -282,10 +287,9 @@ void placeHeadWithLabels(Parts &p, const Setting &s, qreal x, qreal right)
     const qreal half = head.height / 2;
     const qreal size = std::min(labelFont * s.u, half * labelFont / labelHeight);
     // The labels take two fifths of the head's row: no wider than their
-    // given box, and no narrower than that box at their smallest size,
-    // which holds the longest of them ("Partida: 12345").
+    // given box, and no narrower than the longest of them at its smallest.
     const qreal labelWidth = std::clamp(0.4 * (right - x - head.target - s.gap),
-                                        std::min(labelsWidth / labelFont * smallestText(size, s.dp), labelsWidth * s.u),
+                                        std::min(labelEms * smallestText(size, s.dp), labelsWidth * s.u),
                                         labelsWidth * s.u);
     placeHead(p, head, x, y, right - labelWidth - s.gap, s.u, s.dp);
     p.round = {QRectF(right - labelWidth, y, labelWidth, half), size, smallestText(size, s.dp)};
@@ -301,7 +305,12 @@ Parts gallowsBeside(const Setting &s)
     const QRectF &area = s.area;
     const qreal u = s.u, gap = s.gap;
     const Head &head = s.head;
-    const qreal gallows = std::min(area.height(), area.width() * gallowsShare * gallowsAspect);
+    // It leaves the head room for the category's and the labels' names at
+    // their smallest, beside the back button.
+    const qreal headRoom = head.target + 2 * gap + categoryEms * smallestText(categoryFont * u, s.dp)
+                           + labelEms * smallestText(std::min(labelFont * u, head.height / 2 * labelFont / labelHeight), s.dp);
+    const qreal gallows = std::min({area.height(), area.width() * gallowsShare * gallowsAspect,
+                                    (area.width() - strayPoints * s.dp - headRoom) * gallowsAspect});
     const qreal gallowsWidth = gallows / gallowsAspect;
     p.gallows = QRectF(area.right() - gallowsWidth, area.y() + (area.height() - gallows) / 2, gallowsWidth, gallows);
     // The word's last slot keeps 16 dp from the gallows' nearest chalk
@@ -314,6 +323,8 @@ Parts gallowsBeside(const Setting &s)
     const qreal font = std::clamp(room / letterRise, smallestLetter(pitch, u), largestLetter(pitch));
     const qreal extra = extraGap(area.height() - head.height - missed - 2 * gap - rowHeight(font), 2, gap, s.maxGap);
     placeHeadWithLabels(p, s, area.x(), columnRight);
+    // The missed letters centred over the word, on its centre line.
+    p.labelsCentred = true;
     qreal y = area.y() + head.height + gap + extra;
     p.missed = missedLine(QRectF(area.x(), y, column, missed), u, s.dp);
     y += missed + gap + extra;
@@ -489,24 +500,35 @@ Parts composeCorner(const QRectF &top, const QRectF &side, qreal wanted, Points 
     const Head head = headAt(u, points);
     const qreal gap = partGap * u;
 
-    // Along the top: the back button, then the word row as large as the
-    // strip lets its letters be.
-    p.backTarget = QRectF(top.topLeft(), QSizeF(head.target, head.target));
+    // Along the top: the back button over the side strip, on its centre
+    // line, then the word row as large as the strip lets its letters be.
+    p.backTarget = QRectF(std::max(top.x(), side.center().x() - head.target / 2), top.y(), head.target, head.target);
     const qreal inset = (head.target - head.drawing) / 2;
-    p.backButton = QRectF(top.x() + inset, top.y() + inset, head.drawing, head.drawing);
+    p.backButton = p.backTarget.adjusted(inset, inset, -inset, -inset);
     const qreal rowX = p.backTarget.right() + gap;
     const qreal pitch = (top.right() - rowX) / WB::maxWordLength;
     const qreal font = std::max<qreal>(
         1, std::min(largestLetter(pitch), (top.height() - WB::slotNativeSize.height()) / letterRise));
     placeWord(p, rowX, top.y() + std::max<qreal>(0, (top.height() - rowHeight(font)) / 2), pitch, font);
 
-    // Down the side: the labels, then the gallows as large as the strip allows.
-    // The strip is narrow: the missed letters may take two lines.
+    // Down the side, on its centre line: the gallows as large as the strip
+    // allows, right under the back button and beside the keys' top, then
+    // the missed letters (the strip is narrow: they may take two lines), the
+    // category and the round and record labels.
+    // The gallows' chalk keeps 16 dp under the word's slots (it starts 11/230
+    // of its box down), or its beam reads as one slot more.
+    const qreal slotsEnd = p.word.slotY + p.word.slotHeight + strayPoints * dp;
+    const qreal room = side.bottom() - std::max(side.y(), slotsEnd);
     const qreal texts = (categoryHeight + 2 * labelHeight + 2 * missedHeight) * u;
-    const qreal gallows = std::max(std::min(side.width() * gallowsAspect, side.height() - texts - 4 * gap),
+    const qreal gallows = std::max(std::min(side.width() * gallowsAspect, room - texts - 4 * gap),
                                    WB::gallowsNativeSize.height() * u);
-    const qreal extra = extraGap(side.height() - texts - 4 * gap - gallows, 4, gap, maxGap);
-    qreal y = side.y();
+    qreal y = std::max(side.y(), slotsEnd - strokeTop * gallows);
+    const qreal extra = extraGap(side.bottom() - y - texts - 4 * gap - gallows, 4, gap, maxGap);
+    const qreal width = gallows / gallowsAspect;
+    p.gallows = QRectF(side.center().x() - width / 2, y, width, gallows);
+    y += gallows + gap + extra;
+    p.missed = missedLine(QRectF(side.x(), y, side.width(), 2 * missedHeight * u), u, dp, 2);
+    y += 2 * missedHeight * u + gap + extra;
     p.category = {QRectF(side.x(), y, side.width(), categoryHeight * u), categoryFont * u,
                   smallestText(categoryFont * u, dp)};
     y += categoryHeight * u + gap + extra;
@@ -514,11 +536,7 @@ Parts composeCorner(const QRectF &top, const QRectF &side, qreal wanted, Points 
     p.round = {QRectF(side.x(), y, side.width(), labelHeight * u), labelSize, smallestText(labelSize, dp)};
     y += labelHeight * u + gap + extra;
     p.record = {QRectF(side.x(), y, side.width(), labelHeight * u), labelSize, smallestText(labelSize, dp)};
-    y += labelHeight * u + gap + extra;
-    p.missed = missedLine(QRectF(side.x(), y, side.width(), 2 * missedHeight * u), u, dp, 2);
-    y += 2 * missedHeight * u + gap + extra;
-    const qreal width = gallows / gallowsAspect;
-    p.gallows = QRectF(side.center().x() - width / 2, y, width, gallows);
+    p.labelsCentred = true;
     return p;
 }
 

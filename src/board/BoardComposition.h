@@ -100,13 +100,12 @@ struct Points
     qreal unit = 1;
 };
 
-// The tappable side of the back button (in the window's points), the
-// smallest a head label is set (a long category's name shrinks down to it),
-// and the smallest the missed letters are set, read at arm's length on the
-// smallest split window too (both in dp).
+// The tappable side of the back button (in the window's points), and the
+// smallest the board's texts are set, read at arm's length on the smallest
+// split window too (in dp): a long category's name shrinks down to it, the
+// missed letters are never set smaller.
 inline constexpr qreal touchPoints = 48;
-inline constexpr qreal smallestTextPoints = 12;
-inline constexpr qreal readableTextPoints = 14;
+inline constexpr qreal smallestTextPoints = 14;
 
 // The board at the given positions for factor s on a screen this wide; the
 // head labels reach to its right edge and the back button takes taps on a
@@ -121,8 +120,9 @@ Parts compose(const QRectF &area, qreal wanted, Points points, qreal maxGap);
 Parts compose(const QRectF &area, qreal wanted, Points points, qreal maxGap, Middle middle);
 
 // The board round a keyboard that stands in the bottom-right corner: the
-// back button and the word row along a strip at the top, the category,
-// round and record labels and the gallows down a strip at the left.
+// back button and the word row along a strip at the top; the gallows right
+// under the back button, the missed letters, the category, round and record
+// labels down a strip at the left, on its centre line.
 Parts composeCorner(const QRectF &top, const QRectF &side, qreal wanted, Points points, qreal maxGap);
 
 } // namespace BoardComposition

@@ -44,6 +44,8 @@ private slots:
     void largeScreensUpright();
     void halvesOnOneLevel_data() { arrangementFollowsTheShape_data(); }
     void halvesOnOneLevel();
+    void nearSquareOnOneAxis_data();
+    void nearSquareOnOneAxis();
 };
 
 void tst_geometry::keyboard_data()
@@ -302,9 +304,10 @@ void tst_geometry::boardReadsOnEveryShape()
     const BoardComposition::Parts &b = p.board;
     for (const auto &[name, text] : {std::pair{"category", b.category}, {"round", b.round}, {"record", b.record}, {"missed", b.missed}})
         QVERIFY2(text.fontSize / dp >= 14 - 1e-6, qPrintable(QStringLiteral("%1 at %2 dp").arg(QString::fromLatin1(name)).arg(text.fontSize / dp)));
-    // The missed letters never shrink below it either; a long category's
-    // name may, to show whole.
-    QVERIFY(b.missed.minimumFontSize / dp >= 14 - 1e-6);
+    // Nor are they set smaller to fit a long text: a category's name longer
+    // than the head has room for is cut.
+    for (const auto &[name, text] : {std::pair{"category", b.category}, {"round", b.round}, {"record", b.record}, {"missed", b.missed}})
+        QVERIFY2(text.minimumFontSize / dp >= 14 - 1e-6, name);
     QVERIFY2(b.word.fontSize / dp >= 14 - 1e-6, qPrintable(QString::number(b.word.fontSize / dp)));
 
     // Where the chalk reaches in the gallows' 250 x 230 box, its widest
@@ -514,8 +517,8 @@ void tst_geometry::composition()
     QCOMPARE(std::min(p.backTarget.top(), p.category.rect.top()), area.top());
     QVERIFY(p.backTarget.width() >= 48 * dp && p.backTarget.height() >= 48 * dp);
     QVERIFY(p.backTarget.contains(p.backButton));
-    QCOMPARE(p.category.minimumFontSize, std::min(p.category.fontSize, 12 * dp));
-    QCOMPARE(p.round.minimumFontSize, std::min(p.round.fontSize, 12 * dp));
+    QCOMPARE(p.category.minimumFontSize, std::min(p.category.fontSize, 14 * dp));
+    QCOMPARE(p.round.minimumFontSize, std::min(p.round.fontSize, 14 * dp));
 
     QVERIFY(p.gallows.height() >= 230 * u - 1e-6);
     QVERIFY(qAbs(p.gallows.height() / p.gallows.width() - 230.0 / 250) < 1e-9);
@@ -614,6 +617,47 @@ void tst_geometry::halvesOnOneLevel()
             continue;
         const qreal apart = BoardLayout::keyboard(p).center().y() - (p.board.bounds() | p.board.word.area).center().y();
         QVERIFY2(qAbs(apart) <= 0.1 * screen.height(), qPrintable(QStringLiteral("%1 % apart").arg(100 * apart / screen.height())));
+    }
+}
+
+void tst_geometry::nearSquareOnOneAxis_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("density");
+    QTest::addColumn<KeyboardLayout::KeySet>("keys");
+    for (const auto &[size, density] : {std::pair{QSize(1080, 1200), 480}, {QSize(1080, 1170), 420}}) {
+        for (const QSize shape : {size, size.transposed()}) {
+            QTest::addRow("%dx%d, 33 keys", shape.width(), shape.height()) << shape << density << KeyboardLayout::KeySet::Full;
+            QTest::addRow("%dx%d, 27 keys", shape.width(), shape.height()) << shape << density << KeyboardLayout::KeySet::Plain;
+        }
+    }
+}
+
+// A phone split in two composes its board round one axis. Round the
+// keyboard in the corner, the back button, the gallows right under it, the
+// missed letters and the labels stand one under the other on the side
+// strip's centre line; over the keys, the missed letters stand centred over
+// the word beside the gallows.
+void tst_geometry::nearSquareOnOneAxis()
+{
+    using M = BoardComposition::Middle;
+    QFETCH(QSize, screen);
+    QFETCH(int, density);
+    QFETCH(KeyboardLayout::KeySet, keys);
+    const BoardLayout::Plan p = BoardLayout::plan(screen, density, {keys});
+    const BoardComposition::Parts &b = p.board;
+    QVERIFY(b.middle == M::Corner || b.middle == M::GallowsBeside);
+    QVERIFY(b.labelsCentred);
+    if (b.middle == M::Corner) {
+        const qreal axis = b.gallows.center().x();
+        for (const QRectF &part : {b.backTarget, b.missed.rect, b.category.rect, b.round.rect, b.record.rect})
+            QVERIFY2(qAbs(part.center().x() - axis) <= 1, qPrintable(QString::number(part.center().x() - axis)));
+        QVERIFY(b.gallows.top() >= b.backTarget.bottom());
+        for (const QRectF &text : {b.missed.rect, b.category.rect, b.round.rect, b.record.rect})
+            QVERIFY(text.top() >= b.gallows.bottom());
+    } else {
+        QCOMPARE(b.missed.rect.center().x(), b.word.area.center().x());
+        QVERIFY(b.gallows.left() > b.word.area.right());
     }
 }
 

@@ -149,7 +149,7 @@ int main(int argc, char *argv[])
         int densityClass;
     };
     // Small and 16:9 phones, the tall phones sold today upright and lying, a
-    // phone split in two, a foldable and a tablet, both upright and lying.
+    // phone split in two, a foldable and a tablet, all three upright and lying.
     const Device devices[] = {
         {"480x800", {480, 800}, 240},
         {"540x960", {540, 960}, 240},
@@ -157,6 +157,7 @@ int main(int argc, char *argv[])
         {"1080x2340", {1080, 2340}, 480},
         {"2340x1080", {2340, 1080}, 480},
         {"1080x1200", {1080, 1200}, 480},
+        {"1200x1080", {1200, 1080}, 480},
         {"1768x2208", {1768, 2208}, 420},
         {"2208x1768", {2208, 1768}, 420},
         {"1600x2560", {1600, 2560}, 320},

@@ -71,7 +71,7 @@ void verifyInside(GameHarness &h)
                      && r.bottom() <= window.bottom() + 0.01,
                  qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(i->objectName()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
         if (i->property("truncated").toBool())
-            QFAIL(qPrintable(i->objectName() + QStringLiteral(" is cut short")));
+            QFAIL(qPrintable(i->objectName() + QStringLiteral(" is cut short: ") + i->property("text").toString()));
         if (i->inherits("QQuickText"))
             QVERIFY2(i->property("contentWidth").toReal() <= i->width() + 0.5,
                      qPrintable(i->objectName() + QStringLiteral(" runs out of its box: ")
