@@ -2,20 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameApp.h"
 
-#include "BoardScreen.h"
 #include "Browser.h"
-#include "CategoryChooserScreen.h"
 #include "Config.h"
-#include "HomeScreen.h"
 #include "KeepAwake.h"
 #include "PersistentStore.h"
 #include "RandomSource.h"
 #include "RatingService.h"
-#include "ResultScreen.h"
 #include "Scheduler.h"
+#include "ScreenCatalog.h"
 #include "ScreenStack.h"
 #include "Seeding.h"
 #include "SoundPlayer.h"
+#include "WordImport.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -57,7 +55,7 @@ GameApp::Services GameApp::systemServices(const Options &options)
 
 GameApp::GameApp(Options options, Services services, QObject *parent)
     : QObject(parent), m_options(std::move(options)), m_services(std::move(services)),
-      m_stack(std::make_unique<ScreenStack>()), m_metrics(std::make_unique<ScreenMetrics>())
+      m_stack(std::make_unique<ScreenStack>(screenCatalog())), m_metrics(std::make_unique<ScreenMetrics>())
 {
     Q_ASSERT(!s_instance);
     s_instance = this;
@@ -110,7 +108,7 @@ GameApp *GameApp::create(QQmlEngine *engine, QJSEngine *)
     s_instance->m_engine = engine;
     const QString drawing = QLatin1String(Drawings::providerName);
     if (engine && !engine->imageProvider(drawing))
-        engine->addImageProvider(drawing, new DrawingProvider(s_instance->m_drawings));
+        engine->addImageProvider(drawing, s_instance->m_drawings.makeProvider());
     return s_instance;
 }
 
@@ -135,7 +133,7 @@ QObject *GameApp::makeSoundEffects()
 
 void GameApp::prepareFirstScreen(qreal devicePixelRatio)
 {
-    m_drawings.prepare(HomeScreen::pictures(*m_metrics, devicePixelRatio));
+    m_drawings.prepare(firstScreenPictures(*m_metrics, devicePixelRatio));
 }
 
 void GameApp::prepareNextScreens()
@@ -144,14 +142,7 @@ void GameApp::prepareNextScreens()
         connect(m_metrics.get(), &ScreenMetrics::changed, this, &GameApp::prepareNextScreens);
     m_nextScreensPrepared = true;
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1;
-    // In the order they are likely wanted: the chooser, a game, its result.
-    std::vector<Drawings::Picture> next = CategoryChooserScreen::pictures(*m_metrics, ratio);
-    for (auto &&more : {BoardScreen::pictures(*m_metrics, ratio, BoardScreen::playOptions(store())),
-                        ResultScreen::pictures(*m_metrics, ratio)}) {
-        for (const Drawings::Picture &p : more)
-            next.push_back(p);
-    }
-    m_drawings.prepare(std::move(next));
+    m_drawings.prepare(nextScreensPictures(*m_metrics, ratio, store()));
 }
 
 QString GameApp::unsavedNotice() const

@@ -24,10 +24,10 @@
 #include "ScreenStack.h"
 #include "Sharing.h"
 #include "SoundPlayer.h"
-#include "WordImport.h"
 
 class QJSEngine;
 class QQmlEngine;
+class WordImport;
 
 // The application: owns the store, the screen stack and the platform
 // services, opens the home screen, keeps the screen awake, sets up the rating
@@ -36,6 +36,7 @@ class GameApp : public QObject
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(App)
+    Q_MOC_INCLUDE("WordImport.h")
     QML_SINGLETON
     Q_PROPERTY(ScreenStack *stack READ stack CONSTANT FINAL)
     Q_PROPERTY(RatingService *rating READ rating CONSTANT FINAL)

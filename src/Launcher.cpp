@@ -14,6 +14,7 @@
 #include "ScreenStack.h"
 #include "SecretFieldAccessible.h"
 #include "Termination.h"
+#include "WordImport.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -5,6 +5,7 @@
 #include "AppContext.h"
 #include "PersistentStore.h"
 #include "PlatformDoubles.h"
+#include "ScreenCatalog.h"
 #include "ScreenStack.h"
 
 // What a screen may reach, all of it test doubles: for tests that build
@@ -12,7 +13,7 @@
 struct TestContext
 {
     PersistentStore store; // memory only
-    ScreenStack stack;
+    ScreenStack stack{screenCatalog()};
     ManualScheduler scheduler;
     FixedRandomSource random;
     RecordingSoundPlayer sound;

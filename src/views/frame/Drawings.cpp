@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QQuickImageProvider>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -203,10 +204,33 @@ QImage Drawings::draw(const QString &file, QSize size)
     return image;
 }
 
+namespace {
+
+class DrawingProvider : public QQuickImageProvider
+{
+public:
+    explicit DrawingProvider(Drawings &drawings)
+        : QQuickImageProvider(QQuickImageProvider::Image), m_drawings(drawings)
+    {
+    }
+
+    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
+
+private:
+    Drawings &m_drawings;
+};
+
 QImage DrawingProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
     QImage image = m_drawings.picture(id, requestedSize);
     if (size)
         *size = image.size();
     return image;
+}
+
+} // namespace
+
+QQmlImageProviderBase *Drawings::makeProvider()
+{
+    return new DrawingProvider(*this);
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QImage>
-#include <QQuickImageProvider>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
@@ -29,6 +28,8 @@
 // neither parses an SVG nor loads an image plugin. A picture is kept once
 // drawn, at the last size asked for its file, so a page made again finds it
 // too; the set is the game's own drawings, so it stays as large as it is.
+class QQmlImageProviderBase;
+
 class Drawings
 {
 public:
@@ -39,6 +40,8 @@ public:
     };
 
     static constexpr const char *providerName = "drawing";
+    // The QML engine's way in (image://drawing/<file>), for the engine to own.
+    QQmlImageProviderBase *makeProvider();
     // How a page names the drawing of `file`.
     static QUrl url(const QString &file);
     // The size a page asks for when its image item is `size` big: cut to
@@ -92,19 +95,4 @@ private:
     int m_servedPrepared = 0;
     int m_drawnOnRequest = 0;
     std::thread m_thread;
-};
-
-// The QML engine's way in: image://drawing/<file>.
-class DrawingProvider : public QQuickImageProvider
-{
-public:
-    explicit DrawingProvider(Drawings &drawings)
-        : QQuickImageProvider(QQuickImageProvider::Image), m_drawings(drawings)
-    {
-    }
-
-    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
-
-private:
-    Drawings &m_drawings;
 };

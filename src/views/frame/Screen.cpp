@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Screen.h"
 
+#include "CatalogEntry.h"
 #include "Scheduler.h"
-#include "ScreenCatalog.h"
 #include "ScreenStack.h"
 
 #include <QVariantMap>
@@ -15,7 +15,7 @@ Screen::Screen(AppContext &context, QVariant value, Frame frame)
     : m_context(context), m_value(std::move(value)), m_frame(std::move(frame))
 {
     // Tests and the accessibility tools find a screen by its identifier.
-    setObjectName(catalogEntry(m_frame.id).identifier);
+    setObjectName(m_context.stack.entry(m_frame.id).identifier);
     connect(&context.metrics, &ScreenMetrics::changed, this, &Screen::unitChanged);
     connect(&context.metrics, &ScreenMetrics::changed, this, &Screen::screenChanged);
 }
@@ -29,7 +29,7 @@ void Screen::pageGone()
 
 QString Screen::pageName() const
 {
-    return catalogEntry(m_frame.id).page;
+    return m_context.stack.entry(m_frame.id).page;
 }
 
 QString Screen::spokenTitle() const
@@ -56,7 +56,7 @@ void Screen::announce(const QString &text)
 
 bool Screen::backKey()
 {
-    if (catalogEntry(m_frame.id).backKey != BackKey::BackButton)
+    if (m_context.stack.entry(m_frame.id).backKey != BackKey::BackButton)
         return false;
     actionBarBack();
     return true;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScreenCatalog.h"
 
+#include "BoardScreen.h"
 #include "CategoryChooserScreen.h"
 #include "CategoryEditorScreen.h"
 #include "DailyGameScreen.h"
@@ -13,6 +14,7 @@
 #include "NewCategoryScreen.h"
 #include "NewWordScreen.h"
 #include "OwnCategoryScreen.h"
+#include "ResultScreen.h"
 #include "RunResultScreen.h"
 #include "SettingsScreen.h"
 #include "StatisticsScreen.h"
@@ -62,4 +64,21 @@ const CatalogEntry &catalogEntry(ScreenId id)
 {
     // The table lists the screens in the enum's order.
     return screenCatalog().at(size_t(id));
+}
+
+std::vector<Drawings::Picture> firstScreenPictures(const ScreenMetrics &metrics, qreal devicePixelRatio)
+{
+    return HomeScreen::pictures(metrics, devicePixelRatio);
+}
+
+std::vector<Drawings::Picture> nextScreensPictures(const ScreenMetrics &metrics, qreal devicePixelRatio,
+                                                   const PersistentStore &store)
+{
+    std::vector<Drawings::Picture> next = CategoryChooserScreen::pictures(metrics, devicePixelRatio);
+    for (auto &&more : {BoardScreen::pictures(metrics, devicePixelRatio, BoardScreen::playOptions(store)),
+                        ResultScreen::pictures(metrics, devicePixelRatio)}) {
+        for (const Drawings::Picture &p : more)
+            next.push_back(p);
+    }
+    return next;
 }

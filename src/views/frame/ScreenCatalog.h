@@ -2,31 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ScreenId.h"
-#include "ScreenStack.h"
+#include "CatalogEntry.h"
+#include "Drawings.h"
 
-#include <QString>
-#include <QVariant>
 #include <vector>
 
-// The one table of the game's screens: each screen's identifier (the
-// objectName its screen object and its page carry), the QML page that shows
-// it, how it is made, and a value it can be opened with, so that the
-// self-test and the screen gallery can show each one.
-struct CatalogEntry
-{
-    ScreenId id;
-    QString identifier;
-    // The page, by its file in the views module without ".qml" (home/HomePage).
-    QString page;
-    ScreenStack::Factory factory;
-    QVariant sampleValue;
-    BackKey backKey = BackKey::StackDefault;
-
-    // The page's type (HomePage).
-    QString pageName() const { return page.section(u'/', -1); }
-};
+// The screen catalogue: the one table of the game's screens, which alone
+// knows them all. The app hands it to the stack, through which the frame
+// (Screen, ScreenStack) reads it without knowing a screen.
 
 // Every screen, in the order the self-test shows them.
 const std::vector<CatalogEntry> &screenCatalog();
 const CatalogEntry &catalogEntry(ScreenId id);
+
+// What the app draws ahead, on the drawings' thread: the first screen's
+// pictures (the home screen's), and those of the screens that most likely
+// come next, in the order they are likely wanted (the chooser's, a game's as
+// the store's settings set it, a result's).
+std::vector<Drawings::Picture> firstScreenPictures(const ScreenMetrics &metrics, qreal devicePixelRatio);
+std::vector<Drawings::Picture> nextScreensPictures(const ScreenMetrics &metrics, qreal devicePixelRatio,
+                                                   const PersistentStore &store);

@@ -2,13 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScreenStack.h"
 
+#include "CatalogEntry.h"
 #include "LeaveApp.h"
 #include "Screen.h"
-#include "ScreenCatalog.h"
 
 #include <algorithm>
 
-ScreenStack::ScreenStack(QObject *parent) : QObject(parent) {}
+ScreenStack::ScreenStack(const std::vector<CatalogEntry> &catalog, QObject *parent) : QObject(parent), m_catalog(catalog) {}
+
+const CatalogEntry &ScreenStack::entry(ScreenId id) const
+{
+    return m_catalog.at(size_t(id));
+}
 
 ScreenStack::~ScreenStack()
 {
@@ -147,12 +152,12 @@ void ScreenStack::release(QObject *screen)
 
 void ScreenStack::open(ScreenId id, QVariant value)
 {
-    request(Operation::Open, catalogEntry(id).factory, std::move(value));
+    request(Operation::Open, entry(id).factory, std::move(value));
 }
 
 void ScreenStack::replace(ScreenId id, QVariant value)
 {
-    request(Operation::Replace, catalogEntry(id).factory, std::move(value));
+    request(Operation::Replace, entry(id).factory, std::move(value));
 }
 
 void ScreenStack::askReadAhead()
@@ -163,7 +168,7 @@ void ScreenStack::askReadAhead()
 QStringList ScreenStack::pageNames() const
 {
     QStringList names;
-    for (const CatalogEntry &entry : screenCatalog())
+    for (const CatalogEntry &entry : m_catalog)
         names.append(entry.page);
     return names;
 }

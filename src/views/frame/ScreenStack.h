@@ -14,6 +14,7 @@
 #include "ScreenId.h"
 
 class Screen;
+struct CatalogEntry;
 
 // The stack of full-screen screens. Requests (open on top, replace, back) are
 // queued and carried out after the handler that made them has returned, in
@@ -47,7 +48,9 @@ public:
     // one word); debug builds stop at anything beyond this bound.
     static constexpr int maxDepth = 4;
 
-    explicit ScreenStack(QObject *parent = nullptr);
+    // Opens screens by their id in the catalogue it is given (screenCatalog()),
+    // one entry an id, in the ids' order.
+    explicit ScreenStack(const std::vector<CatalogEntry> &catalog, QObject *parent = nullptr);
     ~ScreenStack() override;
 
     void setContext(AppContext *context) { m_context = context; }
@@ -70,6 +73,8 @@ public:
     Screen *top() const { return m_screens.empty() ? nullptr : m_screens.back(); }
     Screen *at(int index) const { return m_screens.at(size_t(index)); }
     bool hasPendingRequests() const { return !m_queue.empty(); }
+    // A screen's row in the catalogue.
+    const CatalogEntry &entry(ScreenId id) const;
     QStringList pageNames() const;
     // Asks for readAheadDue in a turn of the event loop of its own. Not a
     // QML Timer: one started while a frame is being drawn upsets the
@@ -116,6 +121,7 @@ private:
     bool withinBound() const;
     void retire(Screen *screen);
 
+    const std::vector<CatalogEntry> &m_catalog;
     AppContext *m_context = nullptr;
     const QMetaObject *m_rootKind = nullptr;
     Factory m_rootFactory; // makes a new screen of the root's kind
