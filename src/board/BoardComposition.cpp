@@ -530,7 +530,7 @@ Parts composeCorner(const QRectF &top, const QRectF &side, qreal wanted, Points 
     p.missed = missedLine(QRectF(side.x(), y, side.width(), 2 * missedHeight * u), u, dp, 2);
     y += 2 * missedHeight * u + gap + extra;
     p.category = {QRectF(side.x(), y, side.width(), categoryHeight * u), categoryFont * u,
-                  smallestText(categoryFont * u, dp)};
+                  smallestText(categoryFont * u, dp), 1, true};
     y += categoryHeight * u + gap + extra;
     const qreal labelSize = labelFont * u;
     p.round = {QRectF(side.x(), y, side.width(), labelHeight * u), labelSize, smallestText(labelSize, dp)};

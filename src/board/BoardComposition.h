@@ -36,6 +36,9 @@ struct Text
     qreal minimumFontSize = 0;
     // Where narrow, a text may take more than one line.
     int lines = 1;
+    // Centred in its rectangle (the round and record labels and the missed
+    // letters follow Parts::labelsCentred).
+    bool centred = false;
 
     friend bool operator==(const Text &, const Text &) = default;
 };

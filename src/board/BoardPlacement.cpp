@@ -9,7 +9,7 @@ namespace {
 
 TextPlace textPlace(const BoardComposition::Text &text, qreal containerY = 0)
 {
-    return {text.rect.translated(0, -containerY), text.fontSize, text.minimumFontSize, text.lines};
+    return {text.rect.translated(0, -containerY), text.fontSize, text.minimumFontSize, text.lines, text.centred};
 }
 
 // To the nearest whole number, a half upwards, as QML's Math.round.

@@ -15,7 +15,8 @@
 // rectangle is in the container its part is drawn in (BoardView.qml).
 
 // A text's place: its rectangle, its size, the floor it may be set smaller
-// down to before it is cut short, and the lines it may take.
+// down to before it is cut short, the lines it may take, and whether it
+// stands centred in its rectangle (where not said otherwise by its part).
 struct TextPlace
 {
     Q_GADGET
@@ -24,12 +25,14 @@ struct TextPlace
     Q_PROPERTY(qreal fontSize MEMBER fontSize FINAL)
     Q_PROPERTY(qreal minimumFontSize MEMBER minimumFontSize FINAL)
     Q_PROPERTY(int lines MEMBER lines FINAL)
+    Q_PROPERTY(bool centred MEMBER centred FINAL)
 
 public:
     QRectF rect;
     qreal fontSize = 0;
     qreal minimumFontSize = 0;
     int lines = 1;
+    bool centred = false;
 
     friend bool operator==(const TextPlace &, const TextPlace &) = default;
 };

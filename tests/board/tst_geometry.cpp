@@ -652,6 +652,7 @@ void tst_geometry::nearSquareOnOneAxis()
         const qreal axis = b.gallows.center().x();
         for (const QRectF &part : {b.backTarget, b.missed.rect, b.category.rect, b.round.rect, b.record.rect})
             QVERIFY2(qAbs(part.center().x() - axis) <= 1, qPrintable(QString::number(part.center().x() - axis)));
+        QVERIFY(b.category.centred);
         QVERIFY(b.gallows.top() >= b.backTarget.bottom());
         for (const QRectF &text : {b.missed.rect, b.category.rect, b.round.rect, b.record.rect})
             QVERIFY(text.top() >= b.gallows.bottom());

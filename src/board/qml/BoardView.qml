@@ -185,6 +185,7 @@ Item {
                 visible: view.board.shown.categoryLabel
                 text: view.board.headTexts.category
                 font.underline: true
+                horizontalAlignment: place.centred ? Text.AlignHCenter : Text.AlignLeft
             }
         }
 
