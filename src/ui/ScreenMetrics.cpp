@@ -41,5 +41,13 @@ qreal ScreenMetrics::rowUnit() const
     constexpr qreal rowPoints = 78, listEnd = 20;
     const qreal u = unit();
     const qreal room = m_height - ScaleFit::actionBarPoints * u - listEnd * m_width / 1080.0;
-    return std::max(m_density / 160.0, std::min(u, room / (builtInRows * rowPoints)));
+    const qreal tenRows = room / (builtInRows * rowPoints);
+    // Never below a dp; on a tablet or an opened foldable a little below,
+    // where that shows all ten, as far as keeps a row's second line (15
+    // points) at 14 dp.
+    constexpr qreal largeScreen = 600, descriptionPoints = 15, readablePoints = 14;
+    const qreal dp = m_density / 160.0;
+    const qreal readable = dp * readablePoints / descriptionPoints;
+    const bool large = std::min(m_width, m_height) / dp >= largeScreen;
+    return std::max(large && tenRows >= readable ? readable : dp, std::min(u, tenRows));
 }

@@ -29,7 +29,8 @@ public:
     int densityClass() const { return m_density; }
     qreal unit() const;
     // The unit, lowered on a tall screen so that the rows of the ten built-in
-    // categories show all at once under the action bar; never below a dp.
+    // categories show all at once under the action bar; never below a dp,
+    // but for a little on a tablet or an opened foldable where that shows all ten.
     qreal rowUnit() const;
 
     Q_INVOKABLE void setSize(int width, int height)

@@ -776,10 +776,9 @@ void tst_screenSizes::ourScreensAreComposed()
             QVERIFY(!rows.isEmpty());
             rowHeights << rows.first()->height();
         }
-        // An upright tablet's chooser shows the ten built-in categories at
-        // once (an opened foldable, 673 dp across, shows nine and a part:
-        // its rows would have to go below the phone's size).
-        if (id == ScreenId::CategoryChooser && size.height() > size.width() && size.width() / dp >= 720) {
+        // An upright tablet's chooser, and an opened foldable's, shows the
+        // ten built-in categories at once.
+        if (id == ScreenId::CategoryChooser && size.height() > size.width() && size.width() / dp >= 600) {
             // The list makes its rows in idle time: wait for them.
             const auto whole = [&, rowName = rowName] {
                 int n = 0;
