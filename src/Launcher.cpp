@@ -31,6 +31,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -216,6 +219,17 @@ void setDrawingDefaults()
         qputenv("QSG_ATLAS_WIDTH", "512");
         qputenv("QSG_ATLAS_HEIGHT", "512");
     }
+#ifdef __GLIBC__
+    // glibc gives each thread that allocates an arena of its own, and keeps
+    // what a thread freed for that thread: the scene graph's, the drawing
+    // programs' and the pictures' threads each held a few hundred KB to 1 MiB
+    // that the others could not use (3 MiB in all on the home screen). The
+    // main thread keeps its own arena and the others share one. (Handing
+    // large blocks back to the system at once as well saved 1 MiB after a
+    // game, and cost the moves a millisecond or two of fresh pages.)
+    if (!qEnvironmentVariable("GLIBC_TUNABLES").contains(QLatin1String("malloc")))
+        mallopt(M_ARENA_MAX, 2);
+#endif
 }
 
 void loadGameFonts()

@@ -11,8 +11,9 @@ class QSize;
 // screenshot or to report the time to the first frame. Returns the exit code.
 int runGame(QApplication &app);
 
-// Sets how the game's window draws, before the application is made: a
-// setting given in the environment is left as it is.
+// Sets how the game's window draws and how its threads take memory, before
+// the application is made: a setting given in the environment is left as it
+// is.
 void setDrawingDefaults();
 
 // Registers the game's two embedded font faces.
