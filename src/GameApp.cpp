@@ -28,6 +28,14 @@
 
 #include <exception>
 
+namespace {
+
+// The rating prompt comes after this many signs that a player likes the
+// game: games begun from home or the chooser, own word lists played.
+constexpr int eventsBeforeRatingPrompt = 7;
+
+} // namespace
+
 GameApp *GameApp::s_instance = nullptr;
 
 GameApp::Services GameApp::systemServices(const Options &options)
@@ -193,7 +201,7 @@ void GameApp::configureRating()
     try {
         RatingService &r = *m_services.rating;
         r.initialize();
-        r.setEventsUntilPrompt(7);
+        r.setEventsUntilPrompt(eventsBeforeRatingPrompt);
         r.setStoreIdentifier(QString::fromUtf8(Config::storeIdentifier));
         r.setDebugMode(false);
         r.setAutomaticPrompt(true);

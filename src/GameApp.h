@@ -20,6 +20,7 @@
 #include "RandomSource.h"
 #include "RatingService.h"
 #include "SaveNotice.h"
+#include "ScaleFit.h"
 #include "Scheduler.h"
 #include "ScreenStack.h"
 #include "Sharing.h"
@@ -70,7 +71,7 @@ public:
     {
         QString dataDir;    // empty: memory only
         bool saving = true; // false: read from dataDir, but never write to it (and tell the player)
-        int densityClass = 160;
+        int densityClass = ScaleFit::baselineDensity;
         bool animated = true; // slide transitions; tests turn them off
         QUrl socialPage;
     };

@@ -10,6 +10,7 @@
 #include "PersistentStore.h"
 #include "ProcessClock.h"
 #include "QtTranslations.h"
+#include "ScaleFit.h"
 #include "ScreenCatalog.h"
 #include "ScreenStack.h"
 #include "SecretFieldAccessible.h"
@@ -269,7 +270,7 @@ int runGame(QApplication &app)
     if (const std::optional<int> code = setUpDataDir(*line, options, shotDir, lock))
         return *code;
     options.densityClass = line->densityClass.value_or(
-        app.primaryScreen() ? densityClassFor(app.primaryScreen()->physicalDotsPerInch()) : 160);
+        app.primaryScreen() ? densityClassFor(app.primaryScreen()->physicalDotsPerInch()) : ScaleFit::baselineDensity);
     options.animated = !line->selfTest;
     options.socialPage = QUrl(QString::fromUtf8(Config::socialPage));
 

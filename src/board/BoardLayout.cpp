@@ -54,7 +54,7 @@ constexpr qreal columnGapShare = 0.02;
 struct Screen
 {
     QSizeF size;
-    int density = 160;
+    int density = ScaleFit::baselineDensity;
     qreal dp = 1;
     qreal unit = 1; // a point of the window's own scale
     qreal thumb = 0;
@@ -62,8 +62,8 @@ struct Screen
     Options options;
 
     Screen(QSizeF s, int d, Options o)
-        : size(s), density(d), dp(d / 160.0), unit(ScaleFit::pointPixels(s, d)), thumb(KL::thumbKeyPixels(d)),
-          edge(edgePoints * d / 160.0), options(o)
+        : size(s), density(d), dp(ScaleFit::dp(d)), unit(ScaleFit::pointPixels(s, d)), thumb(KL::thumbKeyPixels(d)),
+          edge(ScaleFit::dpPixels(edgePoints, d)), options(o)
     {
     }
     BC::Points points() const { return {dp, unit}; }
@@ -384,7 +384,7 @@ QRectF placedAsGiven(QSizeF screen, int densityClass, qreal s, Options options)
 {
     Plan p;
     p.scale = s;
-    p.board = BC::given(s, screen.width(), {densityClass / 160.0, ScaleFit::pointPixels(screen, densityClass)});
+    p.board = BC::given(s, screen.width(), {ScaleFit::dp(densityClass), ScaleFit::pointPixels(screen, densityClass)});
     p.keyboard = KL::layout(int(screen.height()), densityClass, s, 0, KL::nativeKeySize, options.keys);
     p.keyboardOrigin = QPointF((screen.width() - p.keyboard.containerWidth) / 2, WB::uiContainerY(s));
     return p.board.bounds() | keyboard(p);

@@ -3,6 +3,7 @@
 #include "KeyFace.h"
 
 #include "KeyboardLayout.h"
+#include "ThemeColors.h"
 
 #include <QColor>
 #include <QFont>
@@ -99,7 +100,7 @@ QImage KeyFace::draw(int keyIndex, QSize pixels, bool pressed)
     painter.translate(centre);
     painter.rotate(jitter(7) * 3);
     painter.translate(-centre);
-    painter.setPen(QColor(0xF5, 0xF5, 0xEE));
+    painter.setPen(ThemeColors::chalk());
     layout.draw(&painter, QPointF(0, top + (h - top - text.height()) / 2));
     painter.end();
     return image;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ScaleFit.h"
+
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
@@ -35,7 +37,7 @@ inline constexpr QSizeF nativeKeySize{54, 68};
 // The smallest key a thumb hits reliably, in device-independent points, and
 // in pixels at a density class.
 inline constexpr qreal thumbKeyPoints = 44;
-inline qreal thumbKeyPixels(int densityClass) { return thumbKeyPoints * densityClass / 160.0; }
+inline qreal thumbKeyPixels(int densityClass) { return ScaleFit::dpPixels(thumbKeyPoints, densityClass); }
 // The first key of every row stands this far into the container, unscaled.
 inline constexpr qreal rowStart = 10;
 

@@ -33,7 +33,7 @@ qreal fitting(qreal wanted, QSizeF screen, const Placement &placedAt)
 
 qreal pointPixels(QSizeF screen, int densityClass)
 {
-    const qreal dp = densityClass / 160.0;
+    const qreal dp = ScaleFit::dp(densityClass);
     const qreal shorter = std::min(screen.width(), screen.height()) / dp;
     return dp * std::clamp(shorter / phonePoints, 1.0, largestGrowth);
 }
@@ -42,7 +42,7 @@ bool givenShape(QSizeF screen, int densityClass)
 {
     // Upright, within a hair of 16:9, and a phone rather than a tablet.
     constexpr qreal ratio = 16.0 / 9;
-    const qreal dp = densityClass / 160.0;
+    const qreal dp = ScaleFit::dp(densityClass);
     return screen.height() > screen.width() && std::abs(screen.height() / screen.width() - ratio) <= 0.02 * ratio
            && screen.width() / dp < 600;
 }

@@ -27,6 +27,14 @@ enum class Rule { None,
 // The action bar's height, in the points of pointPixels.
 inline constexpr qreal actionBarPoints = 56;
 
+// A screen's density class (Android's, in dots per inch) at which a pixel is
+// one dp: the class of a screen that tells none.
+inline constexpr int baselineDensity = 160;
+// Pixels per dp at a density class.
+inline constexpr qreal dp(int densityClass) { return densityClass / qreal(baselineDensity); }
+// A length in dp, in pixels at a density class.
+inline constexpr qreal dpPixels(qreal length, int densityClass) { return length * densityClass / qreal(baselineDensity); }
+
 // The full screen height the game and result screens were drawn for.
 inline constexpr qreal gameHeight = 1300;
 // The game's factor for a full screen of this height.

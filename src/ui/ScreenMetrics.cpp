@@ -46,7 +46,7 @@ qreal ScreenMetrics::rowUnit() const
     // where that shows all ten, as far as keeps a row's second line (15
     // points) at 14 dp.
     constexpr qreal largeScreen = 600, descriptionPoints = 15, readablePoints = 14;
-    const qreal dp = m_density / 160.0;
+    const qreal dp = ScaleFit::dp(m_density);
     const qreal readable = dp * readablePoints / descriptionPoints;
     const bool large = std::min(m_width, m_height) / dp >= largeScreen;
     return std::max(large && tenRows >= readable ? readable : dp, std::min(u, tenRows));

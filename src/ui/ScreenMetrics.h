@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ScaleFit.h"
+
 #include <QObject>
 
 // The device's full screen as the game sees it; the window keeps it current.
@@ -54,5 +56,5 @@ private:
     static ScreenMetrics *s_window;
     int m_width = 540;
     int m_height = 960;
-    int m_density = 160;
+    int m_density = ScaleFit::baselineDensity;
 };

@@ -26,12 +26,12 @@ Item {
     Accessible.name: "Horca: " + view.stage + " de 10 fallos"
 
     // Chalk on the green board.
-    readonly property color chalk: "#F5F5EE"
+    readonly property color chalk: Theme.chalk
     readonly property real gallowsWidth: 6.5
     readonly property real figureWidth: 5
     readonly property real faceWidth: 2.6
     // The board shows through the grain of the chalk.
-    property color boardColor: "#004D40"
+    property color boardColor: Theme.background
     readonly property color grainColor: Qt.rgba(boardColor.r, boardColor.g, boardColor.b, 0.4)
 
     function chalkAt(alpha: real): color {

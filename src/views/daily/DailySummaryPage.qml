@@ -118,7 +118,8 @@ ScreenPage {
                     text: page.screen.missesText
                     // Ten squares on one line, set smaller where the column is narrow.
                     wrapMode: Text.NoWrap
-                    font.pixelSize: TextFit.pixelSize(text, Theme.textFont, 26 * page.textScale * page.unit, 8, width)
+                    font.pixelSize: TextFit.pixelSize(text, Theme.textFont, 26 * page.textScale * page.unit,
+                                                      Theme.fittedFloor, width)
                     // The result says it in words.
                     Accessible.ignored: true
                 }

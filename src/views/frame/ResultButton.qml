@@ -59,7 +59,7 @@ GameButton {
             text: face.caption
             color: Theme.chalk
             font.family: Theme.displayFont
-            font.pixelSize: TextFit.pixelSize(face.caption, Theme.displayFont, 56 * face.s, 8, width)
+            font.pixelSize: TextFit.pixelSize(face.caption, Theme.displayFont, 56 * face.s, Theme.fittedFloor, width)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             opacity: face.down ? 0.7 : 1

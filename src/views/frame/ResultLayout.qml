@@ -23,8 +23,8 @@ Item {
         font.family: Theme.displayFont
         lineHeight: 0.9
         // A long line shrinks to fit rather than running off the screen.
-        font.pixelSize: TextFit.pixelSize(text, Theme.displayFont, Math.max(1, layout.screen.labelFontSize), 8,
-                                          width, height, lineHeight)
+        font.pixelSize: TextFit.pixelSize(text, Theme.displayFont, Math.max(1, layout.screen.labelFontSize),
+                                          Theme.fittedFloor, width, height, lineHeight)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         Accessible.role: Accessible.StaticText

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResultScreen.h"
 
+#include "ScaleFit.h"
 #include "ScreenStack.h"
 
 #include <algorithm>
@@ -49,7 +50,7 @@ QRectF placed(qreal s, QSizeF screen)
 Layout given(qreal s, QSizeF screen, int densityClass)
 {
     const qreal centre = screen.width() / 2;
-    const qreal finger = fingerPoints * densityClass / 160.0;
+    const qreal finger = ScaleFit::dpPixels(fingerPoints, densityClass);
     const auto reach = [finger](QRectF clip) {
         const qreal more = std::max(0.0, finger - clip.height()) / 2;
         return clip.adjusted(0, -more, 0, more);
@@ -86,7 +87,7 @@ constexpr qreal sum(const std::array<qreal, n> &values)
 Layout composed(QSizeF screen, int densityClass)
 {
     const qreal w = screen.width(), h = screen.height();
-    const qreal finger = fingerPoints * densityClass / 160.0;
+    const qreal finger = ScaleFit::dpPixels(fingerPoints, densityClass);
     const qreal tight = sum(tightLines) + sum(tightGaps);
     const qreal full = sum(givenLines) + sum(givenGaps);
     const qreal clips = 2 * clipNativeSize.height();

@@ -64,7 +64,7 @@ bool Screen::backKey()
 
 qreal Screen::dp() const
 {
-    return m_context.metrics.densityClass() / 160.0;
+    return ScaleFit::dp(m_context.metrics.densityClass());
 }
 
 qreal Screen::unit() const

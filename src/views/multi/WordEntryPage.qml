@@ -35,7 +35,7 @@ ScreenPage {
             text: page.screen.playerText
             color: Theme.accent
             font.family: Theme.displayFont
-            font.pixelSize: TextFit.pixelSize(text, Theme.displayFont, page.titleFont, 8, width, height)
+            font.pixelSize: TextFit.pixelSize(text, Theme.displayFont, page.titleFont, Theme.fittedFloor, width, height)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             Accessible.role: Accessible.StaticText
@@ -49,7 +49,7 @@ ScreenPage {
             text: page.screen.instructionText
             color: Theme.label
             font.family: Theme.displayFont
-            font.pixelSize: TextFit.pixelSize(text, Theme.displayFont, page.textFont, 8, width, height)
+            font.pixelSize: TextFit.pixelSize(text, Theme.displayFont, page.textFont, Theme.fittedFloor, width, height)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             Accessible.role: Accessible.StaticText
@@ -64,7 +64,7 @@ ScreenPage {
             color: Theme.label
             opacity: 0.8
             font.family: Theme.textFont
-            font.pixelSize: TextFit.pixelSize(text, Theme.textFont, page.hintFont, 8, width, height)
+            font.pixelSize: TextFit.pixelSize(text, Theme.textFont, page.hintFont, Theme.fittedFloor, width, height)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             Accessible.role: Accessible.StaticText

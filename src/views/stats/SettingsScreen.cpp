@@ -128,9 +128,8 @@ QRectF SettingsScreen::optionTextRect() const
 
 qreal SettingsScreen::optionSmallestSize() const
 {
-    const qreal dp = context().metrics.densityClass() / 160.0;
-    const qreal room = optionNameRect().width() / dp;
-    return std::min(optionTextSize(), smallestPoints * dp * std::min(1.0, room / readingRoom));
+    const qreal room = optionNameRect().width() / dp();
+    return std::min(optionTextSize(), smallestPoints * dp() * std::min(1.0, room / readingRoom));
 }
 
 QRectF SettingsScreen::placedAt(qreal s, QSizeF screen) const
