@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardComposition.h"
 #include "BoardLayout.h"
+#include "Devices.h"
 #include "KeyboardLayout.h"
 #include "ScaleFit.h"
 #include "WordBoardGeometry.h"
@@ -250,21 +251,23 @@ void tst_geometry::missedLineOnEveryShape_data()
     QTest::addColumn<int>("density");
     QTest::addColumn<KeyboardLayout::KeySet>("keys");
     // The shapes of the arrangement table, with either keyboard.
-    const std::tuple<const char *, QSize, int> shapes[] = {
-        {"small phone", {480, 800}, 240},
-        {"16:9 phone", {540, 960}, 240},
-        {"tablet", {1600, 2560}, 320},
-        {"20:9 phone", {1080, 2340}, 480},
-        {"cover screen", {904, 2316}, 400},
-        {"20:9 phone lying", {2340, 1080}, 480},
-        {"tablet lying", {2560, 1600}, 320},
-        {"foldable", {1768, 2208}, 420},
-        {"small phone lying", {800, 480}, 240},
-        {"phone split in two", {1080, 1200}, 480},
-        {"split, lying", {1200, 1080}, 480},
-        {"foldable lying", {2208, 1768}, 420},
+    using namespace Devices;
+    const std::pair<const char *, Device> shapes[] = {
+        {"small phone", smallPhone},
+        {"16:9 phone", phone16x9},
+        {"tablet", tablet},
+        {"20:9 phone", phone20x9},
+        {"cover screen", coverScreen},
+        {"20:9 phone lying", phone20x9.lying()},
+        {"tablet lying", tablet.lying()},
+        {"foldable", foldable},
+        {"small phone lying", smallPhone.lying()},
+        {"phone split in two", splitPhone},
+        {"split, lying", splitPhone.lying()},
+        {"foldable lying", foldable.lying()},
     };
-    for (const auto &[tag, size, density] : shapes) {
+    for (const auto &[tag, device] : shapes) {
+        const auto &[size, density] = device;
         QTest::addRow("%s, 33 keys", tag) << size << density << KeyboardLayout::KeySet::Full;
         QTest::addRow("%s, 27 keys", tag) << size << density << KeyboardLayout::KeySet::Plain;
     }
@@ -551,14 +554,16 @@ void tst_geometry::largeScreensUpright_data()
     QTest::addColumn<KeyboardLayout::KeySet>("keys");
     QTest::addColumn<bool>("hint");
     // Foldables opened and tablets, from 4:3 to 16:10.
-    const std::tuple<const char *, QSize, int> shapes[] = {
-        {"foldable", {1768, 2208}, 420},
-        {"tablet", {1600, 2560}, 320},
-        {"tablet, 160", {800, 1280}, 160},
-        {"tablet, 240", {1200, 1920}, 240},
-        {"4:3 tablet", {1536, 2048}, 320},
+    using namespace Devices;
+    const std::pair<const char *, Device> shapes[] = {
+        {"foldable", foldable},
+        {"tablet", tablet},
+        {"tablet, 160", tablet160},
+        {"tablet, 240", tablet240},
+        {"4:3 tablet", tablet4x3},
     };
-    for (const auto &[tag, size, density] : shapes) {
+    for (const auto &[tag, device] : shapes) {
+        const auto &[size, density] = device;
         QTest::addRow("%s, 33 keys", tag) << size << density << KeyboardLayout::KeySet::Full << false;
         QTest::addRow("%s, 27 keys and the hint", tag) << size << density << KeyboardLayout::KeySet::Plain << true;
         QTest::addRow("%s, 33 keys and the hint", tag) << size << density << KeyboardLayout::KeySet::Full << true;

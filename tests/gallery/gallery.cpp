@@ -9,6 +9,7 @@
 #include "BoardScreen.h"
 #include "CategoryChooserScreen.h"
 #include "CategoryEditorScreen.h"
+#include "Devices.h"
 #include "GameHarness.h"
 #include "GameScreen.h"
 #include "Launcher.h"
@@ -142,29 +143,24 @@ int main(int argc, char *argv[])
     QDir().mkpath(out);
     int shots = 0;
 
-    struct Device
-    {
-        const char *tag;
-        QSize size;
-        int densityClass;
-    };
     // Small and 16:9 phones, the tall phones sold today upright and lying, a
     // phone split in two, a foldable and a tablet, all three upright and lying.
+    using namespace Devices;
     const Device devices[] = {
-        {"480x800", {480, 800}, 240},
-        {"540x960", {540, 960}, 240},
-        {"720x1600", {720, 1600}, 320},
-        {"1080x2340", {1080, 2340}, 480},
-        {"2340x1080", {2340, 1080}, 480},
-        {"1080x1200", {1080, 1200}, 480},
-        {"1200x1080", {1200, 1080}, 480},
-        {"1768x2208", {1768, 2208}, 420},
-        {"2208x1768", {2208, 1768}, 420},
-        {"1600x2560", {1600, 2560}, 320},
-        {"2560x1600", {2560, 1600}, 320},
+        smallPhone,
+        phone16x9,
+        tallPhone,
+        phone20x9,
+        phone20x9.lying(),
+        splitPhone,
+        splitPhone.lying(),
+        foldable,
+        foldable.lying(),
+        tablet,
+        tablet.lying(),
     };
     for (const Device &device : devices) {
-        const QString tag = QString::fromLatin1(device.tag);
+        const QString tag = QStringLiteral("%1x%2").arg(device.size.width()).arg(device.size.height());
         GameHarness h({.size = device.size, .densityClass = device.densityClass});
         h.start();
         prepare(h.store());

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardLayout.h"
 #include "CategoryChooserScreen.h"
+#include "Devices.h"
 #include "EditorInput.h"
 #include "GameScreen.h"
 #include "HomeScreen.h"
@@ -77,19 +78,20 @@ void addShapes()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("density");
-    const std::pair<QSize, int> devices[] = {
-        {{480, 800}, 240},
-        {{540, 960}, 240},
-        {{540, 960}, 320},
-        {{720, 1280}, 320},
-        {{720, 1600}, 320},
-        {{1080, 2340}, 480},
-        {{1440, 3200}, 560},
-        {{1080, 1200}, 480},
-        {{1768, 2208}, 420},
-        {{800, 1280}, 160},
-        {{1536, 2048}, 320},
-        {{1600, 2560}, 320},
+    using namespace Devices;
+    const Device devices[] = {
+        smallPhone,
+        phone16x9,
+        narrowPhone16x9,
+        hdPhone16x9,
+        tallPhone,
+        phone20x9,
+        largePhone20x9,
+        splitPhone,
+        foldable,
+        tablet160,
+        tablet4x3,
+        tablet,
     };
     for (const auto &[size, density] : devices)
         for (const QSize shape : {size, size.transposed()})
@@ -169,37 +171,37 @@ void tst_fitting::screens_data()
     QTest::addColumn<int>("density");
     QTest::addColumn<Expect>("expect");
 
-    struct Device
+    struct Case
     {
-        QSize size;
-        int density;
+        Device device;
         bool asGiven; // the screens' own factors fit it, upright and lying
         bool tall;    // taller than the game's geometry: it is lowered upright
     };
-    const Device devices[] = {
-        {{480, 800}, 240, false, false},
-        {{540, 960}, 240, true, false},
-        {{720, 1280}, 320, false, false},
-        {{720, 1600}, 320, false, true},
-        {{1080, 2340}, 480, false, true},
-        {{1440, 3200}, 560, false, true},
-        {{800, 1280}, 160, true, false},
-        {{1200, 1920}, 240, true, false},
-        {{1536, 2048}, 320, true, false},
-        {{1768, 2208}, 420, true, false},
+    const Case devices[] = {
+        {Devices::smallPhone, false, false},
+        {Devices::phone16x9, true, false},
+        {Devices::hdPhone16x9, false, false},
+        {Devices::tallPhone, false, true},
+        {Devices::phone20x9, false, true},
+        {Devices::largePhone20x9, false, true},
+        {Devices::tablet160, true, false},
+        {Devices::tablet240, true, false},
+        {Devices::tablet4x3, true, false},
+        {Devices::foldable, true, false},
     };
     for (int k = 0; k < kinds().size(); ++k) {
         const Kind &kind = kinds().at(k);
-        for (const Device &d : devices) {
+        for (const Case &d : devices) {
+            const int density = d.device.densityClass;
             for (const bool lying : {false, true}) {
-                const QSize size = lying ? d.size.transposed() : d.size;
+                const QSize size = lying ? d.device.size.transposed() : d.device.size;
                 Expect expect = Fitted;
                 if (kind.specified && d.asGiven)
                     expect = Exact;
                 else if (d.tall && !lying && QByteArray(kind.name) == "game")
                     expect = Lowered;
-                QTest::addRow("%s %dx%d@%d", kind.name, size.width(), size.height(), d.density)
-                    << k << size << d.density << expect;
+                QTest::addRow("%s %dx%d@%d", kind.name, size.width(), size.height(), density)
+                    << k << size << density << expect;
             }
         }
     }

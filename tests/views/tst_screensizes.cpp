@@ -3,6 +3,7 @@
 #include "BoardScreen.h"
 #include "CategoryChooserScreen.h"
 #include "CategoryEditorScreen.h"
+#include "Devices.h"
 #include "GameHarness.h"
 #include "GameScreen.h"
 #include "HomeScreen.h"
@@ -354,23 +355,7 @@ void addDevices()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("density");
-    const std::pair<QSize, int> devices[] = {
-        {{480, 800}, 240},
-        {{540, 960}, 240},
-        {{720, 1280}, 320},
-        {{720, 1600}, 320},
-        {{1080, 2340}, 480},
-        {{1440, 3200}, 560},
-        {{904, 2316}, 400},
-        {{1080, 1200}, 480},
-        {{1080, 1170}, 420},
-        {{800, 1280}, 160},
-        {{1200, 1920}, 240},
-        {{1536, 2048}, 320},
-        {{1768, 2208}, 420},
-        {{1600, 2560}, 320},
-    };
-    for (const auto &[size, density] : devices) {
+    for (const auto &[size, density] : Devices::all) {
         QTest::addRow("%dx%d@%d", size.width(), size.height(), density) << size << density;
         QTest::addRow("%dx%d@%d", size.height(), size.width(), density) << size.transposed() << density;
     }
@@ -381,9 +366,9 @@ void addDevices()
 void addAllShapes()
 {
     addDevices();
-    const QSize narrow(540, 960);
-    QTest::addRow("%dx%d@320", narrow.width(), narrow.height()) << narrow << 320;
-    QTest::addRow("%dx%d@320", narrow.height(), narrow.width()) << narrow.transposed() << 320;
+    const auto &[narrow, density] = Devices::narrowPhone16x9;
+    QTest::addRow("%dx%d@%d", narrow.width(), narrow.height(), density) << narrow << density;
+    QTest::addRow("%dx%d@%d", narrow.height(), narrow.width(), density) << narrow.transposed() << density;
 }
 
 } // namespace
