@@ -85,6 +85,7 @@ private slots:
     void shareAList_data();
     void shareAList();
     void importThroughTheEditor();
+    void importThroughThePlatformPicker();
     void dropAFile();
     void refusedFileChangesNothing_data();
     void refusedFileChangesNothing();
@@ -141,6 +142,35 @@ void tst_share::shareAList()
 
 // The editor's "Importar" picks a file; its words open as the new category's,
 // with the line that says what came in, which a screen reader hears first.
+// Where the platform picks files itself, "Importar" opens its picker, made
+// when first asked and anew each time; what it picks is taken in.
+void tst_share::importThroughThePlatformPicker()
+{
+    GameHarness h;
+    h.sharing().picksFiles = true;
+    QVERIFY(openEditor(h));
+    const auto picker = [&h] { return h.window()->findChild<QObject *>(QStringLiteral("systemImportDialog")); };
+    QVERIFY(!picker());
+
+    QVERIFY(h.press(QStringLiteral("importar")));
+    QVERIFY(picker());
+    QTRY_VERIFY_WITH_TIMEOUT(picker()->property("visible").toBool(), 5000);
+    QVERIFY(!h.top<CategoryEditorScreen>()->chooser()->shown());
+    QVERIFY(QMetaObject::invokeMethod(picker(), "reject"));
+    QTRY_VERIFY_WITH_TIMEOUT(!picker()->property("visible").toBool(), 5000);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("semana.txt"));
+    QVERIFY(writeFile(file, "# Ahorcado: Verbos\ncomer, beber\n"));
+    QVERIFY(h.press(QStringLiteral("importar")));
+    QTRY_VERIFY_WITH_TIMEOUT(picker() && picker()->property("visible").toBool(), 5000);
+    // As the platform's picker answers: the file chosen, then accepted.
+    QVERIFY(picker()->setProperty("selectedFile", QUrl::fromLocalFile(file)));
+    QVERIFY(QMetaObject::invokeMethod(picker(), "accepted"));
+    QTRY_VERIFY_WITH_TIMEOUT(h.top<WordListScreen>(), 5000);
+    QCOMPARE(wordsOf(h.top<WordListScreen>()), (QStringList{"comer", "beber"}));
+}
+
 void tst_share::importThroughTheEditor()
 {
     GameHarness h;

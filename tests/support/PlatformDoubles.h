@@ -142,11 +142,12 @@ public:
     bool offersSaving() const override { return saving; }
     QString sharedNotice() const override { return QStringLiteral("Lista copiada al portapapeles"); }
     QString clipboardText() const override { return clipboard; }
-    bool picksFilesItself() const override { return false; }
+    bool picksFilesItself() const override { return picksFiles; }
 
     QList<Shared> shared;
     QString clipboard;
-    bool saving = true; // as on the desktop
+    bool saving = true;      // as on the desktop
+    bool picksFiles = false; // the game's own chooser, as on the desktop
 };
 
 // A calendar that shows the day a test sets: the game's first Monday of 2027

@@ -4,7 +4,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import Ahorcado.Ui
 import Ahorcado.Views
 
@@ -80,27 +79,31 @@ ScreenPage {
         }
     }
 
-    FileChooserDialog {
-        chooser: page.screen.chooser
-        name: "importDialog"
+    // The game's file chooser, made when first shown, and the platform's
+    // picker, when first asked: reading their types loads the folder model,
+    // the layouts and Qt Quick Dialogs, held from then on.
+    Loader {
+        id: importChooser
+        active: false
+        Component.onCompleted: importChooser.setSource("FileChooserDialog.qml", { chooser: page.screen.chooser, name: "importDialog" })
+        Connections {
+            target: page.screen.chooser
+            function onShownChanged() { importChooser.active = true }
+        }
     }
-
-    // Where the platform has its own picker (Android's documents).
-    FileDialog {
-        id: systemDialog
-        objectName: "systemImportDialog"
-        title: "Importar una lista"
-        fileMode: FileDialog.OpenFile
-        currentFolder: page.screen.pickFolder
-        nameFilters: ["Listas de palabras (*.txt *.csv *.tsv)", "Todos los archivos (*)"]
-        acceptLabel: "Importar"
-        rejectLabel: "Cancelar"
-        onAccepted: page.screen.imports.importUrl(systemDialog.selectedFile)
+    // Made anew each time it is asked for, since it opens as it is made.
+    Loader {
+        id: systemPicker
+        active: false
+        Component.onCompleted: systemPicker.setSource("ListPickerDialog.qml", { screen: page.screen })
     }
 
     Connections {
         target: page.screen
-        function onSystemPickerAsked() { systemDialog.open() }
+        function onSystemPickerAsked() {
+            systemPicker.active = false
+            systemPicker.active = true
+        }
     }
     Connections {
         target: page.screen.chooser

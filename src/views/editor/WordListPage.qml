@@ -152,9 +152,15 @@ ScreenPage {
         onClosed: (deleteList.visible ? deleteList : restoreList).forceActiveFocus()
     }
 
-    // Besides the clipboard, the list may be kept as a file.
-    FileChooserDialog {
-        chooser: page.screen.saver
-        name: "saveDialog"
+    // Besides the clipboard, the list may be kept as a file: the chooser is
+    // made when first shown, since reading its type loads the folder model.
+    Loader {
+        id: saver
+        active: false
+        Component.onCompleted: saver.setSource("FileChooserDialog.qml", { chooser: page.screen.saver, name: "saveDialog" })
+        Connections {
+            target: page.screen.saver
+            function onShownChanged() { saver.active = true }
+        }
     }
 }
