@@ -28,8 +28,8 @@ constexpr qreal partGap = 12;
 // Composed, a letter is set this much larger than its slot is wide: the
 // widest glyph of the face (m) still keeps clear of its neighbours.
 constexpr qreal letterGrowth = 1.1;
-// The back button's drawing, composed, is never drawn smaller than this
-// (in the window's points).
+// The back button's drawing, composed, in the window's points (its circle
+// inside the 48 that take the tap, as the action bar's arrow is).
 constexpr qreal backDrawingPoints = 40;
 // Above the gallows, round and record keep this share of the width between them.
 constexpr qreal labelsApart = 0.08;
@@ -62,12 +62,12 @@ struct Head
     qreal height;  // of the head's row
 };
 
-// The back button has the size of the window's other back buttons.
+// The back button has the size of the window's other back buttons, however
+// large the texts beside it are set.
 Head headAt(qreal u, Points points)
 {
-    const qreal drawing = std::max(WB::backButton(u).width(), backDrawingPoints * points.unit);
-    const qreal target = std::max(drawing, touchPoints * points.unit);
-    return {drawing, target, std::max(categoryHeight * u, target)};
+    const qreal target = touchPoints * points.unit;
+    return {backDrawingPoints * points.unit, target, std::max(categoryHeight * u, target)};
 }
 
 // The letters for slots of this pitch: as large as the slot allows; where
@@ -82,16 +82,10 @@ qreal smallestLetter(qreal pitch, qreal u)
     return std::min(letterGrowth * pitch, letterFont * u);
 }
 
-// In a column the word row is as wide as ten letters at their given size
-// need, or as the area, if narrower.
-qreal columnPitch(const QRectF &area, qreal u)
-{
-    return std::min(area.width() / WB::maxWordLength, letterFont * u / letterGrowth);
-}
-
 // The smallest form of the board at factor u in the middle's arrangement:
-// the gallows at its given size, the letters at theirs (or their slot's).
-QRectF smallestForm(Middle middle, const QRectF &area, qreal u, Points points)
+// the gallows at its given size, the letters at theirs (or their slot's),
+// the word row in a column wordWidth wide.
+QRectF smallestForm(Middle middle, const QRectF &area, qreal u, Points points, qreal wordWidth)
 {
     const Head head = headAt(u, points);
     const qreal gap = partGap * u;
@@ -113,7 +107,7 @@ QRectF smallestForm(Middle middle, const QRectF &area, qreal u, Points points)
     case Middle::Column:
         width = std::max(gallows.width(), head.target + gap + labelEms * smallestText(labelFont * u, points.dp));
         height = head.height + gallows.height() + missedHeight * u
-                 + rowHeight(smallestLetter(columnPitch(area, u), u)) + 3 * gap;
+                 + rowHeight(smallestLetter(wordWidth / WB::maxWordLength, u)) + 3 * gap;
         break;
     case Middle::Corner: // composed by composeCorner
     case Middle::GallowsBeside: {
@@ -178,11 +172,12 @@ struct Setting
     qreal u = 1;
     qreal dp = 1;
     qreal maxGap = 0;
+    qreal wordWidth = 0; // of the word row, in a column
     Head head;
     qreal gap = 0; // between the parts, before any extra
 
-    Setting(const QRectF &a, qreal factor, Points points, qreal m)
-        : area(a), u(factor), dp(points.dp), maxGap(m), head(headAt(factor, points)), gap(partGap * factor)
+    Setting(const QRectF &a, qreal factor, Points points, qreal m, qreal w)
+        : area(a), u(factor), dp(points.dp), maxGap(m), wordWidth(w), head(headAt(factor, points)), gap(partGap * factor)
     {
     }
     qreal smallestGallows() const { return WB::gallowsNativeSize.height() * u; }
@@ -334,13 +329,13 @@ Parts gallowsBeside(const Setting &s)
 
 // One under the other on the area's centre line: the head with the round
 // and record labels at its right end, the gallows, the missed letters and
-// the word row, its letters no larger than given.
+// the word row, as wide as the setting has it.
 Parts column(const Setting &s)
 {
     Parts p = s.started();
     const QRectF &area = s.area;
     const qreal u = s.u, gap = s.gap;
-    const qreal pitch = columnPitch(area, u);
+    const qreal pitch = std::min(s.wordWidth, area.width()) / WB::maxWordLength;
     const qreal fixed = s.head.height + missedHeight * u + 3 * gap;
     const auto [gallows, font] = gallowsAndLetters(s, area.height() - fixed, area.width() * gallowsAspect,
                                                    s.smallestGallows(), pitch);
@@ -358,9 +353,9 @@ Parts column(const Setting &s)
     return p;
 }
 
-Parts composeAt(Middle middle, const QRectF &area, qreal u, Points points, qreal maxGap)
+Parts composeAt(Middle middle, const QRectF &area, qreal u, Points points, qreal maxGap, qreal wordWidth)
 {
-    const Setting setting(area, u, points, maxGap);
+    const Setting setting(area, u, points, maxGap, wordWidth);
     Parts p;
     switch (middle) {
     case Middle::Given: // never composed: taken as the labels above
@@ -468,11 +463,26 @@ Parts given(qreal s, qreal screenWidth, Points points)
     return p;
 }
 
-Parts compose(const QRectF &area, qreal wanted, Points points, qreal maxGap, Middle middle)
+namespace {
+
+Parts composeFitted(Middle middle, const QRectF &area, qreal wordWidth, qreal wanted, Points points, qreal maxGap)
 {
     const QSizeF within(area.right(), area.bottom());
-    const qreal u = ScaleFit::fitting(wanted, within, [&](qreal f) { return smallestForm(middle, area, f, points); });
-    return composeAt(middle, area, u, points, maxGap);
+    const qreal u = ScaleFit::fitting(wanted, within,
+                                      [&](qreal f) { return smallestForm(middle, area, f, points, wordWidth); });
+    return composeAt(middle, area, u, points, maxGap, wordWidth);
+}
+
+} // namespace
+
+Parts compose(const QRectF &area, qreal wanted, Points points, qreal maxGap, Middle middle)
+{
+    return composeFitted(middle, area, area.width(), wanted, points, maxGap);
+}
+
+Parts composeColumn(const QRectF &area, qreal wordWidth, qreal wanted, Points points, qreal maxGap)
+{
+    return composeFitted(Middle::Column, area, wordWidth, wanted, points, maxGap);
 }
 
 Parts compose(const QRectF &area, qreal wanted, Points points, qreal maxGap)

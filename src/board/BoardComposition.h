@@ -122,6 +122,11 @@ Parts compose(const QRectF &area, qreal wanted, Points points, qreal maxGap);
 // The same with the middle chosen (the best one is what compose takes).
 Parts compose(const QRectF &area, qreal wanted, Points points, qreal maxGap, Middle middle);
 
+// The board one under the other on the area's centre line, the word row
+// wordWidth wide (the keys' width, where they stand under it) or, if less, as
+// wide as the area.
+Parts composeColumn(const QRectF &area, qreal wordWidth, qreal wanted, Points points, qreal maxGap);
+
 // The board round a keyboard that stands in the bottom-right corner: the
 // back button and the word row along a strip at the top; the gallows right
 // under the back button, the missed letters, the category, round and record

@@ -138,12 +138,16 @@ qreal givenFactor(const Screen &screen)
 }
 
 // A composed board sets its texts as large as the given board has them with
-// the device held upright, lowered where the room it is composed into is
-// smaller: turning the device keeps them as they were.
-qreal uprightFactor(const Screen &screen)
+// the device held upright, and no larger than on the 16:9 phone the board
+// was drawn for (360 x 640 points) at the window's own scale, in which the
+// window's other screens set theirs; lowered where the room it is composed
+// into is smaller. Turning the device keeps them as they were.
+qreal composedFactor(const Screen &screen)
 {
-    return givenFactor(QSizeF(std::min(screen.w(), screen.h()), std::max(screen.w(), screen.h())), screen.density,
-                       screen.options);
+    constexpr qreal phoneHeightPoints = ScaleFit::phonePoints * 16 / 9;
+    const qreal upright = givenFactor(QSizeF(std::min(screen.w(), screen.h()), std::max(screen.w(), screen.h())),
+                                      screen.density, screen.options);
+    return std::min(upright, screen.unit * phoneHeightPoints / ScaleFit::gameHeight);
 }
 
 // The given composition: the board where its geometry puts it, the keyboard
@@ -200,14 +204,14 @@ Plan tallPlan(const Screen &screen)
     const qreal margin = std::clamp(tallBottomShare * screen.h(), edgePoints * screen.dp,
                                     largestBottomShare * screen.h());
     // The texts as large as the given board's, which the width bounds.
-    return atTheBottom(screen, Arrangement::Tall, keys, margin, givenFactor(screen));
+    return atTheBottom(screen, Arrangement::Tall, keys, margin, composedFactor(screen));
 }
 
 Plan compactPlan(const Screen &screen)
 {
     const KL::Geometry keys = keysWithin(screen, ScaleFit::gameFactor(screen.h()),
                                          QSizeF(screen.w() - 2 * screen.edge, compactKeyboardShare * screen.h()));
-    return atTheBottom(screen, Arrangement::Compact, keys, edgePoints * screen.dp, uprightFactor(screen));
+    return atTheBottom(screen, Arrangement::Compact, keys, edgePoints * screen.dp, composedFactor(screen));
 }
 
 // The keyboard centred in the right half (or in as much of the right as six
@@ -233,7 +237,7 @@ Plan besidePlan(const Screen &screen)
     const QRectF rows = KL::rowsRect(p.keyboard);
     p.keyboardOrigin = originFor(p.keyboard, screen.w() - column / 2, (screen.h() - rows.height()) / 2);
     const QRectF area(screen.edge, margin, screen.w() - column - 2 * screen.edge, screen.h() - 2 * margin);
-    p.board = BC::compose(area, uprightFactor(screen), screen.points(), largestGapShare * screen.h());
+    p.board = BC::compose(area, composedFactor(screen), screen.points(), largestGapShare * screen.h());
     p.scale = p.board.scale;
     p.message = messageOverKeys(p, screen);
     placeContainers(p);
@@ -254,7 +258,7 @@ Plan cornerPlan(const Screen &screen)
                      std::max<qreal>(1, keys.top() - rowGap - screen.edge));
     const QRectF side(screen.edge, top.bottom() + rowGap, std::max<qreal>(1, keys.left() - 2 * screen.edge),
                       std::max<qreal>(1, screen.h() - screen.edge - top.bottom() - rowGap));
-    p.board = BC::composeCorner(top, side, uprightFactor(screen), screen.points(), largestGapShare * screen.h());
+    p.board = BC::composeCorner(top, side, composedFactor(screen), screen.points(), largestGapShare * screen.h());
     p.scale = p.board.scale;
     p.message = messageOverKeys(p, screen);
     placeContainers(p);
@@ -278,9 +282,10 @@ Plan columnAt(const Screen &screen, qreal t)
     const qreal rowGap = 12 * p.keyboard.scale;
     const qreal below = KL::rowsRect(p.keyboard).height() + rowGap;
     QRectF area(margin, margin, screen.w() - 2 * margin, std::max<qreal>(1, screen.h() - 2 * margin - below));
+    // The word row as wide as the keys under it.
+    const qreal wordWidth = KL::rowsRect(p.keyboard).width();
     const auto composed = [&] {
-        return BC::compose(area, uprightFactor(screen), screen.points(), columnGapShare * screen.h(),
-                           BC::Middle::Column);
+        return BC::composeColumn(area, wordWidth, composedFactor(screen), screen.points(), columnGapShare * screen.h());
     };
     p.board = composed();
     // What the board leaves under its word row goes half above it and half

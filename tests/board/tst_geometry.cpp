@@ -449,7 +449,7 @@ void tst_geometry::arrangementFollowsTheShape_data()
 }
 
 // Which composition a shape gets; every one fits its screen with thumb-sized
-// keys and a back button of 48 dp, the board clear of the keyboard.
+// keys and the window's back button, the board clear of the keyboard.
 void tst_geometry::arrangementFollowsTheShape()
 {
     QFETCH(QSize, screen);
@@ -462,7 +462,11 @@ void tst_geometry::arrangementFollowsTheShape()
     const QSizeF key = p.keyboard.keys.first().size();
     QVERIFY2(std::min(key.width(), key.height()) >= KeyboardLayout::thumbKeyPixels(density) - 1e-9,
              qPrintable(QString::number(std::min(key.width(), key.height()) / dp)));
-    QVERIFY(p.board.backTarget.width() >= 48 * dp - 1e-9 && p.board.backTarget.height() >= 48 * dp - 1e-9);
+    // The back button has the size of the window's other screens' (the
+    // action bar's 48 points of the window's scale), whatever the board's
+    // factor.
+    const qreal unit = ScaleFit::pointPixels(screen, density);
+    QCOMPARE(p.board.backTarget.size(), QSizeF(48 * unit, 48 * unit));
     QVERIFY(p.board.backTarget.contains(p.board.backButton));
     QVERIFY(BoardLayout::largestEmptyBand(p, screen) <= 0.15 * screen.height());
     if (arrangement != BoardLayout::Arrangement::Halves && arrangement != BoardLayout::Arrangement::Beside) {
