@@ -11,7 +11,9 @@
 // Puts an item where a layout value says, in one binding:
 // `Place.rect: board.placement.back.target` stands for x, y, width and
 // height bound to the rectangle's four numbers. The screens work every
-// place out in C++; the pages hand each item its rectangle whole.
+// place out in C++; the pages hand each item its rectangle whole. It sets
+// the four as the rectangle changes and takes no binding away: a type that
+// binds its own width or height gives it as an implicit size instead.
 class Place : public QObject
 {
     Q_OBJECT

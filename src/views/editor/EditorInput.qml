@@ -33,8 +33,7 @@ Item {
     TextField {
         id: input
         objectName: form.inputName
-        readonly property rect r: form.screen.inputRect
-        x: r.x; y: r.y; width: r.width; height: r.height
+        Place.rect: form.screen.inputRect
         focus: true
         validator: form.screen.inputFilter
         inputMethodHints: form.inputMethodHints
@@ -63,8 +62,7 @@ Item {
     Image {
         id: save
         objectName: "save"
-        readonly property rect r: form.screen.saveRect
-        x: r.x; y: r.y; width: r.width; height: r.height
+        Place.rect: form.screen.saveRect
         source: "image://drawing/buttons/save.svg"
         sourceSize.width: width * 2
         sourceSize.height: height * 2

@@ -21,8 +21,8 @@ GameButton {
     // The picture, centred in the button.
     readonly property rect drawn: Qt.rect((width - nativeWidth * s) / 2, (height - drawnHeight) / 2, nativeWidth * s, drawnHeight)
 
-    width: nativeWidth
-    height: nativeHeight
+    implicitWidth: nativeWidth
+    implicitHeight: nativeHeight
     padding: 0
     // Reached by Tab; a tap takes no focus.
     focusPolicy: Qt.TabFocus
@@ -30,7 +30,7 @@ GameButton {
 
     background: Item {
         Image {
-            x: button.drawn.x; y: button.drawn.y; width: button.drawn.width; height: button.drawn.height
+            Place.rect: button.drawn
             source: button.source
             sourceSize.width: width
             sourceSize.height: height

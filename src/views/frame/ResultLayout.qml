@@ -18,7 +18,7 @@ Item {
 
     component ResultLabel: Text {
         property rect r
-        x: r.x; y: r.y; width: r.width; height: r.height
+        Place.rect: r
         color: Theme.label
         font.family: Theme.displayFont
         lineHeight: 0.9
@@ -62,8 +62,7 @@ Item {
     Item {
         id: result
         objectName: "result"
-        readonly property rect r: layout.screen.resultRect
-        x: r.x; y: r.y; width: r.width; height: r.height
+        Place.rect: layout.screen.resultRect
         activeFocusOnTab: true
         Accessible.role: Accessible.StaticText
         Accessible.name: layout.screen.spokenResult
@@ -73,9 +72,8 @@ Item {
 
     ResultButton {
         objectName: "neueRunde"
-        readonly property rect r: layout.screen.newRoundRect
         drawnHeight: layout.screen.clipHeight
-        x: r.x; y: r.y; width: r.width; height: r.height
+        Place.rect: layout.screen.newRoundRect
         source: "image://drawing/clips/neueRunde.svg"
         caption: "Nueva partida"
         settled: layout.settled
@@ -83,9 +81,8 @@ Item {
     }
     ResultButton {
         objectName: "menueBtn"
-        readonly property rect r: layout.screen.menuRect
         drawnHeight: layout.screen.clipHeight
-        x: r.x; y: r.y; width: r.width; height: r.height
+        Place.rect: layout.screen.menuRect
         source: "image://drawing/clips/menueBtn.svg"
         caption: "Menú"
         settled: layout.settled

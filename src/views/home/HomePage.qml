@@ -74,9 +74,8 @@ ScreenPage {
     component HomeButton: GameButton {
         id: button
         required property int entry
-        readonly property rect r: page.screen.buttonRects[entry]
         readonly property real size: page.screen.buttonFontSize
-        x: r.x; y: r.y; width: r.width; height: r.height
+        Place.rect: page.screen.buttonRects[entry]
         font.family: Theme.displayFont
         font.pixelSize: Math.max(1, size)
         // At these sizes the outlines need no hinting, and reading a glyph
@@ -115,14 +114,12 @@ ScreenPage {
             objectName: "vgroup1"
             // The group is a column in "portrait" and a row in "landscape".
             readonly property string state: page.lying ? "landscape" : "portrait"
-            readonly property rect r: page.screen.groupRect
-            x: r.x; y: r.y; width: r.width; height: r.height
+            Place.rect: page.screen.groupRect
 
             Image {
                 id: myImage
                 objectName: "myImage"
-                readonly property rect r: page.screen.imageRect
-                x: r.x; y: r.y; width: r.width; height: r.height
+                Place.rect: page.screen.imageRect
                 source: page.screen.imageSource
                 sourceSize.width: width
                 sourceSize.height: height
@@ -141,8 +138,7 @@ ScreenPage {
             Image {
                 id: fb
                 objectName: "fb"
-                readonly property rect r: page.screen.socialRect
-                x: r.x; y: r.y; width: r.width; height: r.height
+                Place.rect: page.screen.socialRect
                 source: page.screen.socialSource
                 sourceSize.width: width
                 sourceSize.height: height

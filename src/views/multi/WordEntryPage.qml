@@ -30,8 +30,7 @@ ScreenPage {
         Label {
             id: lbl1
             objectName: "lbl1"
-            readonly property rect r: page.screen.playerRect
-            x: r.x; y: r.y; width: r.width; height: r.height
+            Place.rect: page.screen.playerRect
             text: page.screen.playerText
             color: Theme.accent
             font.family: Theme.displayFont
@@ -44,8 +43,7 @@ ScreenPage {
         Label {
             id: lbl2
             objectName: "lbl2"
-            readonly property rect r: page.screen.instructionRect
-            x: r.x; y: r.y; width: r.width; height: r.height
+            Place.rect: page.screen.instructionRect
             text: page.screen.instructionText
             color: Theme.label
             font.family: Theme.displayFont
@@ -58,8 +56,7 @@ ScreenPage {
         Label {
             id: lbl3
             objectName: "lbl3"
-            readonly property rect r: page.screen.hintRect
-            x: r.x; y: r.y; width: r.width; height: r.height
+            Place.rect: page.screen.hintRect
             text: page.screen.hintText
             color: Theme.label
             opacity: 0.8
@@ -74,8 +71,7 @@ ScreenPage {
         TextField {
             id: txti1
             objectName: "txti1"
-            readonly property rect r: page.screen.inputRect
-            x: r.x; y: r.y; width: r.width; height: r.height
+            Place.rect: page.screen.inputRect
             focus: true
             validator: page.screen.validator
             echoMode: page.screen.wordShown ? TextInput.Normal : TextInput.Password
@@ -118,8 +114,7 @@ ScreenPage {
         GameButton {
             id: showWordButton
             objectName: "showWordButton"
-            readonly property rect r: page.screen.showWordRect
-            x: r.x; y: r.y; width: r.width; height: r.height
+            Place.rect: page.screen.showWordRect
             // Reached by Tab; a tap leaves the focus, and the device's
             // keyboard, in the field.
             focusPolicy: Qt.TabFocus
@@ -167,8 +162,7 @@ ScreenPage {
         GameButton {
             id: button1
             objectName: "button1"
-            readonly property rect r: page.screen.playRect
-            x: r.x; y: r.y; width: r.width; height: r.height
+            Place.rect: page.screen.playRect
             text: "Jugar"
             icon.source: "image://drawing/buttons/Play.svg"
             icon.color: "transparent"

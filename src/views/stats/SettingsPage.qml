@@ -28,8 +28,7 @@ ScreenPage {
 
             // The clip is there once the screen has set its frame.
             visible: frame > 0
-            readonly property rect r: page.screen.toggleRect
-            x: r.x; y: r.y; width: r.width; height: r.height
+            Place.rect: page.screen.toggleRect
             focus: true
             text: "Sonido"
             on: page.screen.soundOn
@@ -55,20 +54,18 @@ ScreenPage {
             required property rect r
 
             visible: page.screen.soundFrame > 0
-            x: r.x; y: r.y; width: r.width; height: r.height
+            Place.rect: r
             Accessible.description: option.description
 
             indicator: Image {
-                readonly property rect r: page.screen.optionSwitchRect
-                x: r.x; y: r.y; width: r.width; height: r.height
+                Place.rect: page.screen.optionSwitchRect
                 source: option.on ? "image://drawing/clips/schalter_on.svg" : "image://drawing/clips/schalter_off.svg"
                 sourceSize.width: Math.ceil(width)
                 sourceSize.height: Math.ceil(height)
             }
             contentItem: Item {
                 Text {
-                    readonly property rect r: page.screen.optionNameRect
-                    x: r.x; y: r.y; width: r.width; height: r.height
+                    Place.rect: page.screen.optionNameRect
                     text: option.text
                     color: Theme.label
                     font.family: Theme.textFont
@@ -79,8 +76,7 @@ ScreenPage {
                     Accessible.ignored: true
                 }
                 Text {
-                    readonly property rect r: page.screen.optionTextRect
-                    x: r.x; y: r.y; width: r.width; height: r.height
+                    Place.rect: page.screen.optionTextRect
                     text: option.description
                     color: Theme.label
                     font.family: Theme.textFont
