@@ -217,8 +217,8 @@ ApplicationWindow {
     // those go with their released screens: the top one slides away as the
     // move's own slide shows it; the others lie hidden under it and simply go.
     function show(screen: Screen, below: int, transition: int) {
-        // The frame and the page read the same object, each by its own type.
-        const properties = { screen: screen, frame: screen }
+        // The page reads it by its own type too (ScreenPage.frame).
+        const properties = { frame: screen }
         if (stackView.depth === 0) // the first screen is simply there
             stackView.push(pageSource(screen), properties, StackView.Immediate)
         else if (below === stackView.depth)

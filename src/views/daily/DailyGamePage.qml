@@ -8,7 +8,7 @@ import Ahorcado.Views
 // The word of the day on the board.
 ScreenPage {
     id: page
-    required property DailyGameScreen screen
+    readonly property DailyGameScreen screen: frame as DailyGameScreen
     arrivalItem: boardView.statusItem
     BoardView {
         id: boardView

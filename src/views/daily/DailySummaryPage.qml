@@ -12,7 +12,7 @@ import Ahorcado.Views
 // area scrolls should a window ever be smaller than both.
 ScreenPage {
     id: page
-    required property DailySummaryScreen screen
+    readonly property DailySummaryScreen screen: frame as DailySummaryScreen
     arrivalItem: result
 
     readonly property bool wide: page.screen.wide

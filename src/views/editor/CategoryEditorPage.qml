@@ -12,7 +12,7 @@ import Ahorcado.Views
 // or from the clipboard.
 ScreenPage {
     id: page
-    required property CategoryEditorScreen screen
+    readonly property CategoryEditorScreen screen: frame as CategoryEditorScreen
     arrivalItem: notice.shown ? notice.voice.current : myList
     announcer: notice.voice
 

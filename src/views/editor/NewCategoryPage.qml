@@ -8,7 +8,7 @@ import Ahorcado.Views
 // A new category of the player's own: its name, which may hold blanks.
 ScreenPage {
     id: page
-    required property NewCategoryScreen screen
+    readonly property NewCategoryScreen screen: frame as NewCategoryScreen
 
     EditorInput {
         screen: page.screen

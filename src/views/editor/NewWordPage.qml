@@ -8,7 +8,7 @@ import Ahorcado.Views
 // A new word for the category being edited: one word, no blanks.
 ScreenPage {
     id: page
-    required property NewWordScreen screen
+    readonly property NewWordScreen screen: frame as NewWordScreen
 
     EditorInput {
         screen: page.screen

@@ -9,7 +9,7 @@ import Ahorcado.Views
 // Changes the chosen word, the input starting with it, or removes it.
 ScreenPage {
     id: page
-    required property WordChangeScreen screen
+    readonly property WordChangeScreen screen: frame as WordChangeScreen
 
     EditorInput {
         screen: page.screen

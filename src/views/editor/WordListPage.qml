@@ -12,7 +12,7 @@ import Ahorcado.Views
 // action bar shares them. A line over the list says what an import took in.
 ScreenPage {
     id: page
-    required property WordListScreen screen
+    readonly property WordListScreen screen: frame as WordListScreen
     arrivalItem: notice.shown ? notice.voice.current : myList
     announcer: notice.voice
 

@@ -6,8 +6,9 @@ import Ahorcado.Ui
 import Ahorcado.Views
 
 // The frame every screen page shares: the green background and, for screens
-// that show one, the action bar. The screen object holds the state; each
-// page declares its own screen, of its exact type, beside this frame.
+// that show one, the action bar. The screen object holds the state; the
+// window hands it over once, here, and each page reads it by its exact type
+// too (`readonly property GameScreen screen: frame as GameScreen`).
 Page {
     id: page
     required property Screen frame

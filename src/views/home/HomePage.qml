@@ -12,7 +12,7 @@ import Ahorcado.Views
 // screen works out every place and size.
 ScreenPage {
     id: page
-    required property HomeScreen screen
+    readonly property HomeScreen screen: frame as HomeScreen
 
     readonly property bool lying: page.screen.landscape
     readonly property bool tiles: page.screen.tiles

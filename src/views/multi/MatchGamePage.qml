@@ -7,7 +7,7 @@ import Ahorcado.Views
 
 ScreenPage {
     id: page
-    required property MatchGameScreen screen
+    readonly property MatchGameScreen screen: frame as MatchGameScreen
     arrivalItem: boardView.statusItem
     BoardView {
         id: boardView

@@ -9,7 +9,7 @@ import Ahorcado.Views
 // or the home screen.
 ScreenPage {
     id: page
-    required property MatchResultScreen screen
+    readonly property MatchResultScreen screen: frame as MatchResultScreen
     arrivalItem: _bgContainer.resultItem
 
     ResultLayout {

@@ -12,7 +12,7 @@ import Ahorcado.Views
 // secret word, masked unless they ask to see it, and hands it over.
 ScreenPage {
     id: page
-    required property WordEntryScreen screen
+    readonly property WordEntryScreen screen: frame as WordEntryScreen
 
     // Opening the screen puts the cursor in the field, keyboard up.
     arrivalItem: txti1

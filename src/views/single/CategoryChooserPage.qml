@@ -9,7 +9,7 @@ import Ahorcado.Views
 // The category chooser: built-in categories first, then the player's own.
 ScreenPage {
     id: page
-    required property CategoryChooserScreen screen
+    readonly property CategoryChooserScreen screen: frame as CategoryChooserScreen
     arrivalItem: myList
 
     // The vertical group that holds the list.

@@ -7,7 +7,7 @@ import Ahorcado.Views
 
 ScreenPage {
     id: page
-    required property GameScreen screen
+    readonly property GameScreen screen: frame as GameScreen
     arrivalItem: boardView.statusItem
     BoardView {
         id: boardView

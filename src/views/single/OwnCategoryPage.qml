@@ -7,7 +7,7 @@ import Ahorcado.Views
 
 ScreenPage {
     id: page
-    required property OwnCategoryScreen screen
+    readonly property OwnCategoryScreen screen: frame as OwnCategoryScreen
     arrivalItem: boardView.statusItem
     BoardView {
         id: boardView

@@ -8,7 +8,7 @@ import Ahorcado.Views
 // The end of a lost run: time, games won and the record, then the ways on.
 ScreenPage {
     id: page
-    required property RunResultScreen screen
+    readonly property RunResultScreen screen: frame as RunResultScreen
     arrivalItem: results.resultItem
 
     ResultLayout {

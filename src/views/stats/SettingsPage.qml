@@ -12,7 +12,7 @@ import Ahorcado.Views
 // decides; the page shows its frames.
 ScreenPage {
     id: page
-    required property SettingsScreen screen
+    readonly property SettingsScreen screen: frame as SettingsScreen
     arrivalItem: soundAnAus
 
     Item {

@@ -13,7 +13,7 @@ import Ahorcado.Views
 // the counts; the page draws them.
 ScreenPage {
     id: page
-    required property StatisticsScreen screen
+    readonly property StatisticsScreen screen: frame as StatisticsScreen
     arrivalItem: chart.item as Item
 
     // Qt Charts paints a chart on this thread, into a picture as large as
