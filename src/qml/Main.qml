@@ -141,8 +141,7 @@ ApplicationWindow {
         replaceExit: Slide { start: 0; end: -stackView.width }
 
         onBusyChanged: {
-            if (!busy && window.waiting.length > 0)
-                carryOn.start()
+            App.stack.setPagesSliding(busy)
             if (!busy && window.readAheadNext > 0)
                 App.stack.askReadAhead()
         }
@@ -165,15 +164,12 @@ ApplicationWindow {
         }
     }
 
-    // Waiting moves go on once the slide has ended, in a turn of their own
-    // rather than inside the stack's step that ends it.
+    // The stack's waiting page moves go on once the slide has ended, in a
+    // turn of their own rather than inside the stack's step that ends it.
     Timer {
         id: carryOn
         interval: 0
-        onTriggered: {
-            while (window.waiting.length > 0 && !stackView.busy)
-                window.waiting.shift()()
-        }
+        onTriggered: App.stack.carryOnMoves()
     }
 
     // Pages now say when a removed screen may go.
@@ -188,29 +184,10 @@ ApplicationWindow {
 
     Connections {
         target: App.stack
-        function onOpened(screen: Screen, below: int) {
-            window.mirror(below, () => window.show(screen, below, StackView.PushTransition))
-        }
-        function onReplaced(screen: Screen, below: int) {
-            window.mirror(below, () => window.show(screen, below, StackView.ReplaceTransition))
-        }
-        function onWentBack() {
-            window.mirror(stackView.depth - 1, () => stackView.pop(App.animated ? StackView.PopTransition : StackView.Immediate))
-        }
-    }
-
-    // Moves waiting for a slide to end, oldest first.
-    property var waiting: []
-
-    // A move that takes pages from beneath the top waits while a slide is
-    // under way: one of them may still be in sight, and the page above it
-    // is hidden at once when its slide is broken off, so the screen would
-    // stand bare for a moment. Later moves wait behind it, in order.
-    function mirror(below: int, move: var) {
-        if (waiting.length > 0 || (stackView.busy && below < stackView.depth - 1))
-            waiting.push(move)
-        else
-            move()
+        function onOpened(screen: Screen, below: int) { window.show(screen, below, StackView.PushTransition) }
+        function onReplaced(screen: Screen, below: int) { window.show(screen, below, StackView.ReplaceTransition) }
+        function onWentBack() { stackView.pop(App.animated ? StackView.PopTransition : StackView.Immediate) }
+        function onMovesMayGoOn() { carryOn.start() }
     }
 
     // The new page stands on the `below` pages kept beneath it. Pages above

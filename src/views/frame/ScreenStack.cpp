@@ -76,7 +76,7 @@ void ScreenStack::processQueue()
                 m_screens.pop_back();
                 retire(leaving);
                 emit depthChanged();
-                emit wentBack();
+                movePages(Operation::Back, nullptr, m_pageDepth - 1);
             }
             break;
         case Operation::Open:
@@ -98,14 +98,55 @@ void ScreenStack::processQueue()
             screen->initialize();
             screen->created();
             emit depthChanged();
-            if (next.operation == Operation::Replace)
-                emit replaced(screen, below);
-            else
-                emit opened(screen, below);
+            movePages(next.operation, screen, below);
             screen->addedToDisplay();
             break;
         }
         }
+    }
+}
+
+void ScreenStack::movePages(Operation operation, Screen *screen, int below)
+{
+    const PageMove move{operation, screen, below};
+    if (!m_pageMoves.empty() || (m_pagesSliding && below < m_pageDepth - 1))
+        m_pageMoves.push_back(move);
+    else
+        makePageMove(move);
+}
+
+void ScreenStack::makePageMove(const PageMove &move)
+{
+    switch (move.operation) {
+    case Operation::Back:
+        m_pageDepth = std::max(0, m_pageDepth - 1);
+        emit wentBack();
+        break;
+    case Operation::Open:
+        m_pageDepth = move.below + 1;
+        emit opened(move.screen, move.below);
+        break;
+    case Operation::Replace:
+        m_pageDepth = move.below + 1;
+        emit replaced(move.screen, move.below);
+        break;
+    }
+}
+
+void ScreenStack::setPagesSliding(bool sliding)
+{
+    m_pagesSliding = sliding;
+    if (!sliding && !m_pageMoves.empty())
+        emit movesMayGoOn();
+}
+
+void ScreenStack::carryOnMoves()
+{
+    // A move may set the pages sliding again: the rest wait for that slide.
+    while (!m_pageMoves.empty() && !m_pagesSliding) {
+        const PageMove move = m_pageMoves.front();
+        m_pageMoves.pop_front();
+        makePageMove(move);
     }
 }
 

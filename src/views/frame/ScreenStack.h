@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QVariant>
 #include <QtQmlIntegration/qqmlintegration.h>
 
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -19,7 +21,11 @@ struct CatalogEntry;
 // The stack of full-screen screens. Requests (open on top, replace, back) are
 // queued and carried out after the handler that made them has returned, in
 // the order made; the new screen reads its value and the store only then.
-// The window's StackView mirrors it through the signals.
+// The window's StackView mirrors it through the signals, each page move in
+// the order the stack made them. A move that takes pages from beneath the
+// top waits while the pages slide: one of them may still be in sight, and
+// the page above it is hidden at once when its slide is broken off, so the
+// screen would stand bare for a moment. Later moves wait behind it.
 //
 // The stack holds at most one screen of each kind. A screen opened or put in
 // place of the top one while an older screen of its kind lies beneath stands
@@ -85,6 +91,11 @@ public:
     // (it may still be sliding away); the page then calls release().
     Q_INVOKABLE void setHostAttached(bool attached) { m_hostAttached = attached; }
     Q_INVOKABLE void release(QObject *screen);
+    // Whether the window's pages are sliding. When they stop with page moves
+    // waiting, movesMayGoOn asks for a turn of the event loop to carry them
+    // out in (carryOnMoves): not inside the window's step that ends a slide.
+    Q_INVOKABLE void setPagesSliding(bool sliding);
+    Q_INVOKABLE void carryOnMoves();
 
     template<class S>
     static Factory make()
@@ -101,6 +112,7 @@ signals:
     void opened(Screen *screen, int below);
     void replaced(Screen *screen, int below);
     void wentBack();
+    void movesMayGoOn();
     void readAheadDue();
 
 private:
@@ -114,7 +126,17 @@ private:
         QVariant value;
     };
 
+    // What the window is to do with its pages: `below` as the signals give it.
+    struct PageMove
+    {
+        Operation operation;
+        QPointer<Screen> screen; // none for Back
+        int below;
+    };
+
     void request(Operation operation, Factory factory, QVariant value);
+    void movePages(Operation operation, Screen *screen, int below);
+    void makePageMove(const PageMove &move);
     void processQueue();
     Screen *build(const Request &request);
     int keptBelow(const Screen &incoming, Operation operation) const;
@@ -128,6 +150,9 @@ private:
     std::vector<Screen *> m_screens;
     std::vector<Screen *> m_retired;
     std::vector<Request> m_queue;
+    std::deque<PageMove> m_pageMoves; // waiting for the pages to stop sliding
+    int m_pageDepth = 0;              // the window's pages, as moved so far
+    bool m_pagesSliding = false;
     bool m_processingPosted = false;
     bool m_hostAttached = false;
 };
