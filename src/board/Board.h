@@ -259,7 +259,7 @@ public:
 
 signals:
     void shownChanged();
-    // A word of another length.
+    // The word row laid out anew: a word of another length, or a new plan.
     void slotsChanged();
     void keysChanged();
     void lettersChanged();
