@@ -40,8 +40,20 @@ inline constexpr Device tablet{{1600, 2560}, 320};
 // The ones every screen must fit, small to large (all but the narrow
 // phone), each tried upright and lying.
 inline constexpr Device all[] = {
-    smallPhone, phone16x9,  hdPhone16x9, tallPhone, phone20x9, largePhone20x9, coverScreen,
-    splitPhone, splitPhone420, tablet160, tablet240, tablet4x3, foldable,       tablet,
+    smallPhone,
+    phone16x9,
+    hdPhone16x9,
+    tallPhone,
+    phone20x9,
+    largePhone20x9,
+    coverScreen,
+    splitPhone,
+    splitPhone420,
+    tablet160,
+    tablet240,
+    tablet4x3,
+    foldable,
+    tablet,
 };
 
 } // namespace Devices

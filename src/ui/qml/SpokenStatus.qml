@@ -6,10 +6,11 @@ import QtQuick
 import Ahorcado.Ui
 
 // A line a screen reader is to hear now: say() moves the focus to it with its
-// text. Qt 6.4 has no way to announce a text, and a reader ignores a label
-// that only changes its name while it has the focus, so the line is two
-// voices that take turns: each say() gives the focus to the one that does
-// not hold it, a real focus change the reader speaks. Only the voice in turn
+// text. Qt 6.4 has no way to announce a text (QAccessibleAnnouncementEvent
+// comes with Qt 6.8), and a reader ignores a label that only changes its
+// name while it has the focus, so the line is two voices that take turns:
+// each say() gives the focus to the one that does not hold it, a real focus
+// change the reader speaks. Only the voice in turn
 // is in the reader's tree and in the Tab chain, so the line is found once.
 // Keys the voices do not take go to this item (Keys.forwardTo), where the
 // page may handle them.

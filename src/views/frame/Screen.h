@@ -51,7 +51,7 @@ class Screen : public QObject
     // What just happened, for a screen reader to hear now: a confirmation, a
     // result. The page's announcer (ScreenPage) takes the focus with it each
     // time it is said, the same words again too; Qt 6.4 has no other way to
-    // have a text said.
+    // have a text said (QAccessibleAnnouncementEvent comes with Qt 6.8).
     Q_PROPERTY(QString announcement READ announcement NOTIFY announced FINAL)
 public:
     static constexpr qreal actionBarPoints = ScaleFit::actionBarPoints;
