@@ -237,6 +237,12 @@ void loadGameFonts()
 {
     static std::once_flag loaded;
     std::call_once(loaded, [] {
+        // Cabin comes in one weight, and Qt thickens its letters for bold
+        // only up to 64 pixels: above that a tablet's bold names came out
+        // regular. Thickened by the same share of the size, they read as
+        // bold as on a phone.
+        if (!qEnvironmentVariableIsSet("QT_NO_SYNTHESIZED_BOLD_LIMIT"))
+            qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
         static constexpr const char *fonts[] = {":/fonts/CabinSketch-Regular.ttf", ":/fonts/Cabin-Regular.otf"};
         for (const char *font : fonts)
             QFontDatabase::addApplicationFont(QString::fromLatin1(font));

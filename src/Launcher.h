@@ -16,7 +16,8 @@ int runGame(QApplication &app);
 // is.
 void setDrawingDefaults();
 
-// Registers the game's two embedded font faces.
+// Registers the game's two embedded font faces, and lets Qt draw the
+// plain face bold at every size.
 void loadGameFonts();
 
 // Loads the game's window into engine for a screen of the given size;

@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The size the game gives a fitted text is the one Qt's own fitting finds,
 // for one line and several, across and down, at the floor and above it, in
-// both of the game's faces.
+// both of the game's faces; and a bold text in the plain face, which has no
+// bold of its own, is as bold large as small.
 #include "Launcher.h"
 #include "TextFit.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -55,6 +59,28 @@ private:
         if (!text)
             qFatal("%s", qPrintable(m_text->errorString()));
         return text->property("fitted").toInt();
+    }
+
+    // The share of a line's box its letters cover, drawn as a Text draws
+    // them, in `font` at `pixelSize`.
+    static qreal ink(QFont font, int pixelSize, const QString &text)
+    {
+        font.setPixelSize(pixelSize);
+        const QFontMetricsF metrics(font);
+        QImage image(qCeil(metrics.horizontalAdvance(text)) + 4, qCeil(metrics.height()) + 4, QImage::Format_Grayscale8);
+        image.fill(0);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QPointF(2, 2 + metrics.ascent()), text);
+        painter.end();
+        qint64 sum = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const uchar *line = image.constScanLine(y);
+            for (int x = 0; x < image.width(); ++x)
+                sum += line[x];
+        }
+        return qreal(sum) / (255.0 * pixelSize * metrics.horizontalAdvance(text));
     }
 
 private slots:
@@ -110,6 +136,30 @@ private slots:
         QFETCH(Case, fit);
         QCOMPARE(TextFit::pixelSize(fit.text, fit.family, fit.largest, fit.smallest, fit.width, fit.height, fit.lineHeight),
                  qtFitted(fit));
+    }
+
+    // Qt draws a face's missing bold by thickening its letters only up to
+    // 64 pixels unless told otherwise: a settings option's name on a tablet
+    // came out regular beside its bold self on a phone. Sizes on both sides
+    // of that line, and of the one above which letters are drawn from their
+    // outlines rather than kept.
+    void boldAtEverySize_data()
+    {
+        QTest::addColumn<int>("pixelSize");
+        for (int size : {20, 40, 63, 64, 70, 100, 140})
+            QTest::addRow("%d px", size) << size;
+    }
+    void boldAtEverySize()
+    {
+        QFETCH(int, pixelSize);
+        const QString text = QStringLiteral("Tildes flexibles");
+        QFont plain(QStringLiteral("Cabin"));
+        QFont bold = plain;
+        bold.setBold(true);
+        const qreal regularInk = ink(plain, pixelSize, text);
+        const qreal boldInk = ink(bold, pixelSize, text);
+        QVERIFY2(boldInk > 1.15 * regularInk,
+                 qPrintable(QStringLiteral("bold covers %1, regular %2").arg(boldInk).arg(regularInk)));
     }
 };
 
