@@ -35,6 +35,11 @@ inline constexpr qreal dp(int densityClass) { return densityClass / qreal(baseli
 // A length in dp, in pixels at a density class.
 inline constexpr qreal dpPixels(qreal length, int densityClass) { return length * densityClass / qreal(baselineDensity); }
 
+// The widest a form's column goes (its fields, the settings' options), in
+// points: on a tablet a measure the eye takes in at once, centred, rather
+// than the window's whole width less its margins.
+inline constexpr qreal formPoints = 480;
+
 // The full screen height the game and result screens were drawn for.
 inline constexpr qreal gameHeight = 1300;
 // The game's factor for a full screen of this height.

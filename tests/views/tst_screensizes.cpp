@@ -151,8 +151,9 @@ void verifyNoTextCut(GameHarness &h)
     }
 }
 
-// The field and what stands beside it span the screen less equal margins,
-// no wider than a margin of our own scale; the field is the widest of them.
+// The field and what stands beside it span the form's column, centred: the
+// screen less margins of our own scale, or on a wider window the form's
+// measure; the field is the widest of them.
 void verifySpansWidth(GameHarness &h, const QString &field, const QStringList &beside, QSize size, int density)
 {
     QQuickItem *input = h.item(field);
@@ -169,8 +170,16 @@ void verifySpansWidth(GameHarness &h, const QString &field, const QStringList &b
     }
     const qreal left = row.left(), right = size.width() - row.right();
     const qreal unit = ScaleFit::pointPixels(size, density);
-    QVERIFY2(qAbs(left - right) <= 1 && left <= 16 * unit + 0.5,
-             qPrintable(QStringLiteral("%1: margins %2 and %3").arg(field).arg(left).arg(right)));
+    // Margins no wider than ours, or than what the measure leaves.
+    const qreal measure = ScaleFit::formPoints * unit;
+    const qreal margin = std::max(16 * unit, (size.width() - measure) / 2);
+    QVERIFY2(qAbs(left - right) <= 1 && left <= margin + 0.5 && row.width() <= measure + 1,
+             qPrintable(QStringLiteral("%1: margins %2 and %3, %4 px wide (the measure %5)")
+                            .arg(field)
+                            .arg(left)
+                            .arg(right)
+                            .arg(row.width())
+                            .arg(measure)));
 }
 
 // Neither above nor below the content does a third of the height stay empty.

@@ -22,8 +22,10 @@ Layout layout(qreal u, qreal width)
 {
     Layout f;
     const qreal side = height * u;
-    const QPointF origin(margin * u, top * u);
-    f.input = QRectF(origin, QSizeF(width - 2 * margin * u - gap * u - side, side));
+    // The form's column, centred on a window wider than it.
+    const qreal column = std::min(width - 2 * margin * u, ScaleFit::formPoints * u);
+    const QPointF origin((width - column) / 2, top * u);
+    f.input = QRectF(origin, QSizeF(column - gap * u - side, side));
     f.save = QRectF(f.input.right() + gap * u, origin.y(), side, side);
     f.fontSize = font * u;
     f.noticeFontSize = noticeFont * u;

@@ -11,8 +11,9 @@
 #include "Screen.h"
 
 // Where the input screens put their form below the action bar, in points of
-// our own scale (u pixels each): the input as wide as the screen less its
-// margins and the save picture right of it, the notice below.
+// our own scale (u pixels each): the input as wide as the form's column (the
+// screen less its margins, on a tablet less) and the save picture right of
+// it, the notice below.
 namespace InputForm {
 
 struct Layout

@@ -49,8 +49,9 @@ Layout layout(qreal s, QSizeF content, qreal barHeight)
     const bool wide = content.width() > content.height() + barHeight;
     const Rhythm &r = wide ? lying : upright;
     const qreal m = (wide ? lyingMargin : margin) * s;
-    const qreal x = margin * s;
-    const qreal width = content.width() - 2 * x;
+    // The form's column, centred on a window wider than it.
+    const qreal width = std::min(content.width() - 2 * margin * s, ScaleFit::formPoints * s);
+    const qreal x = (content.width() - width) / 2;
     // A quarter of the free height above, three quarters below.
     qreal y = std::max(m, (content.height() - height(r) * s) / 4);
     const auto next = [&](Row row, qreal rowWidth) {

@@ -82,7 +82,7 @@ namespace {
 
 // An option's row, in points: at most this wide, this high, this far apart
 // from the next; the switch's drawing (2:1) at its left, then the two lines.
-constexpr qreal rowWidth = 480, rowHeight = 56, rowGap = 8, margin = 16;
+constexpr qreal rowWidth = ScaleFit::formPoints, rowHeight = 56, rowGap = 8, margin = 16;
 constexpr qreal switchHeight = 36, switchGap = 16, lineHeight = 1.3;
 // The smallest either line is set, where a row is too narrow for it: 14 dp
 // beside a room of 200 dp for the lines, less on a window narrower still.
