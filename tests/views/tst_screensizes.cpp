@@ -863,6 +863,25 @@ void tst_screenSizes::ourScreensAreComposed()
             if (text->inherits("QQuickText") && size.width() / dp >= 320)
                 QVERIFY2(text->property("font").value<QFont>().pixelSize() / dp >= 14 - 1e-6,
                          qPrintable(text->property("text").toString()));
+    // The options, from their switches to their longest line's end, stand on
+    // the sound switch's centre line, where they are narrower than the screen
+    // less its margins (there their lines are set smaller to fit).
+    if (onScreen(h.item(QStringLiteral("pistas"))).left() > 16 * ScaleFit::pointPixels(size, density) + 1) {
+        QRectF options;
+        for (const char *name : {"tildesFlexibles", "pistas"}) {
+            QQuickItem *row = h.item(QString::fromLatin1(name));
+            options |= QRectF(onScreen(row).topLeft(), QSizeF(1, 1));
+            for (QQuickItem *text : row->findChildren<QQuickItem *>())
+                if (text->inherits("QQuickText"))
+                    options |= QRectF(onScreen(text).topLeft(), QSizeF(text->property("contentWidth").toReal(), 1));
+        }
+        const qreal axis = onScreen(h.item(QStringLiteral("soundAnAus"))).center().x();
+        QVERIFY2(qAbs(options.center().x() - axis) <= 2 * dp,
+                 qPrintable(QStringLiteral("options from %1 to %2, the sound switch's centre at %3")
+                                .arg(options.left())
+                                .arg(options.right())
+                                .arg(axis)));
+    }
 
     // Word entry, its placeholder and a word typed in.
     h.stack().replace<WordEntryScreen>();

@@ -90,16 +90,16 @@ ScreenPage {
 
         OptionSwitch {
             objectName: "tildesFlexibles"
-            text: "Tildes flexibles"
-            description: "La A descubre también la Á"
+            text: page.screen.optionNames[0]
+            description: page.screen.optionDescriptions[0]
             on: page.screen.lenientAccents
             r: page.screen.accentsRowRect
             onFlip: page.screen.toggleLenientAccents()
         }
         OptionSwitch {
             objectName: "pistas"
-            text: "Pistas"
-            description: "Una letra a cambio de un fallo"
+            text: page.screen.optionNames[1]
+            description: page.screen.optionDescriptions[1]
             on: page.screen.hintsOn
             r: page.screen.hintsRowRect
             onFlip: page.screen.toggleHints()

@@ -6,7 +6,13 @@
 #include "ScreenStack.h"
 #include "StoreKeys.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 SettingsScreen::SettingsScreen(AppContext &context, QVariant value)
     : Screen(context, std::move(value), {ScreenId::Settings, QStringLiteral("Configuración"), true, ScaleRule::InputWidth})
@@ -88,12 +94,48 @@ constexpr qreal switchHeight = 36, switchGap = 16, lineHeight = 1.3;
 // beside a room of 200 dp for the lines, less on a window narrower still.
 constexpr qreal smallestPoints = 14, readingRoom = 200;
 
+// The widest of the options' lines at their full sizes, in pixels at u pixels
+// a point, in the page's face (Theme.textFont), the names bold.
+qreal widestLines(qreal u)
+{
+    // Without a window system (the pure layout's tests) there are no fonts
+    // to measure: the rows then take the whole measure.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return std::numeric_limits<qreal>::infinity();
+    QFont name(QStringLiteral("Cabin"));
+    name.setPixelSize(std::max(1, int(SettingsScreen::optionNamePoints * u)));
+    name.setBold(true);
+    QFont text = name;
+    text.setBold(false);
+    text.setPixelSize(std::max(1, int(SettingsScreen::optionTextPoints * u)));
+    qreal widest = 0;
+    for (const QString &line : SettingsScreen::optionNames())
+        widest = std::max(widest, QFontMetricsF(name).horizontalAdvance(line));
+    for (const QString &line : SettingsScreen::optionDescriptions())
+        widest = std::max(widest, QFontMetricsF(text).horizontalAdvance(line));
+    return widest;
+}
+
 } // namespace
+
+QStringList SettingsScreen::optionNames()
+{
+    return {QStringLiteral("Tildes flexibles"), QStringLiteral("Pistas")};
+}
+
+QStringList SettingsScreen::optionDescriptions()
+{
+    return {QStringLiteral("La A descubre también la Á"), QStringLiteral("Una letra a cambio de un fallo")};
+}
 
 QRectF SettingsScreen::optionRow(int row, qreal s, QSizeF screen, qreal barHeight, qreal u)
 {
     const QRectF toggle = toggleRect(s, screen, barHeight);
-    const qreal width = std::min(screen.width() - 2 * margin * u, rowWidth * u);
+    // As wide as the switch and the widest line take (a pixel over, so that
+    // the fitted sizes stay whole), so that the rows stand on the sound
+    // switch's centre line; narrower on a narrow screen.
+    const qreal content = std::ceil((2 * switchHeight + switchGap) * u + widestLines(u)) + 1;
+    const qreal width = std::min({screen.width() - 2 * margin * u, rowWidth * u, content});
     const qreal top = toggle.bottom() + 40 * s;
     return QRectF(screen.width() / 2 - width / 2, top + row * (rowHeight + rowGap) * u, width, rowHeight * u);
 }

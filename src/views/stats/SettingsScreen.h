@@ -4,6 +4,8 @@
 
 #include "Screen.h"
 
+#include <QStringList>
+
 // The settings: the sound switch, and under it the switches of the play
 // options ("Tildes flexibles", "Pistas"), each with its name and what it does. The
 // sound clip shows frame 1 while sound is on and frame 11 while it is off;
@@ -31,6 +33,9 @@ class SettingsScreen : public Screen
     Q_PROPERTY(qreal optionNameSize READ optionNameSize NOTIFY layoutChanged FINAL)
     Q_PROPERTY(qreal optionTextSize READ optionTextSize NOTIFY layoutChanged FINAL)
     Q_PROPERTY(qreal optionSmallestSize READ optionSmallestSize NOTIFY layoutChanged FINAL)
+    // The options' names and what they do, a row each.
+    Q_PROPERTY(QStringList optionNames READ optionNames CONSTANT FINAL)
+    Q_PROPERTY(QStringList optionDescriptions READ optionDescriptions CONSTANT FINAL)
 public:
     static constexpr int onFrame = 1;
     static constexpr int offFrame = 11;
@@ -51,12 +56,15 @@ public:
 
     // Option row `row` (from 0) under the toggle, on a full screen at factor
     // s: sized in points of the window's scale (u pixels each), as wide as the
-    // screen less its margins up to a reading width, a little apart from the next.
+    // switches and their lines take, up to the screen less its margins and the
+    // form's measure, centred, a little apart from the next.
     static QRectF optionRow(int row, qreal s, QSizeF screen, qreal barHeight, qreal u);
     static constexpr int optionCount = 2;
     // The switch's name and what it does, in points: as large as the lists'
     // titles and descriptions read.
     static constexpr qreal optionNamePoints = 20, optionTextPoints = 16;
+    static QStringList optionNames();
+    static QStringList optionDescriptions();
 
     bool lenientAccents() const { return m_lenientAccents; }
     bool hintsOn() const { return m_hintsOn; }
