@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QVariant>
-#include <QVariantMap>
 
 #include <optional>
 
@@ -15,12 +15,11 @@ struct RemovedWord
     QString word;
     int at = 0; // its place in the list
 
-    QVariant value() const { return QVariantMap{{QStringLiteral("borrada"), word}, {QStringLiteral("en"), at}}; }
+    QVariant value() const { return QVariant::fromValue(*this); }
     static std::optional<RemovedWord> from(const QVariant &value)
     {
-        const QVariantMap map = value.toMap();
-        if (!map.contains(QStringLiteral("borrada")))
+        if (value.metaType() != QMetaType::fromType<RemovedWord>())
             return std::nullopt;
-        return RemovedWord{map.value(QStringLiteral("borrada")).toString(), map.value(QStringLiteral("en")).toInt()};
+        return value.value<RemovedWord>();
     }
 };

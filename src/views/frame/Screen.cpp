@@ -6,7 +6,7 @@
 #include "Scheduler.h"
 #include "ScreenStack.h"
 
-#include <QVariantMap>
+#include <QMetaType>
 
 #include <algorithm>
 #include <cmath>
@@ -38,14 +38,24 @@ QString Screen::spokenTitle() const
     return m_frame.actionBar ? m_frame.title : QStringLiteral("Ahorcado");
 }
 
+namespace {
+
+// The line a screen is opened with, to show and say on arriving.
+struct ArrivalNotice
+{
+    QString line;
+};
+
+} // namespace
+
 QVariant Screen::valueWithNotice(const QString &line)
 {
-    return QVariantMap{{QStringLiteral("notice"), line}};
+    return QVariant::fromValue(ArrivalNotice{line});
 }
 
 QString Screen::noticeIn(const QVariant &value)
 {
-    return value.typeId() == QMetaType::QVariantMap ? value.toMap().value(QStringLiteral("notice")).toString() : QString();
+    return value.metaType() == QMetaType::fromType<ArrivalNotice>() ? value.value<ArrivalNotice>().line : QString();
 }
 
 void Screen::announce(const QString &text)
