@@ -52,8 +52,8 @@ qreal ruleFactor(Rule rule, QSizeF screen, int densityClass)
     switch (rule) {
     case Rule::None: return 1.0;
     case Rule::GameHeight: return gameFactor(screen.height());
-    case Rule::InputWidth: return screen.width() / 800.0;
-    case Rule::ListWidth: return screen.width() / 1080.0;
+    case Rule::InputWidth: return screen.width() / inputWidth;
+    case Rule::ListWidth: return screen.width() / listWidth;
     case Rule::Density: return pointPixels(screen, densityClass);
     }
     return 1.0;

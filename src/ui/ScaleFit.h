@@ -40,8 +40,11 @@ inline constexpr qreal dpPixels(qreal length, int densityClass) { return length 
 // than the window's whole width less its margins.
 inline constexpr qreal formPoints = 480;
 
-// The full screen height the game and result screens were drawn for.
+// The full screen height the game and result screens were drawn for, and
+// the full widths the input and the list screens were.
 inline constexpr qreal gameHeight = 1300;
+inline constexpr qreal inputWidth = 800;
+inline constexpr qreal listWidth = 1080;
 // The game's factor for a full screen of this height.
 inline qreal gameFactor(qreal screenHeight) { return screenHeight / gameHeight; }
 

@@ -40,7 +40,7 @@ qreal ScreenMetrics::rowUnit() const
     constexpr int builtInRows = 10;
     constexpr qreal rowPoints = 78, listEnd = 20;
     const qreal u = unit();
-    const qreal room = m_height - ScaleFit::actionBarPoints * u - listEnd * m_width / 1080.0;
+    const qreal room = m_height - ScaleFit::actionBarPoints * u - listEnd * m_width / ScaleFit::listWidth;
     const qreal tenRows = room / (builtInRows * rowPoints);
     // Never below a dp; on a tablet or an opened foldable a little below,
     // where that shows all ten, as far as keeps a row's second line (15

@@ -189,6 +189,6 @@ qreal SettingsScreen::fittedScale(QSizeF screen)
     // shapes keep that size in our own scale.
     const qreal wanted = ScaleFit::givenShape(screen, density)
                              ? ScaleFit::ruleFactor(scaleRule(), screen, density)
-                             : ScaleFit::pointPixels(screen, density) * ScaleFit::phonePoints / 800;
+                             : ScaleFit::pointPixels(screen, density) * ScaleFit::phonePoints / ScaleFit::inputWidth;
     return ScaleFit::fitting(wanted, screen, [this, screen](qreal s) { return placedAt(s, screen); });
 }
