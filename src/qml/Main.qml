@@ -175,11 +175,13 @@ ApplicationWindow {
     // Pages now say when a removed screen may go.
     Component.onCompleted: {
         App.stack.setHostAttached(true)
-        // Everything the window shows is drawn clipped to it, as a list's
-        // rows are clipped to the list: a graphics card without hardware
-        // makes and keeps each drawing program once for clipped drawing and
-        // once more for unclipped (some 2 MiB held after a played game).
+        // Everything the window shows, the dialogs over it too, is drawn
+        // clipped to it, as a list's rows are clipped to the list: a graphics
+        // card without hardware makes and keeps each drawing program once for
+        // clipped drawing and once more for unclipped (some 2 MiB held after
+        // a played game, as much again once a dialog has shown).
         window.contentItem.clip = true
+        window.Overlay.overlay.clip = true
     }
 
     Connections {
