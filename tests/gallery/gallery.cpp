@@ -171,10 +171,13 @@ int main(int argc, char *argv[])
 
         QList<std::pair<QString, QImage>> taken;
         auto shoot = [&](const QString &name) {
-            // Shown as a player sees it: what a page makes after its first
-            // frames (the statistics' chart) is there.
-            h.showFrames();
+            // Shown as a player sees it once the page is still: what a page
+            // makes after its first frames (the statistics' chart, the texts'
+            // pictures, the head labels painted one a frame) is there, however
+            // many frames came while the steps before were carried out.
             const QString file = QStringLiteral("%1/%2-%3.png").arg(out, tag, name);
+            if (!h.showFramesUntilStill())
+                std::fprintf(stderr, "gallery: %s never came to rest\n", qPrintable(file));
             // Layered items (the list rows on the software renderer) draw
             // their layer in one frame and show it in the next.
             h.window()->grabWindow();

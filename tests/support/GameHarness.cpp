@@ -9,6 +9,7 @@
 #include "ScreenStack.h"
 
 #include <QAccessible>
+#include <QByteArrayView>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QKeyEvent>
@@ -141,6 +142,61 @@ bool GameHarness::showFrames(int count)
             return false;
     }
     settle();
+    return true;
+}
+
+namespace {
+
+bool isFrameWait(const QObject *object)
+{
+    // A QML file's type is named after the file (FrameWait_QMLTYPE_3).
+    for (const QMetaObject *type = object->metaObject(); type; type = type->superClass())
+        if (QByteArrayView(type->className()).startsWith("FrameWait"))
+            return true;
+    return false;
+}
+
+// The FrameWaits below `item` that count frames still: each is held by the
+// item it is declared in (a list's rows are items with no parent object).
+// One whose item is in no window would wait forever, and is not counted.
+void collectWaiting(const QQuickItem *item, QSet<const QObject *> &waiting)
+{
+    for (const QObject *held : item->findChildren<QObject *>(Qt::FindDirectChildrenOnly)) {
+        if (!isFrameWait(held) || !held->property("running").toBool())
+            continue;
+        const auto *of = held->property("item").value<QQuickItem *>();
+        if (of && of->window())
+            waiting.insert(held);
+    }
+    for (const QQuickItem *child : item->childItems())
+        collectWaiting(child, waiting);
+}
+
+} // namespace
+
+int GameHarness::framesAwaited() const
+{
+    QSet<const QObject *> waiting;
+    if (m_window)
+        collectWaiting(m_window->contentItem(), waiting);
+    return int(waiting.size());
+}
+
+bool GameHarness::showFramesUntilStill(int after)
+{
+    const QDeadlineTimer deadline(frameBound);
+    settle();
+    // What the last waits did may start others (the found letters' pictures
+    // are made at the board's last stage), so it is still only once the
+    // frames after show nothing waiting.
+    do {
+        while (framesAwaited() > 0) {
+            if (deadline.hasExpired() || !showFrames(1))
+                return false;
+        }
+        if (!showFrames(after))
+            return false;
+    } while (framesAwaited() > 0);
     return true;
 }
 

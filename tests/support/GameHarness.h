@@ -67,6 +67,14 @@ public:
     void settle();
     // Has the window show `count` more frames, then settles; false if one never came.
     bool showFrames(int count = 2);
+    // Has the window show frames until nothing in it waits for a frame any
+    // more (every FrameWait stopped: the texts' pictures drawn, the head
+    // labels painted, the chart made), then `after` frames more, in which the
+    // last of that shows; then settles. False if it never came to rest
+    // within the bound.
+    bool showFramesUntilStill(int after = 2);
+    // The FrameWaits in the window still counting frames.
+    int framesAwaited() const;
     // How many frames the window has shown since the harness made it.
     int framesShown() const { return m_framesShown.load(); }
     // Waits, without asking for one, until the window has shown more than
