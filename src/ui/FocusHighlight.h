@@ -24,9 +24,13 @@ class FocusHighlight : public QObject
     Q_PROPERTY(qreal unit READ unit NOTIFY unitChanged FINAL)
 public:
     // Sized by the game's screen when there is one (a lone board in a test
-    // has none: one pixel a point).
-    explicit FocusHighlight(ScreenMetrics *metrics = nullptr, QObject *parent = nullptr);
+    // has none: one pixel a point). No default for `metrics`: Qt 6.4 makes a
+    // singleton that can be made with no arguments that way and never asks
+    // create() (qqmlprivate.h: a constructor wins over a factory), and the
+    // ring would never follow the window's scale.
+    explicit FocusHighlight(ScreenMetrics *metrics, QObject *parent = nullptr);
     ~FocusHighlight() override;
+    // The singleton QML makes: sized by the game's window.
     static FocusHighlight *create(QQmlEngine *, QJSEngine *);
 
     bool shown() const { return m_shown; }

@@ -6,6 +6,7 @@
 // round the controls in reading order, the ring shows where the focus is, and
 // hint texts can be read.
 #include "AccessibleEvents.h"
+#include "Devices.h"
 #include "GameHarness.h"
 #include "PlayerSteps.h"
 
@@ -14,6 +15,7 @@
 #include "SaveNotice.h"
 #include "Screen.h"
 #include "ScreenCatalog.h"
+#include "ScreenMetrics.h"
 #include "ScreenStack.h"
 #include "StoreKeys.h"
 #include "WordEntryScreen.h"
@@ -662,29 +664,37 @@ void tst_access::ringShowsWhereTheKeysAre_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<int>("tabs"); // to reach the control from the page's first item
-    QTest::newRow("home button") << "tolvinka_esHomeView" << 1;
-    QTest::newRow("action bar back") << "chooseGame" << 1;
-    QTest::newRow("list row") << "chooseGame" << 2;
-    QTest::newRow("game back") << "gameView" << 34;
-    QTest::newRow("letter key") << "gameView" << 1;
-    QTest::newRow("status") << "gameView" << 35;
-    QTest::newRow("result button") << "VerlorenView" << 1;
-    QTest::newRow("field") << "zweispielerView" << 4;
-    QTest::newRow("eye") << "zweispielerView" << 1;
-    QTest::newRow("save") << "addNewCategory" << 1;
-    QTest::newRow("switch") << "Einstellungen" << 4;
-    QTest::newRow("option switch") << "Einstellungen" << 1;
+    QTest::addColumn<QSize>("size");
+    const QSize phone = GameHarness::Setup{}.size, tablet = Devices::tablet.size;
+    QTest::newRow("home button") << "tolvinka_esHomeView" << 1 << phone;
+    QTest::newRow("action bar back") << "chooseGame" << 1 << phone;
+    QTest::newRow("list row") << "chooseGame" << 2 << phone;
+    QTest::newRow("game back") << "gameView" << 34 << phone;
+    QTest::newRow("letter key") << "gameView" << 1 << phone;
+    QTest::newRow("status") << "gameView" << 35 << phone;
+    QTest::newRow("result button") << "VerlorenView" << 1 << phone;
+    QTest::newRow("field") << "zweispielerView" << 4 << phone;
+    QTest::newRow("eye") << "zweispielerView" << 1 << phone;
+    QTest::newRow("save") << "addNewCategory" << 1 << phone;
+    QTest::newRow("switch") << "Einstellungen" << 4 << phone;
+    QTest::newRow("option switch") << "Einstellungen" << 1 << phone;
+    QTest::newRow("home button on a tablet") << "tolvinka_esHomeView" << 1 << tablet;
+    QTest::newRow("letter key on a tablet") << "gameView" << 1 << tablet;
+    QTest::newRow("list row on a tablet") << "chooseGame" << 2 << tablet;
 }
 
 // The ring shows round the control the keys reached, at 3:1 or more against
 // the board, and goes with the next tap; the control itself looks as before
-// inside it (no light square over the back button's arrow).
+// inside it (no light square over the back button's arrow). Its band is as
+// thick as the window's scale makes three points, as large as its control on
+// a tablet.
 void tst_access::ringShowsWhereTheKeysAre()
 {
     QFETCH(QString, screen);
     QFETCH(int, tabs);
+    QFETCH(QSize, size);
 
-    GameHarness h;
+    GameHarness h({.size = size});
     QVERIFY(reach(h, screen));
     for (int i = 0; i < tabs; ++i)
         h.key(Qt::Key_Tab);
@@ -738,6 +748,19 @@ void tst_access::ringShowsWhereTheKeysAre()
         QCOMPARE(withRing.pixelColor(at), ringColour);
     }
     QVERIFY(sampled >= 2);
+
+    // Across the band where it crosses the ring's middle, top or bottom.
+    const int column = int(r.center().x() * ratio);
+    int thickest = 0;
+    for (const qreal from : {r.top(), r.bottom() - across}) {
+        int thick = 0;
+        for (int y = int(from * ratio); y < int((from + across) * ratio + 1); ++y)
+            thick += withRing.rect().contains(column, y) && withRing.pixelColor(column, y) == ringColour ? 1 : 0;
+        thickest = std::max(thickest, thick);
+    }
+    const qreal unit = h.app().metrics()->unit();
+    QVERIFY2(std::abs(thickest - std::max(2.0, 3 * unit) * ratio) <= ratio + 0.5,
+             qPrintable(QStringLiteral("a band of %1 pixels at %2 pixels a point").arg(thickest).arg(unit)));
 }
 
 void tst_access::hintTextsCanBeRead_data()
