@@ -312,7 +312,7 @@ Plan columnPlan(const Screen &screen)
     const qreal across = screen.w() - 2 * columnMarginPoints * screen.unit;
     const qreal largest = keysWithin(screen, within, QSizeF(across, screen.h())).scale;
     const auto holds = [&](const Plan &p) { return fits(p, screen.size) && holdsGallows(p, screen); };
-    if (const Plan p = columnAt(screen, largest); holds(p))
+    if (Plan p = columnAt(screen, largest); holds(p))
         return p;
     qreal low = thumbFactor(screen), high = largest;
     for (int i = 0; i < 40 && high - low > 1e-6 * high; ++i) {
@@ -361,7 +361,7 @@ Plan plan(QSizeF size, int densityClass, Options options)
 {
     const Screen screen(size, densityClass, options);
     if (size.height() >= size.width() && size.width() >= largeScreenPoints * screen.dp) {
-        const Plan column = withHint(columnPlan(screen), screen);
+        Plan column = withHint(columnPlan(screen), screen);
         if (fits(column, size) && holdsGallows(column, screen))
             return column;
     }

@@ -144,8 +144,8 @@ Layout grid(QSizeF room)
     const qreal top = std::max(l.image.bottom(), l.social.bottom()) + lineGap;
     const qreal left = (width - buttonsW) / 2;
     for (int i = 0; i < buttonCount; ++i) {
-        const QPointF at(left + (i % gridColumns) * (button.width() + columnGap),
-                         top + (i / gridColumns) * (button.height() + spacing));
+        const int rowIndex = i / gridColumns, columnIndex = i % gridColumns;
+        const QPointF at(left + columnIndex * (button.width() + columnGap), top + rowIndex * (button.height() + spacing));
         l.buttons[size_t(i)] = QRectF(at, button);
     }
     l.group = QRectF(0, 0, width, l.buttons.back().bottom());
