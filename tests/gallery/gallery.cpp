@@ -141,7 +141,8 @@ int main(int argc, char *argv[])
     // Letters drawn anew each time rather than from FreeType's cache: what
     // the cache holds for a font depends on what was drawn before and when
     // Qt's font cache let it go (a timer), and with it the largest texts'
-    // edge pixels, so two galleries of one build would differ there.
+    // edge pixels, so two galleries of one build would differ there more
+    // often (a few glyph edges still may).
     qputenv("QT_NO_FT_CACHE", "1");
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
